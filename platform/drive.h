@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quorbit {
+
+// An open file on the drive, addressed by byte offset.
+class BlockFile {
+public:
+    virtual ~BlockFile() = default;
+    virtual std::uint64_t size() const = 0;
+    // Reads up to bytes.size() bytes at the offset; returns how many were there.
+    virtual std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const = 0;
+    // Writes all the bytes at the offset in one call, or throws FileError.
+    virtual void writeAt(std::uint64_t offset, std::string_view bytes) = 0;
+    // Forces what was written to the disk.
+    virtual void flush() = 0;
+};
+
+// The emulated DOS drive the program lives on. Names are plain names in the
+// current directory; every name is checked (see dos_name.h) before it can
+// reach the host, and every failure is a FileError. Names are case-blind,
+// as on the drive the program was written for, and stored in upper case.
+class Drive {
+public:
+    virtual ~Drive() = default;
+
+    // The current directory as a DOS path: "C:\", "C:\FOLIO", "C:\FOLIO\ACNT7".
+    virtual std::string currentDirectory() const = 0;
+    // Accepts an absolute path ("\FOLIO", "C:\FOLIO\ACNT7", "\") or a
+    // directory name inside the current one ("ACNT7").
+    virtual void changeDirectory(std::string_view path) = 0;
+    virtual void makeDirectory(std::string_view name) = 0;
+    // Removes an empty directory.
+    virtual void removeDirectory(std::string_view name) = 0;
+
+    virtual bool exists(std::string_view name) const = 0;
+    virtual std::uint64_t fileLength(std::string_view name) const = 0;
+    virtual void deleteFile(std::string_view name) = 0;
+    // Deletes the files matching a pattern with "*" and "?"; "*.*" is all.
+    // Matching nothing is not a failure.
+    virtual void deleteMatching(std::string_view pattern) = 0;
+    // Renames a file; fails when the new name is taken.
+    virtual void rename(std::string_view from, std::string_view to) = 0;
+    // Puts a finished work file in place of the original in one step: the
+    // work file is flushed, then renamed over the original, so an
+    // interruption leaves either the old or the new contents whole.
+    virtual void replace(std::string_view workFile, std::string_view original) = 0;
+    // Opens a file for random access; a missing file is created empty.
+    virtual std::unique_ptr<BlockFile> open(std::string_view name) = 0;
+    // The host path of a file, for handing it to the operating system.
+    virtual std::string hostPath(std::string_view name) const = 0;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,81 @@
+#include "platform/faulty_drive.h"
+
+#include "platform/errors.h"
+
+namespace quorbit {
+namespace {
+
+class FaultyFile final : public BlockFile {
+public:
+    FaultyFile(std::unique_ptr<BlockFile> inner, FaultyDrive& drive)
+        : inner_(std::move(inner)), drive_(drive) {}
+    std::uint64_t size() const override { return inner_->size(); }
+    std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const override {
+        return inner_->readAt(offset, bytes, length);
+    }
+    void writeAt(std::uint64_t offset, std::string_view bytes) override {
+        drive_.step();
+        inner_->writeAt(offset, bytes);
+    }
+    void flush() override {
+        drive_.step();
+        inner_->flush();
+    }
+
+private:
+    std::unique_ptr<BlockFile> inner_;
+    FaultyDrive& drive_;
+};
+
+}  // namespace
+
+void FaultyDrive::failAt(long step, bool forGood) {
+    failAt_ = step <= 0 ? 0 : steps_ + step;
+    forGood_ = forGood;
+    faulted_ = false;
+}
+
+void FaultyDrive::step() {
+    ++steps_;
+    if (failAt_ != 0 && (steps_ == failAt_ || (forGood_ && steps_ > failAt_))) {
+        faulted_ = true;
+        throw FileError("injected fault");
+    }
+}
+
+void FaultyDrive::makeDirectory(std::string_view name) {
+    step();
+    inner_.makeDirectory(name);
+}
+
+void FaultyDrive::removeDirectory(std::string_view name) {
+    step();
+    inner_.removeDirectory(name);
+}
+
+void FaultyDrive::deleteFile(std::string_view name) {
+    step();
+    inner_.deleteFile(name);
+}
+
+void FaultyDrive::deleteMatching(std::string_view pattern) {
+    step();
+    inner_.deleteMatching(pattern);
+}
+
+void FaultyDrive::rename(std::string_view from, std::string_view to) {
+    step();
+    inner_.rename(from, to);
+}
+
+void FaultyDrive::replace(std::string_view workFile, std::string_view original) {
+    step();
+    inner_.replace(workFile, original);
+}
+
+std::unique_ptr<BlockFile> FaultyDrive::open(std::string_view name) {
+    step();
+    return std::make_unique<FaultyFile>(inner_.open(name), *this);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,190 @@
+#include "platform/host_drive.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos_name.h"
+#include "platform/errors.h"
+
+namespace quorbit {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw FileError(what + ": " + std::strerror(errno));
+}
+
+class HostFile final : public BlockFile {
+public:
+    HostFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~HostFile() override { ::close(fd_); }
+    HostFile(const HostFile&) = delete;
+    HostFile& operator=(const HostFile&) = delete;
+
+    std::uint64_t size() const override {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) fail("stat " + path_);
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
+    std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const override {
+        std::size_t done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd_, bytes + done, length - done, static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) fail("read " + path_);
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+    void writeAt(std::uint64_t offset, std::string_view bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                       static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) fail("write " + path_);
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void flush() override {
+        if (::fsync(fd_) != 0) fail("flush " + path_);
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+HostDrive::HostDrive(std::string hostRoot) : root_(std::move(hostRoot)) {
+    while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
+}
+
+std::string HostDrive::hostDirectory(const std::vector<std::string>& components) const {
+    std::string path = root_;
+    for (const auto& c : components) path += "/" + c;
+    return path;
+}
+
+std::string HostDrive::currentDirectory() const {
+    std::string path = "C:\\";
+    for (std::size_t i = 0; i < current_.size(); ++i) {
+        if (i > 0) path += "\\";
+        path += current_[i];
+    }
+    return path;
+}
+
+void HostDrive::changeDirectory(std::string_view path) {
+    if (path.size() >= 2 && (path[0] == 'C' || path[0] == 'c') && path[1] == ':') path.remove_prefix(2);
+    std::vector<std::string> target;
+    if (!path.empty() && path.front() == '\\')
+        path.remove_prefix(1);
+    else
+        target = current_;
+    while (!path.empty()) {
+        const std::size_t cut = path.find('\\');
+        target.push_back(checkedName(path.substr(0, cut)));
+        path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
+    }
+    if (!isDirectory(hostDirectory(target))) throw FileError("path not found");
+    current_ = std::move(target);
+}
+
+void HostDrive::makeDirectory(std::string_view name) {
+    const std::string path = hostPath(name);
+    if (::mkdir(path.c_str(), 0700) != 0) fail("mkdir " + path);
+}
+
+void HostDrive::removeDirectory(std::string_view name) {
+    const std::string path = hostPath(name);
+    if (::rmdir(path.c_str()) != 0) fail("rmdir " + path);
+}
+
+bool HostDrive::exists(std::string_view name) const {
+    if (!isSafeName(name)) return false;
+    struct stat st {};
+    return ::lstat(hostPath(name).c_str(), &st) == 0;
+}
+
+std::uint64_t HostDrive::fileLength(std::string_view name) const {
+    struct stat st {};
+    const std::string path = hostPath(name);
+    if (::lstat(path.c_str(), &st) != 0) fail("stat " + path);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+void HostDrive::deleteFile(std::string_view name) {
+    const std::string path = hostPath(name);
+    if (isDirectory(path)) throw FileError("not a file: " + path);
+    if (::unlink(path.c_str()) != 0) fail("delete " + path);
+}
+
+void HostDrive::deleteMatching(std::string_view pattern) {
+    const std::string checked = checkedPattern(pattern);
+    const std::string dir = currentHostDirectory();
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) fail("list " + dir);
+    std::vector<std::string> doomed;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (isSafeName(name) && matchesPattern(name, checked) && !isDirectory(dir + "/" + name))
+            doomed.push_back(name);
+    }
+    ::closedir(d);
+    for (const auto& name : doomed)
+        if (::unlink((dir + "/" + name).c_str()) != 0) fail("delete " + name);
+}
+
+void HostDrive::rename(std::string_view from, std::string_view to) {
+    const std::string source = hostPath(from);
+    const std::string target = hostPath(to);
+    if (exists(to)) throw FileError("file already exists: " + target);
+    if (::rename(source.c_str(), target.c_str()) != 0) fail("rename " + source);
+}
+
+void HostDrive::replace(std::string_view workFile, std::string_view original) {
+    const std::string source = hostPath(workFile);
+    const std::string target = hostPath(original);
+    {
+        const int fd = ::open(source.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) fail("open " + source);
+        const int synced = ::fsync(fd);
+        ::close(fd);
+        if (synced != 0) fail("flush " + source);
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) fail("replace " + target);
+    // Make the rename itself durable.
+    const int dirFd = ::open(currentHostDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+std::unique_ptr<BlockFile> HostDrive::open(std::string_view name) {
+    const std::string path = hostPath(name);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) fail("open " + path);
+    return std::make_unique<HostFile>(fd, path);
+}
+
+std::string HostDrive::hostPath(std::string_view name) const {
+    return currentHostDirectory() + "/" + checkedName(name);
+}
+
+}  // namespace quorbit

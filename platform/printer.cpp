@@ -1,0 +1,52 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/errors.h"
+
+namespace quorbit {
+
+DevicePrinter::~DevicePrinter() {
+    if (stream_ == nullptr) return;
+    if (pipe_)
+        ::pclose(stream_);
+    else
+        std::fclose(stream_);
+}
+
+void DevicePrinter::openDevice() {
+    if (!target_.empty() && target_.front() == '|') {
+        // A printer command that dies must show as a printer fault, not kill us.
+        std::signal(SIGPIPE, SIG_IGN);
+        stream_ = ::popen(target_.c_str() + 1, "w");
+        pipe_ = true;
+    } else {
+        const int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        stream_ = fd < 0 ? nullptr : ::fdopen(fd, "a");
+        if (stream_ == nullptr && fd >= 0) ::close(fd);
+    }
+    if (stream_ == nullptr) throw PrinterFault("cannot open the printer " + target_);
+}
+
+void DevicePrinter::write(std::string_view bytes) {
+    if (stream_ == nullptr) openDevice();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() || std::fflush(stream_) != 0) {
+        // Start afresh at the next write: the device may come back on line.
+        if (pipe_)
+            ::pclose(stream_);
+        else
+            std::fclose(stream_);
+        stream_ = nullptr;
+        throw PrinterFault("printer not on line");
+    }
+}
+
+void MemoryPrinter::write(std::string_view bytes) {
+    if (fault_) throw PrinterFault("printer not on line");
+    bytes_.append(bytes);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace quorbit {
+
+// The printer: a byte stream. A device that cannot be opened or written
+// throws PrinterFault; bytes already sent stay sent.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void write(std::string_view bytes) = 0;
+};
+
+// The configured device: a file path (bytes appended) or "|command" (bytes
+// piped to the command). The device is opened at the first write and kept
+// open while the program runs.
+class DevicePrinter final : public Printer {
+public:
+    explicit DevicePrinter(std::string target) : target_(std::move(target)) {}
+    ~DevicePrinter() override;
+    DevicePrinter(const DevicePrinter&) = delete;
+    DevicePrinter& operator=(const DevicePrinter&) = delete;
+
+    void write(std::string_view bytes) override;
+
+private:
+    void openDevice();
+    std::string target_;
+    std::FILE* stream_ = nullptr;
+    bool pipe_ = false;
+};
+
+// A printer for tests: keeps the bytes; the fault switch makes every write
+// from then on fail.
+class MemoryPrinter final : public Printer {
+public:
+    void write(std::string_view bytes) override;
+    void setFault(bool fault) { fault_ = fault; }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    bool fault_ = false;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace quorbit {
+
+// Thrown to end the program: main catches it, puts the terminal back and
+// exits with the status.
+class ProgramExit : public std::runtime_error {
+public:
+    explicit ProgramExit(int status) : std::runtime_error("program exit"), status_(status) {}
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+class Process {
+public:
+    virtual ~Process() = default;
+    // Ends the program with the status (unwinds to main through ProgramExit).
+    [[noreturn]] virtual void leave(int status) = 0;
+    // Replaces the program by the executable at the host path. Returns only
+    // by throwing FileError when it cannot be started.
+    virtual void replaceWith(const std::string& hostPath) = 0;
+};
+
+// execv. The terminal is handed back before the exec and taken again if the
+// exec fails.
+class SystemProcess final : public Process {
+public:
+    SystemProcess(std::function<void()> releaseTerminal, std::function<void()> retakeTerminal)
+        : release_(std::move(releaseTerminal)), retake_(std::move(retakeTerminal)) {}
+    [[noreturn]] void leave(int status) override { throw ProgramExit(status); }
+    void replaceWith(const std::string& hostPath) override;
+
+private:
+    std::function<void()> release_;
+    std::function<void()> retake_;
+};
+
+// For tests: remembers what was asked; a replacement ends the program like
+// leaving does, with status 0.
+class RecordedProcess final : public Process {
+public:
+    [[noreturn]] void leave(int status) override;
+    void replaceWith(const std::string& hostPath) override;
+
+    bool left() const { return left_; }
+    int status() const { return status_; }
+    const std::string& replacement() const { return replacement_; }
+
+private:
+    bool left_ = false;
+    int status_ = -1;
+    std::string replacement_;
+};
+
+}  // namespace quorbit

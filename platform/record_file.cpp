@@ -1,0 +1,27 @@
+#include "platform/record_file.h"
+
+#include "platform/errors.h"
+
+namespace quorbit {
+
+RecordFile::RecordFile(Drive& drive, std::string_view name, std::size_t recordLength)
+    : file_(drive.open(name)), length_(recordLength) {
+    if (recordLength == 0) throw FileError("record length 0");
+}
+
+std::uint64_t RecordFile::count() const { return file_->size() / length_; }
+
+std::string RecordFile::read(std::uint64_t number) const {
+    if (number < 1 || number > MaxRecord) throw FileError("bad record number");
+    std::string bytes(length_, '\0');
+    file_->readAt((number - 1) * length_, bytes.data(), length_);
+    return bytes;
+}
+
+void RecordFile::write(std::uint64_t number, std::string_view bytes) {
+    if (number < 1 || number > MaxRecord) throw FileError("bad record number");
+    if (bytes.size() != length_) throw FileError("record of the wrong length");
+    file_->writeAt((number - 1) * length_, bytes);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/drive.h"
+
+namespace quorbit {
+
+// A random-access file of fixed-length records numbered from 1, opened by
+// plain name in the current directory of the drive. Opening a missing file
+// creates it empty. The record count is the file length divided by the
+// record length (a partial last record is not counted, but reading it gives
+// its bytes, padded with zeros). Records are held as byte strings.
+class RecordFile {
+public:
+    RecordFile(Drive& drive, std::string_view name, std::size_t recordLength);
+
+    std::size_t recordLength() const { return length_; }
+    std::uint64_t count() const;
+    // A record beyond the end of the file reads as zero bytes.
+    std::string read(std::uint64_t number) const;
+    // Writes one whole record in one call; the bytes must be exactly one
+    // record long. Writing past the end lengthens the file.
+    void write(std::uint64_t number, std::string_view bytes);
+    void flush() { file_->flush(); }
+
+    // Record numbers beyond this are refused: no file of the program comes
+    // near it, and it keeps offsets far from overflow.
+    static constexpr std::uint64_t MaxRecord = 1u << 24;
+
+private:
+    std::unique_ptr<BlockFile> file_;
+    std::size_t length_;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/drive.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "shell/error_trap.h"
+#include "shell/hot_keys.h"
+#include "shell/menu_catalogue.h"
+#include "shell/shared_program_state.h"
+
+namespace quorbit {
+
+// The services the program runs on. main() hands in the real ones, the
+// tests scripted ones.
+struct Platform {
+    Screen& screen;
+    Keyboard& keyboard;
+    Clock& clock;
+    Drive& drive;
+    Printer& printer;
+    Process& process;
+};
+
+// Everything a screen works with, passed by reference from screen to screen.
+class App {
+public:
+    explicit App(Platform platform) : io(platform) {}
+
+    Platform io;
+    SharedProgramState state;
+    HotKeyTable hotKeys;
+    ErrorTrap trap;
+    MenuCatalogue menus;
+
+    Screen& screen() { return io.screen; }
+    Drive& drive() { return io.drive; }
+};
+
+// The data directory on the drive.
+inline constexpr const char* DataDirectory = "\\FOLIO";
+
+}  // namespace quorbit

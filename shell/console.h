@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/key.h"
+
+namespace quorbit {
+
+class App;
+
+// The screen conventions every screen follows.
+
+// Waits for one key, not echoed. An armed function key acts at once: an
+// escape action leaves for its screen, a pop-up action runs and the wait
+// goes on.
+Key readKey(App& app);
+// readKey with the key thrown away.
+void waitForAnyKey(App& app);
+
+// Writes the prompt at the cursor (and "? " when asked), then reads a line
+// with echo and the usual editing keys until Enter; the cursor then moves to
+// the start of the next row. An armed function key pressed meanwhile is
+// noted and acts once Enter has been pressed, before the text is returned.
+// The line may not run past the end of the row it starts on.
+std::string lineEntry(App& app, std::string_view prompt, bool questionMark = false);
+// A line entry into a number: anything that is not a decimal number gets
+// the line "?Redo from start" and the prompt again; an empty line is 0.
+double numberEntry(App& app, std::string_view prompt, bool questionMark = false);
+// The number a line entry would accept, or nothing.
+std::optional<double> parseNumber(std::string_view text);
+
+// A wait of some seconds that a key press ends early.
+void pause(App& app, double seconds);
+void bell(App& app);
+
+// Writes a text at a row and column of the screen.
+void writeAt(App& app, int row, int column, std::string_view text);
+
+}  // namespace quorbit
