@@ -1,0 +1,54 @@
+#include "shell/shell_loop.h"
+
+#include <new>
+
+#include "platform/errors.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/introductory_menu.h"
+#include "shell/start_program.h"
+
+namespace quorbit {
+namespace {
+
+// Shows the trap's message and names the screen that follows it.
+ScreenFn trapScreen(const ErrorTrap& trap) {
+    return [trap](App& app) {
+        Screen& screen = app.screen();
+        screen.setMode(DisplayMode::Text);
+        screen.setColours(14, 9);
+        screen.clear();
+        bell(app);
+        writeAt(app, trap.row, trap.column, trap.message);
+        pause(app, 2);
+        goTo(trap.destination ? trap.destination : ScreenFn(introductoryMenu));
+    };
+}
+
+}  // namespace
+
+void runProgram(App& app) {
+    ScreenFn next = startProgram;
+    for (;;) {
+        try {
+            next(app);
+            // A screen that simply ends leaves for the introductory menu.
+            next = introductoryMenu;
+        } catch (Transfer& transfer) {
+            next = std::move(transfer.next);
+        } catch (const FileError&) {
+            next = trapScreen(app.trap);
+        } catch (const PrinterFault&) {
+            next = trapScreen(app.trap);
+        } catch (const std::bad_alloc&) {
+            next = trapScreen(app.trap);
+        }
+    }
+}
+
+std::string missingDataDirectoryMessage(const std::string& hostDataDirectory) {
+    return "The data directory " + hostDataDirectory +
+           " does not exist.\nInstall it with:  ./run  (or: quorbit-setup --defaults)\n";
+}
+
+}  // namespace quorbit

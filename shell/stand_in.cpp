@@ -1,0 +1,21 @@
+#include "shell/stand_in.h"
+
+#include "shell/app.h"
+#include "shell/console.h"
+
+namespace quorbit {
+
+ScreenFn standIn(std::string activity, ScreenFn next) {
+    return [activity = std::move(activity), next = std::move(next)](App& app) {
+        Screen& screen = app.screen();
+        screen.setColours(14, 9);
+        screen.resetTextWindow();
+        screen.clear();
+        screen.showCursor(false);
+        writeAt(app, 12, 5, activity + " -- NOT YET AVAILABLE.  PRESS ANY KEY");
+        waitForAnyKey(app);
+        goTo(next);
+    };
+}
+
+}  // namespace quorbit
