@@ -85,11 +85,12 @@ private:
 
 }  // namespace
 
-Key readKey(App& app) {
+Key readKey(App& app, const std::function<void()>& afterPopUp) {
     for (;;) {
         const Key k = app.io.keyboard.next();
         if (const HotKeyAction* action = app.hotKeys.active(k)) {
             act(app, *action);
+            if (afterPopUp) afterPopUp();
             continue;
         }
         return k;

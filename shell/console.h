@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ class App;
 
 // Waits for one key, not echoed. An armed function key acts at once: an
 // escape action leaves for its screen, a pop-up action runs and the wait
-// goes on.
-Key readKey(App& app);
+// goes on. A screen that the pop-up draws over passes afterPopUp to draw
+// itself again before the wait goes on.
+Key readKey(App& app, const std::function<void()>& afterPopUp = {});
 // readKey with the key thrown away.
 void waitForAnyKey(App& app);
 
