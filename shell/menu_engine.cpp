@@ -1,0 +1,173 @@
+#include "shell/menu_engine.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "shell/app.h"
+#include "shell/console.h"
+
+namespace quorbit {
+namespace {
+
+// Box characters of the display's code page.
+namespace box {
+constexpr auto TopLeft = static_cast<char>(218);
+constexpr auto Horizontal = static_cast<char>(196);
+constexpr auto TopRight = static_cast<char>(191);
+constexpr auto Vertical = static_cast<char>(179);
+constexpr auto BottomLeft = static_cast<char>(192);
+constexpr auto BottomRight = static_cast<char>(217);
+constexpr auto SeparatorLeft = static_cast<char>(198);
+constexpr auto DoubleHorizontal = static_cast<char>(205);
+constexpr auto SeparatorRight = static_cast<char>(181);
+}  // namespace box
+
+constexpr int AfterMenuForeground = 7;
+constexpr int AfterMenuBackground = 0;
+
+std::string_view withoutTrailingSpaces(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+char upperCase(std::uint8_t code) {
+    const auto c = static_cast<char>(code);
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The menu on the screen: draws its box, its lines and the selection bar.
+// Lines are counted from 0 here.
+class MenuView {
+public:
+    MenuView(Screen& screen, const Menu& menu)
+        : screen_(screen), header_(menu.header), lines_(menu.lines),
+          width_(header_.rightColumn - header_.leftColumn - 1) {}
+
+    void drawAll() {
+        screen_.resetTextWindow();
+        screen_.showCursor(false);
+        textColours();
+        const int top = header_.topRow;
+        const int count = static_cast<int>(lines_.size());
+        drawBoxRow(top, box::TopLeft, box::Horizontal, box::TopRight);
+        for (int row = top + 1; row <= top + count + 2; ++row) drawBoxRow(row, box::Vertical, ' ', box::Vertical);
+        drawBoxRow(top + count + 3, box::BottomLeft, box::Horizontal, box::BottomRight);
+        drawBoxRow(top + 2, box::SeparatorLeft, box::DoubleHorizontal, box::SeparatorRight);
+
+        const std::string_view title = withoutTrailingSpaces(header_.title);
+        const int titleLength = static_cast<int>(title.size());
+        writeAt(top + 1, (header_.leftColumn + header_.rightColumn - titleLength) / 2, title);
+
+        for (int i = 0; i < count; ++i) drawLine(i);
+    }
+
+    // The line in its ordinary colours, its key character marked.
+    void drawLine(int i) {
+        const MenuLine& line = lines_[i];
+        const std::string_view text = withoutTrailingSpaces(line.text);
+        textColours();
+        writeAt(rowOf(i), textColumn(), text);
+        if (line.blank() || text.empty() || text.front() == ' ') return;
+        highlightColours();
+        writeAt(rowOf(i), header_.leftColumn + 2 + line.keyPosition, std::string_view(&line.key, 1));
+    }
+
+    void drawBar(int i) {
+        highlightColours();
+        writeAt(rowOf(i), textColumn(), withoutTrailingSpaces(lines_[i].text));
+    }
+
+private:
+    int rowOf(int i) const { return header_.topRow + 3 + i; }
+    int textColumn() const { return header_.leftColumn + 3; }
+    void textColours() { screen_.setColours(header_.textColour, header_.backgroundColour); }
+    void highlightColours() { screen_.setColours(header_.highlightTextColour, header_.highlightBackgroundColour); }
+
+    void drawBoxRow(int row, char left, char fill, char right) {
+        std::string text(1, left);
+        text.append(static_cast<std::size_t>(width_), fill);
+        text += right;
+        writeAt(row, header_.leftColumn, text);
+    }
+
+    void writeAt(int row, int column, std::string_view text) {
+        screen_.locate(row, column);
+        screen_.write(text);
+    }
+
+    Screen& screen_;
+    const MenuHeader& header_;
+    const std::vector<MenuLine>& lines_;
+    int width_;
+};
+
+// The bar starts on the last line unless the choice names an earlier one.
+int startingLine(const std::vector<MenuLine>& lines, const std::string& choice) {
+    const int last = static_cast<int>(lines.size()) - 1;
+    for (int i = 0; i < last; ++i)
+        if (!lines[i].blank() && choice == std::string_view(&lines[i].key, 1)) return i;
+    return last;
+}
+
+int lineAbove(const std::vector<MenuLine>& lines, int current) {
+    const int last = static_cast<int>(lines.size()) - 1;
+    int i = current == 0 ? last : current - 1;
+    while (lines[i].blank() && i != 0) --i;
+    return i;
+}
+
+int lineBelow(const std::vector<MenuLine>& lines, int current) {
+    const int last = static_cast<int>(lines.size()) - 1;
+    int i = current == last ? 0 : current + 1;
+    while (lines[i].blank() && i != last) ++i;
+    return i;
+}
+
+std::optional<int> lineWithKey(const std::vector<MenuLine>& lines, char key) {
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        if (!lines[i].blank() && lines[i].key == key) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void showMenu(App& app, const Menu& menu, std::string& choice) {
+    const std::vector<MenuLine>& lines = menu.lines;
+    // A menu without lines could never be left; the catalogue has none.
+    if (lines.empty()) throw std::logic_error("a menu without lines");
+
+    MenuView view(app.screen(), menu);
+    view.drawAll();
+    int current = startingLine(lines, choice);
+    choice.clear();
+    view.drawBar(current);
+    const auto redrawAfterPopUp = [&] {
+        view.drawAll();
+        view.drawBar(current);
+    };
+
+    while (choice.empty()) {
+        const Key key = readKey(app, redrawAfterPopUp);
+        view.drawLine(current);
+        if (key.isExtended()) {
+            if (key.scan == scan::Up)
+                current = lineAbove(lines, current);
+            else if (key.scan == scan::Down)
+                current = lineBelow(lines, current);
+            else
+                bell(app);
+        } else if (key.code == keycode::Enter) {
+            choice.assign(1, lines[current].key);
+        } else if (const auto found = lineWithKey(lines, upperCase(key.code))) {
+            current = *found;
+            choice.assign(1, lines[current].key);
+        } else {
+            bell(app);
+        }
+        view.drawBar(current);
+    }
+    app.screen().setColours(AfterMenuForeground, AfterMenuBackground);
+}
+
+}  // namespace quorbit
