@@ -13,6 +13,7 @@ quorbit_missing_packages() {
             ncursesw) pkg-config --exists ncursesw 2>/dev/null || missing+=(libncurses-dev) ;;
             gtest)   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev) ;;
             benchmark) [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev) ;;
+            crypt)   [ -f /usr/include/crypt.h ] || missing+=(libcrypt-dev) ;;
             tmux)    command -v tmux >/dev/null 2>&1 || missing+=(tmux) ;;
             locale)  locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales) ;;
         esac
