@@ -19,7 +19,8 @@ void SystemClock::pause(double seconds, Keyboard& keyboard) {
 void VirtualClock::pause(double seconds, Keyboard& keyboard) {
     ++pauses_;
     paused_ += seconds;
-    keyboard.read(0);
+    // Like the real clock, a pause of no time does not look at the keyboard.
+    if (seconds > 0) keyboard.read(0);
 }
 
 }  // namespace quorbit

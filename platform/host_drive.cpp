@@ -101,7 +101,13 @@ void HostDrive::changeDirectory(std::string_view path) {
         target.push_back(checkedName(path.substr(0, cut)));
         path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
     }
-    if (!isDirectory(hostDirectory(target))) throw FileError("path not found");
+    // Every step of the way must be a real directory: a link planted anywhere
+    // along the path would lead out of the drive.
+    std::string host = root_;
+    for (const auto& component : target) {
+        host += "/" + component;
+        if (!isDirectory(host)) throw FileError("path not found: " + host);
+    }
     current_ = std::move(target);
 }
 

@@ -18,10 +18,14 @@ DevicePrinter::~DevicePrinter() {
 }
 
 void DevicePrinter::openDevice() {
+    // A printer command (or the reader of a named pipe) that goes away must
+    // show as a printer fault, not kill us.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!target_.empty() && target_.front() == '|') {
-        // A printer command that dies must show as a printer fault, not kill us.
-        std::signal(SIGPIPE, SIG_IGN);
-        stream_ = ::popen(target_.c_str() + 1, "w");
+        // The screen owns the terminal: whatever the command says of itself
+        // ("request accepted", warnings) would scribble over it.
+        const std::string command = "exec >/dev/null 2>&1\n" + target_.substr(1);
+        stream_ = ::popen(command.c_str(), "we");
         pipe_ = true;
     } else {
         const int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);

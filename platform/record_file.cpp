@@ -4,10 +4,18 @@
 
 namespace quorbit {
 
-RecordFile::RecordFile(Drive& drive, std::string_view name, std::size_t recordLength)
-    : file_(drive.open(name)), length_(recordLength) {
+namespace {
+
+// Checked before the file is opened, so that a refused file is not created.
+std::size_t checkedLength(std::size_t recordLength) {
     if (recordLength == 0) throw FileError("record length 0");
+    return recordLength;
 }
+
+}  // namespace
+
+RecordFile::RecordFile(Drive& drive, std::string_view name, std::size_t recordLength)
+    : length_(checkedLength(recordLength)), file_(drive.open(name)) {}
 
 std::uint64_t RecordFile::count() const { return file_->size() / length_; }
 

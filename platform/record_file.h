@@ -31,8 +31,8 @@ public:
     static constexpr std::uint64_t MaxRecord = 1u << 24;
 
 private:
-    std::unique_ptr<BlockFile> file_;
     std::size_t length_;
+    std::unique_ptr<BlockFile> file_;
 };
 
 }  // namespace quorbit
