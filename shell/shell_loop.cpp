@@ -27,8 +27,10 @@ ScreenFn trapScreen(const ErrorTrap& trap) {
 
 }  // namespace
 
-void runProgram(App& app) {
-    ScreenFn next = startProgram;
+void runProgram(App& app) { runProgramFrom(app, startProgram); }
+
+void runProgramFrom(App& app, ScreenFn first) {
+    ScreenFn next = std::move(first);
     for (;;) {
         try {
             next(app);

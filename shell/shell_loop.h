@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/transfer.h"
+
 namespace quorbit {
 
 class App;
@@ -18,6 +20,8 @@ public:
 // failures of file, directory and printer operations go to the error trap
 // in force.
 [[noreturn]] void runProgram(App& app);
+// The same loop, starting at the given screen instead of the program start.
+[[noreturn]] void runProgramFrom(App& app, ScreenFn first);
 
 // The message of the fatal stop at start.
 std::string missingDataDirectoryMessage(const std::string& hostDataDirectory);

@@ -1,54 +1,103 @@
 #include "tests/support/scenario.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+#include <utility>
 
 #include "shell/shell_loop.h"
+#include "shell/start_program.h"
 #include "utilities/settings_file.h"
 
 namespace quorbit::testing {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorbit-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
+std::optional<Key> SteppedKeyboard::read(int timeoutMs) {
+    if (timeoutMs >= 0) return script_.read(timeoutMs);
+    for (;;) {
+        if (script_.pending() > 0) return script_.read(-1);
+        std::unique_lock lock(mutex_);
+        programWaiting_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return resume_ || stopping_; });
+        programWaiting_ = false;
+        resume_ = false;
+        if (stopping_) throw ScriptEnded();
+    }
 }
 
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+void SteppedKeyboard::resumeAndWait(const std::function<bool()>& finished) {
+    std::unique_lock lock(mutex_);
+    if (programWaiting_) {
+        resume_ = true;
+        programWaiting_ = false;
+        changed_.notify_all();
+    }
+    changed_.wait(lock, [&] { return programWaiting_ || finished(); });
+}
+
+void SteppedKeyboard::stop() {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+}
+
+void SteppedKeyboard::notifyFinished() {
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
 }
 
 Scenario::Scenario(Options options)
     : clock(options.today),
       hostDrive(root_.path().string()),
       drive(hostDrive),
-      app(Platform{screen, keys, clock, drive, printer, process}) {
+      stepped(keys),
+      app(Platform{screen, stepped, clock, drive, printer, process}) {
     if (options.makeDataDirectory) std::filesystem::create_directory(root_.path() / "FOLIO");
 }
 
-void Scenario::runLoop(const ScreenFn* first) {
-    try {
-        if (first != nullptr) {
-            try {
-                (*first)(app);
-            } catch (Transfer&) {
-                return;  // the screen handed over: that is where this test stops
-            }
-            return;
-        }
-        runProgram(app);
-    } catch (const ScriptEnded&) {
-    } catch (const ProgramExit& exit) {
-        ended_ = true;
-        status_ = exit.status();
-    }
+Scenario::~Scenario() {
+    stepped.stop();
+    if (program_.joinable()) program_.join();
 }
 
-void Scenario::run() { runLoop(nullptr); }
-void Scenario::runScreen(const ScreenFn& screenFn) { runLoop(&screenFn); }
+void Scenario::start(std::function<void()> body) {
+    started_ = true;
+    program_ = std::thread([this, body = std::move(body)] {
+        try {
+            body();
+        } catch (const ScriptEnded&) {
+        } catch (const ProgramExit& exit) {
+            ended_ = true;
+            status_ = exit.status();
+        } catch (Transfer&) {
+            transferred_ = true;
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+        finished_ = true;
+        stepped.notifyFinished();
+    });
+    resume();
+}
+
+void Scenario::resume() {
+    stepped.resumeAndWait([this] { return finished_.load(); });
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void Scenario::run() {
+    if (started_) return resume();
+    start([this] { runProgram(app); });
+}
+
+void Scenario::runFrom(const ScreenFn& screenFn) {
+    if (started_) return resume();
+    start([this, screenFn] { runProgramFrom(app, screenFn); });
+}
+
+void Scenario::runScreen(const ScreenFn& screenFn) {
+    if (started_) return resume();
+    start([this, screenFn] { screenFn(app); });
+}
 
 void Scenario::writeFile(const std::string& relativePath, std::string_view bytes) {
     std::ofstream out(hostPath(relativePath), std::ios::binary | std::ios::trunc);

@@ -1,7 +1,13 @@
 #pragma once
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <exception>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/faulty_drive.h"
@@ -11,26 +17,41 @@
 #include "platform/screen.h"
 #include "platform/scripted_keyboard.h"
 #include "shell/app.h"
+#include "tests/platform/temp_dir.h"
 
 namespace quorbit::testing {
 
-// A private host directory for one test, removed with everything in it.
-class TempDir {
+using TempDir = TemporaryDirectory;
+
+// The keyboard the program reads in a scenario. When the script runs dry
+// the program does not end: it waits, and the test gets control back to
+// look at the screen and script more keys. Ending the scenario ends the wait
+// with ScriptEnded.
+class SteppedKeyboard final : public Keyboard {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    explicit SteppedKeyboard(ScriptedKeyboard& script) : script_(script) {}
+    std::optional<Key> read(int timeoutMs) override;
+
+    // For the test side: lets the program go on and waits until it waits
+    // for keys again or has finished.
+    void resumeAndWait(const std::function<bool()>& finished);
+    void stop();
+    void notifyFinished();
 
 private:
-    std::filesystem::path path_;
+    ScriptedKeyboard& script_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool programWaiting_ = false;
+    bool resume_ = false;
+    bool stopping_ = false;
 };
 
 // The whole program against scripted services: a drive root in a temporary
 // directory (with the data directory FOLIO made, unless asked not to), a
 // scripted keyboard, the screen model, virtual time, a memory printer and a
-// recorded process. Script the keys, run(), then read the screen and files.
+// recorded process. Script keys, run(), read the screen and files, script
+// more keys, run() again: the program carries on where it waited.
 class Scenario {
 public:
     struct Options {
@@ -39,14 +60,20 @@ public:
     };
     Scenario() : Scenario(Options{}) {}
     explicit Scenario(Options options);
+    ~Scenario();
 
-    // Runs the program until the key script is used up or the program ends.
+    // The program from its start.
     void run();
-    // Runs one screen (instead of the program start) until the script ends.
+    // The program's loop starting at a given screen (the first call decides
+    // where it starts; later calls carry on like run()).
+    void runFrom(const ScreenFn& screen);
+    // One screen alone: it ends when the screen returns or hands over to
+    // another one (then transferred() is true).
     void runScreen(const ScreenFn& screen);
 
     bool programEnded() const { return ended_; }
     int exitStatus() const { return status_; }
+    bool transferred() const { return transferred_; }
 
     // Files on the drive, by path below the drive root ("FOLIO/SETIT").
     void writeFile(const std::string& relativePath, std::string_view bytes);
@@ -62,7 +89,7 @@ public:
     // True when the text stands at the row and column.
     bool shows(int row, int column, std::string_view expected) const;
 
-    TempDir root_;
+    TemporaryDirectory root_;
     ScriptedKeyboard keys;
     Screen screen;
     VirtualClock clock;
@@ -70,12 +97,20 @@ public:
     FaultyDrive drive;
     MemoryPrinter printer;
     RecordedProcess process;
+    SteppedKeyboard stepped;
     App app;
 
 private:
-    void runLoop(const ScreenFn* first);
+    void start(std::function<void()> body);
+    void resume();
+
+    std::thread program_;
+    bool started_ = false;
+    std::atomic<bool> finished_ = false;
+    std::exception_ptr failure_;
     bool ended_ = false;
     int status_ = -1;
+    bool transferred_ = false;
 };
 
 }  // namespace quorbit::testing

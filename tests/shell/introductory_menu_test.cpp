@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/scenario.h"
+
+namespace quorbit {
+namespace {
+
+using testing::Scenario;
+
+constexpr const char* LineW = "TO WORK WITH AN ACCOUNT (ACCT. LIST) --- PRESS W";
+constexpr const char* LineS = "TO RETURN TO SYSTEM -------------------- PRESS S";
+constexpr const char* LineC = "TO CREATE A NEW ACCOUNT ---------------- PRESS C";
+
+// Past the opening screens into the introductory menu.
+void toMenu(Scenario& s) { s.keys.press(Key::ordinary(' ')); }
+
+TEST(IntroductoryMenu, ShowsTheBoxTheBarTheHintLineAndTheHelpBox) {
+    Scenario s;
+    toMenu(s);
+    s.run();
+    EXPECT_EQ(s.at(3, 14).ch, 0xDA);
+    EXPECT_EQ(s.at(3, 67).ch, 0xBF);
+    const int titleColumn = (14 + 67 - 17) / 2;
+    EXPECT_TRUE(s.shows(4, titleColumn, "INTRODUCTORY MENU"));
+    // The bar on line 2 ("W"), drawn in the highlight colours.
+    EXPECT_TRUE(s.shows(7, 17, LineW));
+    EXPECT_EQ(s.at(7, 17), (Cell{'T', 15, 1}));
+    EXPECT_EQ(s.at(6, 17), (Cell{'T', 0, 15}));
+    EXPECT_TRUE(s.shows(20, 17, " GENERAL NOTE PAD - F3          CALCULATOR - F7 "));
+    EXPECT_EQ(s.at(20, 17), (Cell{' ', 15, 3}));
+    EXPECT_EQ(s.at(21, 10).ch, 0xC9);
+    EXPECT_TRUE(s.shows(22, 11, "    The F1 key provides escape to the most logical menu.    "));
+    EXPECT_TRUE(s.shows(23, 11, " It is operative any time when the cursor is not in a menu. "));
+    EXPECT_TRUE(s.shows(24, 11, " You must sometimes follow by pressing ENTER to get action. "));
+    EXPECT_EQ(s.at(25, 71).ch, 0xBC);
+    EXPECT_EQ(s.at(23, 10), (Cell{0xBA, 14, 9}));
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
+}
+
+TEST(IntroductoryMenu, DownFromTheLastLineLandsOnTheFirst) {
+    Scenario s;
+    toMenu(s);
+    for (int i = 0; i < 5; ++i) s.keys.press(Key::extended(scan::Down));  // W to R D U P S (blanks skipped)
+    s.run();
+    EXPECT_TRUE(s.shows(15, 17, LineS));
+    EXPECT_EQ(s.at(15, 17).bg, 1);
+    s.keys.press(Key::extended(scan::Down));
+    s.run();
+    EXPECT_EQ(s.at(6, 17).bg, 1) << "the bar is on the first line";
+    EXPECT_TRUE(s.shows(6, 17, LineC));
+    EXPECT_EQ(s.at(15, 17).bg, 15);
+}
+
+TEST(IntroductoryMenu, SLeavesTheProgramWithStatusZeroInTheRootDirectory) {
+    for (char key : {'s', 'S'}) {
+        Scenario s;
+        toMenu(s);
+        s.keys.press(Key::ordinary(static_cast<std::uint8_t>(key)));
+        s.run();
+        EXPECT_TRUE(s.programEnded());
+        EXPECT_EQ(s.exitStatus(), 0);
+        EXPECT_EQ(s.drive.currentDirectory(), "C:\\");
+        EXPECT_EQ(s.screen.border(), 1);
+        EXPECT_EQ(s.at(1, 1), (Cell{' ', 14, 9}));
+        EXPECT_EQ(s.screen.dump(), std::string(25, '\n'));
+    }
+}
+
+TEST(IntroductoryMenu, KeysThatAreNotMenuKeysOnlySoundTheBell) {
+    const Key keys[] = {Key::ordinary(27), Key::ordinary(8), Key::extended(scan::Home), Key::ordinary('9'),
+                        Key::ordinary('x'), Key::extended(70), Key::ordinary(0xFF), Key::ordinary(1)};
+    for (const Key key : keys) {
+        Scenario s;
+        toMenu(s);
+        s.run();
+        const std::string before = s.screen.dump();
+        const Cell bar = s.at(7, 17);
+        const unsigned bells = s.screen.bellCount();
+        s.keys.press(key);
+        s.run();
+        EXPECT_EQ(s.screen.bellCount(), bells + 1) << int(key.code) << "/" << int(key.scan);
+        EXPECT_EQ(s.screen.dump(), before);
+        EXPECT_EQ(s.at(7, 17), bar);
+    }
+}
+
+TEST(IntroductoryMenu, OtherChoicesComeBackToTheMenu) {
+    for (char key : {'C', 'W', 'R', 'D', 'U'}) {
+        Scenario s;
+        toMenu(s);
+        s.keys.press(Key::ordinary(static_cast<std::uint8_t>(key))).press(Key::ordinary(' '));
+        s.run();
+        EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU")) << key;
+        EXPECT_FALSE(s.programEnded());
+    }
+}
+
+TEST(IntroductoryMenu, AMissingSupplementaryProgramGivesTheShellErrorTrap) {
+    Scenario s;
+    toMenu(s);
+    s.keys.press(Key::ordinary('P'));
+    s.run();
+    // The recorded process accepts any path; the real one refuses a missing
+    // file, which the process tests cover. Here the replacement is asked for.
+    EXPECT_TRUE(s.programEnded());
+    EXPECT_NE(s.process.replacement().find("FOLIO/SUPLPROG"), std::string::npos);
+}
+
+TEST(IntroductoryMenu, F1InTheMenuRedrawsItAnew) {
+    Scenario s;
+    toMenu(s);
+    s.keys.press(Key::extended(scan::Down)).fkey(1);
+    s.run();
+    EXPECT_EQ(s.at(7, 17).bg, 1) << "the bar is back on W";
+}
+
+}  // namespace
+}  // namespace quorbit
