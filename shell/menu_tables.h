@@ -205,6 +205,9 @@ inline constexpr std::array subPortfolioLines{
     keyLine("TO RETURN TO MASTER MENU ------------- PRESS M"),
 };
 
+// In MenuId order: title, box {top row, left column, right column}, colours
+// {text, background}, highlight {text, background} for the bar and the key
+// letters, lines.
 inline constexpr std::array<MenuTable, MenuCount> menuTables{{
     {MenuId::Introductory, "INTRODUCTORY MENU",
      {3, 14, 67}, {0, 15}, {15, 1}, introductoryLines},
