@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,16 @@ std::string plainNumber(double value, Precision precision = Precision::Single);
 // A number joined into a longer text: "-" or a blank and the digits, no
 // trailing blank (5 -> " 5").
 std::string numberText(double value, Precision precision = Precision::Single);
+
+// Record, account, page and line numbers are often held as integers; they
+// are written by the same rules, without a cast at every call.
+template <std::integral Whole>
+std::string plainNumber(Whole value) {
+    return plainNumber(static_cast<double>(value), Precision::Double);
+}
+template <std::integral Whole>
+std::string numberText(Whole value) {
+    return numberText(static_cast<double>(value), Precision::Double);
+}
 
 }  // namespace quorbit

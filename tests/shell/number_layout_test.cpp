@@ -176,5 +176,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, PlainLayout, ::testing::Values(
     PlainCase{std::numeric_limits<double>::infinity(), " INF "},
     PlainCase{-std::numeric_limits<double>::infinity(), "-INF "}));
 
+TEST(PlainLayoutOfWholeNumbers, IntegersNeedNoCast) {
+    EXPECT_EQ(plainNumber(42L), " 42 ");
+    EXPECT_EQ(numberText(-7), "-7");
+    EXPECT_EQ(numberText(123456789LL), " 1.234568E+08");
+}
+
 }  // namespace
 }  // namespace quorbit
