@@ -19,6 +19,7 @@ void SystemClock::pause(double seconds, Keyboard& keyboard) {
 void VirtualClock::pause(double seconds, Keyboard& keyboard) {
     ++pauses_;
     paused_ += seconds;
+    if (observer_) observer_(seconds);
     // Like the real clock, a pause of no time does not look at the keyboard.
     if (seconds > 0) keyboard.read(0);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/keyboard.h"
 
 namespace quorbit {
@@ -38,11 +40,15 @@ public:
 
     double secondsPaused() const { return paused_; }
     int pauseCount() const { return pauses_; }
+    // Called at the start of every pause, so a test can see a message that
+    // is shown only for the length of a pause.
+    void onPause(std::function<void(double seconds)> observer) { observer_ = std::move(observer); }
 
 private:
     CalendarDate date_;
     double paused_ = 0;
     int pauses_ = 0;
+    std::function<void(double)> observer_;
 };
 
 }  // namespace quorbit

@@ -1,17 +1,55 @@
 #include "shell/return_dispatcher.h"
 
+#include "shell/account_master_menu.h"
+#include "shell/activities.h"
 #include "shell/app.h"
+#include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "shell/stand_in.h"
 
 namespace quorbit {
+namespace {
 
-// Until the hubs inside an account are built: say which account is open and
-// go back to the introductory menu.
+[[noreturn]] void restartShell(App& app, float modeCode) {
+    app.state = SharedProgramState{};
+    app.menus.build();
+    app.state.modeCode = modeCode;
+    goTo(returnDispatcher);
+}
+
+}  // namespace
+
+std::string accountDirectoryFromPath(const std::string& path) {
+    // "C:\FOLIO\" is nine characters; the account directory name follows.
+    return path.size() > 9 ? path.substr(9, 7) : std::string();
+}
+
+void restartShellA(App& app) { restartShell(app, 12); }
+void restartShellB(App& app) { restartShell(app, 0); }
+
 void returnDispatcher(App& app) {
+    installShellErrorTrap(app);
+    Screen& screen = app.screen();
+    screen.setMode(DisplayMode::Text);
+    screen.resetTextWindow();
+    screen.clear();
+    const float mode = app.state.modeCode;
+    if (mode == 12) {
+        app.state.modeCode = 11;
+        internalRateOfReturn(app);
+        goTo(backToAccountMasterMenu);
+    }
+    if (mode == 11) restartShellA(app);
+    if (mode == 20) restartShellB(app);
+
     const std::string path = app.drive().currentDirectory();
-    const std::string directory = path.size() > 9 ? path.substr(9, 7) : std::string();
-    goTo(standIn("ACCOUNT MASTER MENU OF " + directory, introductoryMenu));
+    app.state.accountDirectoryName = accountDirectoryFromPath(path);
+    if (path.size() > 9) accountMasterMenu(app);
+
+    screen.clear();
+    bell(app);
+    writeAt(app, 1, 1, "UNKNOWN ERROR");
+    pause(app, 2);
+    goTo(introductoryMenu);
 }
 
 }  // namespace quorbit

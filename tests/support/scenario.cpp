@@ -52,6 +52,7 @@ Scenario::Scenario(Options options)
       stepped(keys),
       app(Platform{screen, stepped, clock, drive, printer, process}) {
     if (options.makeDataDirectory) std::filesystem::create_directory(root_.path() / "FOLIO");
+    clock.onPause([this](double) { pausedScreens.push_back(screen); });
 }
 
 Scenario::~Scenario() {
@@ -120,6 +121,12 @@ void Scenario::writeSettings(char colourFlag, char dateStyle) {
     s.colourFlag = colourFlag;
     s.dateStyle = dateStyle;
     writeFile("FOLIO/SETIT", encodeSettings(s));
+}
+
+bool Scenario::showedDuringPause(int row, int column, std::string_view expected) const {
+    for (const Screen& paused : pausedScreens)
+        if (paused.text(row, column, static_cast<int>(expected.size())) == expected) return true;
+    return false;
 }
 
 bool Scenario::shows(int row, int column, std::string_view expected) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/faulty_drive.h"
@@ -88,6 +89,10 @@ public:
     const Cell& at(int row, int column) const { return screen.at(row, column); }
     // True when the text stands at the row and column.
     bool shows(int row, int column, std::string_view expected) const;
+    // The screen as it was at the start of each pause, oldest first: where
+    // the messages shown for the length of a pause can be read.
+    std::vector<Screen> pausedScreens;
+    bool showedDuringPause(int row, int column, std::string_view expected) const;
 
     TemporaryDirectory root_;
     ScriptedKeyboard keys;

@@ -1,0 +1,99 @@
+#include "shell/account_master_menu.h"
+
+#include <string>
+
+#include "shell/activities.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/hint_lines.h"
+#include "shell/introductory_menu.h"
+#include "shell/menu_entries.h"
+#include "shell/return_dispatcher.h"
+#include "utilities/load_account_name.h"
+
+namespace quorbit {
+namespace {
+
+// F1 inside an account: back to the account master menu.
+void escapeToAccountMasterMenu(App& app) {
+    app.screen().clear();
+    app.screen().setColours(14, 9);
+    backToAccountMasterMenu(app);
+}
+
+void withStandardColours(App& app, void (*activity)(App&)) {
+    app.screen().setColours(14, 9);
+    activity(app);
+}
+
+void armAccountHotKeys(App& app) {
+    app.hotKeys.arm(3, HotKeyAction::escape([](App& a) { withStandardColours(a, notePad); }));
+    app.hotKeys.arm(7, HotKeyAction::escape(calculator));
+    app.hotKeys.arm(4, HotKeyAction::escape([](App& a) { withStandardColours(a, accountInvestmentList); }));
+}
+
+// The investment-file activities report a failure and start again at the
+// introductory menu.
+void installInvestmentFileErrorTrap(App& app) {
+    app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, introductoryMenu};
+}
+
+[[noreturn]] void resumePendingEntry(App& app) {
+    if (app.state.modeCode == 2) createInvestment(app);
+    addInvestmentRecords(app);
+    goTo(backToAccountMasterMenu);
+}
+
+}  // namespace
+
+void backToAccountMasterMenu(App& app) {
+    app.state.modeCode = 20;
+    goTo(returnDispatcher);
+}
+
+void accountMasterMenu(App& app) {
+    installInvestmentFileErrorTrap(app);
+    const float mode = app.state.modeCode;
+    if (mode == 2 || mode == 3 || mode == 23) resumePendingEntry(app);
+
+    Screen& screen = app.screen();
+    app.hotKeys.disarm(1);
+    screen.setColours(14, 9);
+    screen.resetTextWindow();
+    screen.clear();
+    app.hotKeys.arm(2, HotKeyAction::escape(subportfolioMenu));
+    loadAccountName(app);
+    screen.newLine();
+    screen.newLine();
+    std::string choice = "4";
+    armAccountHotKeys(app);
+
+    writeAccountStatusLine(app, 22, 12);
+    writeAccountMasterHintLine(app);
+    screen.showCursor(false);
+
+    showAccountMasterMenu(app, choice);
+    app.hotKeys.disarm(2);
+    app.hotKeys.arm(1, HotKeyAction::escape(escapeToAccountMasterMenu));
+    screen.clear();
+
+    switch (choice.empty() ? 'M' : choice[0]) {
+        case '1': app.state.modeCode = 2; createInvestment(app); break;
+        case '2': app.state.modeCode = 9; updateInvestmentPrice(app); break;
+        case '3': app.state.modeCode = 0; editingMenu(app);
+        case '4': screeningMenu(app); break;
+        case '5': printingMenu(app); break;
+        case '6': app.state.modeCode = 11; goTo(returnDispatcher);
+        case '7':
+            screen.clear();
+            app.state.modeCode = 17;
+            netWorthMenu(app);
+            break;
+        default:
+            screen.setColours(14, 9);
+            goTo(introductoryMenu);
+    }
+    goTo(backToAccountMasterMenu);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quorbit {
+
+class App;
+
+// The hub inside the account whose directory is current. Never returns.
+[[noreturn]] void accountMasterMenu(App& app);
+// How an activity inside an account ends: mode code 20 and the return
+// dispatcher, which restarts the shell and shows the account master menu.
+[[noreturn]] void backToAccountMasterMenu(App& app);
+// The editing menu of choice "3". Never returns.
+[[noreturn]] void editingMenu(App& app);
+
+}  // namespace quorbit

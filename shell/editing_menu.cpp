@@ -1,0 +1,54 @@
+#include <string>
+
+#include "shell/account_master_menu.h"
+#include "shell/activities.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/hint_lines.h"
+#include "shell/menu_entries.h"
+
+namespace quorbit {
+namespace {
+
+struct EditingChoice {
+    char key;
+    float modeCode;
+    void (*activity)(App&);
+};
+
+constexpr EditingChoice EditingChoices[] = {
+    {'1', 3, addInvestmentRecords}, {'2', 4, changeDataRecord},  {'3', 6, changeHeaderRecord},
+    {'4', 5, deleteDataRecord},     {'5', 12, eraseInvestment},  {'6', 10, eraseFromPortfolioOnly},
+};
+
+}  // namespace
+
+void editingMenu(App& app) {
+    Screen& screen = app.screen();
+    for (int i = 0; i < 3; ++i) screen.newLine();
+    std::string choice = "1";
+    screen.setColours(15, 3);
+    screen.setBorder(0);
+    writeAt(app, 25, 12, " INVESTMENT LIST - F4    CALCULATOR - F7    NOTE PAD - F3 ");
+    writeAccountStatusLine(app, 22, 12);
+
+    showEditingMenu(app, choice);
+    screen.setColours(14, 9);
+    screen.setBorder(7);
+    screen.newLine();
+
+    for (const EditingChoice& c : EditingChoices) {
+        if (choice[0] != c.key) continue;
+        app.state.modeCode = c.modeCode;
+        screen.clear();
+        c.activity(app);
+        goTo(backToAccountMasterMenu);
+    }
+    screen.clear();
+    goTo([](App& a) {
+        a.state.modeCode = 0;
+        accountMasterMenu(a);
+    });
+}
+
+}  // namespace quorbit

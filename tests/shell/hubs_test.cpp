@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "shell/account_master_menu.h"
+#include "shell/return_dispatcher.h"
+#include "tests/support/scenario.h"
+
+namespace quorbit {
+namespace {
+
+using testing::Scenario;
+
+constexpr const char* HintLine =
+    " INVESTMENT LIST (F4)   PORTFOLIO LIST (F2)   CALCULATOR (F7)   NOTE PAD (F3) ";
+// Line 6 of the account master menu ("4"): top row 4, so row 4 + 2 + 6.
+constexpr int BarRowOf4 = 12;
+
+std::string storeRecord(const std::string& name, int number) {
+    std::string r = name;
+    r.resize(29, ' ');
+    r += static_cast<char>(number & 0xFF);
+    r += static_cast<char>(number >> 8);
+    r += ' ';
+    return r;
+}
+
+// Accounts 1 to 7 with their directories, and account 7 open.
+void sevenAccountsWithSevenOpen(Scenario& s) {
+    std::string store;
+    for (int n = 1; n <= 7; ++n) {
+        store += storeRecord("ACCOUNT NUMBER " + std::to_string(n), n);
+        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT" + std::to_string(n)));
+    }
+    s.writeFile("FOLIO/STORE", store);
+    s.drive.changeDirectory("\\FOLIO\\ACNT7");
+}
+
+void enterAccount(Scenario& s) {
+    sevenAccountsWithSevenOpen(s);
+    s.app.state.modeCode = 20;
+    s.runFrom(returnDispatcher);
+}
+
+bool onAccountMasterMenu(const Scenario& s) {
+    return s.shows(5, (9 + 73 - 19) / 2, "ACCOUNT MASTER MENU") && s.at(BarRowOf4, 12).bg == 6;
+}
+
+TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
+    Scenario s;
+    enterAccount(s);
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
+    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7              "));
+    EXPECT_EQ(s.at(22, 12), (Cell{'Y', 14, 9}));
+    EXPECT_TRUE(s.shows(24, 2, HintLine));
+    EXPECT_EQ(s.at(24, 2), (Cell{' ', 15, 3}));
+    EXPECT_TRUE(s.shows(BarRowOf4, 12, "TO SCREEN INVESTMENTS, PORTFOLIO & OTHER REPORTS -- PRESS 4"));
+    EXPECT_TRUE(onAccountMasterMenu(s));
+    EXPECT_FALSE(s.screen.cursorVisible());
+    EXPECT_EQ(s.app.state.accountDirectoryName, "ACNT7");
+}
+
+TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
+    const std::vector<std::string> paths = {"1", "2", "4", "5", "7", "31", "32", "33", "34", "35", "36"};
+    for (const std::string& path : paths) {
+        Scenario s;
+        enterAccount(s);
+        s.keys.type(path);
+        s.run();
+        EXPECT_TRUE(s.shows(12, 5, "")) << path;
+        EXPECT_NE(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
+        s.keys.press(Key::ordinary(' '));
+        s.run();
+        EXPECT_TRUE(onAccountMasterMenu(s)) << path;
+        EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7") << path;
+    }
+}
+
+TEST(AccountMasterMenu, MReturnsToTheIntroductoryMenuInTheDataDirectory) {
+    Scenario s;
+    enterAccount(s);
+    s.keys.type("m");
+    s.run();
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+    EXPECT_EQ(s.at(7, 17).bg, 1) << "the bar is on W";
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
+    EXPECT_TRUE(s.app.state.accountDirectoryName.empty());
+}
+
+TEST(AccountMasterMenu, TheEditingMenuShowsItsHintLineAndMLeadsBack) {
+    Scenario s;
+    enterAccount(s);
+    s.keys.type("3");
+    s.run();
+    EXPECT_TRUE(s.shows(25, 12, " INVESTMENT LIST - F4    CALCULATOR - F7    NOTE PAD - F3 "));
+    EXPECT_EQ(s.at(25, 12), (Cell{' ', 15, 3}));
+    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7"));
+    EXPECT_EQ(s.at(5 + 3, 13).bg, 3) << "the bar is on 1";
+    s.keys.type("M");
+    s.run();
+    EXPECT_TRUE(onAccountMasterMenu(s));
+}
+
+TEST(AccountMasterMenu, F1OnTheMenuOnlySoundsTheBellAndActsInsideAnActivity) {
+    Scenario s;
+    enterAccount(s);
+    const std::string before = s.screen.dump();
+    const unsigned bells = s.screen.bellCount();
+    s.keys.fkey(1);
+    s.run();
+    EXPECT_EQ(s.screen.bellCount(), bells + 1);
+    EXPECT_EQ(s.screen.dump(), before);
+    s.keys.type("3").press(Key::extended(scan::Down));
+    s.run();
+    s.keys.fkey(2);  // disarmed once a choice is made: a menu bell
+    s.run();
+    EXPECT_EQ(s.screen.bellCount(), bells + 2);
+    s.keys.fkey(1);  // armed after the choice: back to the account master menu
+    s.run();
+    EXPECT_TRUE(onAccountMasterMenu(s));
+}
+
+TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
+    for (int key : {2, 3, 4, 7}) {
+        Scenario s;
+        enterAccount(s);
+        s.keys.fkey(key);
+        s.run();
+        EXPECT_NE(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << "F" << key;
+        s.keys.press(Key::ordinary(' '));
+        s.run();
+        EXPECT_TRUE(onAccountMasterMenu(s)) << "F" << key;
+    }
+}
+
+TEST(Restarts, Choice6RestartsTheShellForTheRateOfReturn) {
+    Scenario s;
+    enterAccount(s);
+    s.app.state.investmentName = "LEFT OVER";
+    s.app.state.ticker = "XYZ";
+    s.keys.type("6");
+    s.run();
+    EXPECT_NE(s.screen.dump().find("INTERNAL RATE OF RETURN -- NOT YET AVAILABLE"), std::string::npos);
+    EXPECT_EQ(s.app.state.modeCode, 11);
+    EXPECT_TRUE(s.app.state.investmentName.empty());
+    EXPECT_TRUE(s.app.state.ticker.empty());
+    EXPECT_TRUE(s.app.state.accountName.empty());
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
+    s.keys.press(Key::ordinary(' '));
+    s.run();
+    EXPECT_TRUE(onAccountMasterMenu(s)) << "no opening screens on the way";
+}
+
+TEST(Restarts, TheDispatcherWithoutAnAccountReportsAnError) {
+    Scenario s;
+    s.drive.changeDirectory("\\FOLIO");
+    s.app.state.modeCode = 0;
+    s.runFrom(returnDispatcher);
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_EQ(s.clock.secondsPaused(), 2);
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+}
+
+TEST(IntroductoryMenuKeys, F7ReachesTheCalculatorAndLeavingItShowsTheMenu) {
+    Scenario s;
+    s.keys.press(Key::ordinary(' ')).fkey(7);
+    s.run();
+    EXPECT_NE(s.screen.dump().find("CALCULATOR -- NOT YET AVAILABLE"), std::string::npos);
+    s.keys.press(Key::ordinary(' '));
+    s.run();
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+}
+
+TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
+    Scenario s;
+    enterAccount(s);
+    s.keys.type("4");
+    s.run();
+    s.drive.failAt(1);  // the account name is read when the menu comes back
+    s.keys.press(Key::ordinary(' '));
+    s.run();
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
+    EXPECT_TRUE(s.drive.faultHappened());
+}
+
+// Thousands of random keys through the menus never crash or hang the
+// program, and never leave the drive outside the data directory.
+TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
+    std::vector<Key> alphabet;
+    for (const char c : std::string("CWRDUMmcwrdu0123456789 \r\x1B\x08yYnNqQ,.-/"))
+        alphabet.push_back(Key::ordinary(static_cast<std::uint8_t>(c)));
+    for (const std::uint8_t sc : {scan::Up, scan::Down, scan::Left, scan::Home, scan::Del})
+        alphabet.push_back(Key::extended(sc));
+    for (int f = 1; f <= 10; ++f) alphabet.push_back(functionKey(f));
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+        auto s = std::make_unique<Scenario>();
+        sevenAccountsWithSevenOpen(*s);
+        s->drive.changeDirectory("\\");
+        for (int step = 0; step < 3000; ++step) {
+            s->keys.press(alphabet[pick(random)]);
+            s->run();
+            if (s->programEnded()) {
+                // Enter on the last line of the introductory menu leaves; start again.
+                ASSERT_EQ(s->exitStatus(), 0);
+                s = std::make_unique<Scenario>();
+                sevenAccountsWithSevenOpen(*s);
+                continue;
+            }
+            const std::string dir = s->drive.currentDirectory();
+            ASSERT_EQ(dir.rfind("C:\\FOLIO", 0), 0u) << "seed " << seed << " step " << step << ": " << dir;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorbit
