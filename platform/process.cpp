@@ -26,6 +26,7 @@ void RecordedProcess::leave(int status) {
 
 void RecordedProcess::replaceWith(const std::string& hostPath) {
     replacement_ = hostPath;
+    if (replacementMissing_) throw FileError("cannot start " + hostPath);
     leave(0);
 }
 

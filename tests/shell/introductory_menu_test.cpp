@@ -95,15 +95,25 @@ TEST(IntroductoryMenu, OtherChoicesComeBackToTheMenu) {
     }
 }
 
-TEST(IntroductoryMenu, AMissingSupplementaryProgramGivesTheShellErrorTrap) {
+TEST(IntroductoryMenu, PHandsControlToTheSupplementaryProgram) {
     Scenario s;
+    toMenu(s);
+    s.keys.press(Key::ordinary('p'));
+    s.run();
+    EXPECT_TRUE(s.programEnded());
+    EXPECT_EQ(s.process.replacement(), s.hostPath("FOLIO/SUPLPROG").string());
+}
+
+TEST(IntroductoryMenu, ASupplementaryProgramThatCannotStartGivesTheShellErrorTrap) {
+    Scenario s;
+    s.process.setReplacementMissing(true);
     toMenu(s);
     s.keys.press(Key::ordinary('P'));
     s.run();
-    // The recorded process accepts any path; the real one refuses a missing
-    // file, which the process tests cover. Here the replacement is asked for.
-    EXPECT_TRUE(s.programEnded());
-    EXPECT_NE(s.process.replacement().find("FOLIO/SUPLPROG"), std::string::npos);
+    EXPECT_FALSE(s.programEnded());
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
 }
 
 TEST(IntroductoryMenu, F1InTheMenuRedrawsItAnew) {
