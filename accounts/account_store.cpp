@@ -1,0 +1,105 @@
+#include "accounts/account_store.h"
+
+#include <algorithm>
+
+#include "platform/drive.h"
+#include "platform/record_file.h"
+#include "shell/app.h"
+
+namespace quorbit {
+
+std::string encodeAccountRecord(std::string_view name, long number) {
+    std::string bytes(AccountRecordLength, ' ');
+    bytes.replace(0, std::min(name.size(), AccountNameLength), name.substr(0, AccountNameLength));
+    const auto field = static_cast<std::uint16_t>(static_cast<std::int16_t>(number));
+    bytes[29] = static_cast<char>(field & 0xFF);
+    bytes[30] = static_cast<char>(field >> 8);
+    return bytes;
+}
+
+AccountRecord decodeAccountRecord(std::string_view bytes) {
+    std::string whole(bytes.substr(0, AccountRecordLength));
+    whole.resize(AccountRecordLength, '\0');
+    AccountRecord record;
+    record.name = whole.substr(0, AccountNameLength);
+    const auto low = static_cast<std::uint8_t>(whole[29]);
+    const auto high = static_cast<std::uint8_t>(whole[30]);
+    record.number = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+    return record;
+}
+
+bool isDeleted(const AccountRecord& record) { return !record.name.empty() && record.name[0] == '!'; }
+
+std::string withoutTrailingBlanks(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.name); }
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+std::string encodePassword(std::string_view password) {
+    std::string bytes(PasswordRecordLength, ' ');
+    const std::string upper = upperCase(password.substr(0, PasswordRecordLength));
+    bytes.replace(0, upper.size(), upper);
+    return bytes;
+}
+
+std::string decodePassword(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; })) return std::string(NoPassword);
+    return upperCase(withoutTrailingBlanks(bytes.substr(0, PasswordRecordLength)));
+}
+
+std::string accountDirectoryName(long number) { return "ACNT" + std::to_string(number); }
+
+void AccountStore::toDataDirectory() { drive_.changeDirectory(DataDirectory); }
+
+long AccountStore::accountCount() {
+    toDataDirectory();
+    const RecordFile store(drive_, "STORE", AccountRecordLength);
+    return static_cast<long>(store.count());
+}
+
+AccountRecord AccountStore::readAccount(long number) {
+    toDataDirectory();
+    const RecordFile store(drive_, "STORE", AccountRecordLength);
+    return decodeAccountRecord(store.read(static_cast<std::uint64_t>(number)));
+}
+
+void AccountStore::writeAccount(long number, std::string_view name) {
+    toDataDirectory();
+    RecordFile store(drive_, "STORE", AccountRecordLength);
+    store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));
+}
+
+long AccountStore::freeAccountNumber() {
+    toDataDirectory();
+    const RecordFile store(drive_, "STORE", AccountRecordLength);
+    const auto count = static_cast<long>(store.count());
+    for (long n = 1; n <= count; ++n)
+        if (isDeleted(decodeAccountRecord(store.read(static_cast<std::uint64_t>(n))))) return n;
+    return count + 1;
+}
+
+std::string AccountStore::readPassword(long number) {
+    toDataDirectory();
+    const RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
+    // An account whose creation stopped before its password was written
+    // has no record here: it has no password.
+    if (number < 1 || static_cast<std::uint64_t>(number) > passwords.count()) return std::string(NoPassword);
+    return decodePassword(passwords.read(static_cast<std::uint64_t>(number)));
+}
+
+void AccountStore::writePassword(long number, std::string_view password) {
+    toDataDirectory();
+    RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
+    passwords.write(static_cast<std::uint64_t>(number), encodePassword(password));
+}
+
+}  // namespace quorbit

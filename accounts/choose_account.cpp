@@ -1,0 +1,36 @@
+#include "accounts/choose_account.h"
+
+#include "accounts/account_number.h"
+#include "accounts/account_store.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/introductory_menu.h"
+
+namespace quorbit {
+
+ChosenAccount chooseExistingAccount(App& app, std::string_view prompt) {
+    Screen& screen = app.screen();
+    screen.setColours(14, 9);
+    screen.setBorder(1);
+    screen.clear();
+    writeAt(app, 10, 26, prompt);
+    screen.setColours(15, 3);
+    writeAt(app, 12, 38, "   ");
+    screen.locate(12, 38);
+    const double typed = numberEntry(app, "");
+
+    screen.setColours(14, 9);
+    screen.clear();
+    AccountStore store(app.drive());
+    if (typed >= 1 && typed <= static_cast<double>(store.accountCount())) {
+        const long number = recordNumberOf(typed);
+        const AccountRecord account = store.readAccount(number);
+        if (!isDeleted(account)) return {number, account.name};
+    }
+    bell(app);
+    writeAt(app, 3, 10, "ACCOUNT DOES NOT EXIST.");
+    pause(app, 2);
+    goTo(introductoryMenu);
+}
+
+}  // namespace quorbit

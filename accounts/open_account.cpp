@@ -1,0 +1,52 @@
+#include "accounts/open_account.h"
+
+#include "accounts/account_number.h"
+#include "accounts/account_store.h"
+#include "accounts/check_account_password.h"
+#include "accounts/list_accounts.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/introductory_menu.h"
+#include "shell/return_dispatcher.h"
+
+namespace quorbit {
+
+void openAccount(App& app, const std::string& typed) {
+    Screen& screen = app.screen();
+    AccountStore store(app.drive());
+    const double value = leadingNumber(typed);
+    if (value < 1 || value > static_cast<double>(store.accountCount())) {
+        bell(app);
+        screen.clear();
+        screen.setColours(15, 14);
+        lineEntry(app, "ACCOUNT DOES NOT EXIST - PRESS ENTER", true);
+        screen.setColours(14, 9);
+        screen.setBorder(7);
+        screen.clear();
+        goTo(introductoryMenu);
+    }
+    const long number = recordNumberOf(value);
+
+    checkAccountPassword(app, number);
+    screen.setColours(14, 9);
+    const AccountRecord account = store.readAccount(number);
+    screen.clear();
+    if (isDeleted(account)) {
+        bell(app);
+        writeAt(app, 3, 1, "ACCOUNT IS DELETED");
+        pause(app, 2);
+        screen.clear();
+        goTo(introductoryMenu);
+    }
+
+    app.state.accountDirectoryName = accountDirectoryName(number);
+    app.drive().changeDirectory(DataDirectory);
+    app.drive().changeDirectory(app.state.accountDirectoryName);
+    screen.clear();
+    app.state.modeCode = 20;
+    goTo(returnDispatcher);
+}
+
+void workWithAccount(App& app) { openAccount(app, listAccounts(app)); }
+
+}  // namespace quorbit
