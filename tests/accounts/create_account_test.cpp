@@ -1,0 +1,192 @@
+#include "accounts/create_account.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/accounts/accounts_fixture.h"
+#include "tests/platform/temp_dir.h"
+
+namespace quorbit {
+namespace {
+
+using namespace std::string_literals;
+using testing::padded;
+
+using Accounts = testing::AccountScenario;
+
+TEST(CreateAccount, SmithFamilyWithAPassword) {
+    Accounts a;
+    a.start(createAccount);
+    EXPECT_TRUE(a.s.shows(5, 20, "** ESTABLISHING A NEW ACCOUNT  **"));
+    EXPECT_TRUE(a.s.shows(10, 23, "ENTER THE NAME OF THE ACCOUNT"));
+    EXPECT_EQ(a.s.at(10, 23), (Cell{'E', 14, 9}));
+    EXPECT_EQ(a.s.at(12, 51), (Cell{' ', 15, 3})) << "the 29-column entry field";
+    EXPECT_EQ(a.s.at(12, 52).bg, 9);
+
+    a.s.keys.line("SMITH FAMILY");
+    a.run();
+    EXPECT_TRUE(a.s.shows(10, 14, "DO YOU WANT THIS ACCOUNT PASSWORD PROTECTED (Y or N)"));
+    EXPECT_EQ(a.store(), padded("SMITH FAMILY", 29) + "\x01\x00 "s);
+    EXPECT_TRUE(a.directoryExists(1));
+    EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/ACNT1")) & 077u, 0u) << "private to the user";
+
+    a.s.keys.type("Y");
+    a.run();
+    EXPECT_TRUE(a.s.shows(8, 26, "     ENTER THE PASSWORD      "));
+    EXPECT_TRUE(a.s.shows(9, 26, "             OR              "));
+    EXPECT_TRUE(a.s.shows(10, 26, " PRESS ENTER FOR NO PASSWORD "));
+    EXPECT_EQ(a.s.at(8, 26).fg, 4);
+    EXPECT_EQ(a.s.at(13, 36), (Cell{' ', 15, 3}));
+
+    a.s.keys.type("abc").enter();
+    a.run();
+    // The box to record the password in; the password file is written after it.
+    EXPECT_TRUE(a.s.shows(9, 24, "\xC9" + std::string(31, '\xCD') + "\xBB"));
+    EXPECT_TRUE(a.s.shows(10, 24, "\xBA YOUR HAVE SET A PASSWORD FOR  \xBA"));
+    EXPECT_TRUE(a.s.shows(11, 24, "\xBA" + std::string(31, ' ') + "\xBA"));
+    EXPECT_TRUE(a.s.shows(12, 24, "\xBA     ACCOUNT # 1 AS - ABC      \xBA"));
+    EXPECT_TRUE(a.s.shows(14, 24, "\xBA  RECORD THIS IN A SAFE PLACE  \xBA"));
+    EXPECT_TRUE(a.s.shows(15, 24, "\xC8" + std::string(31, '\xCD') + "\xBC"));
+    EXPECT_EQ(a.s.at(12, 30), (Cell{'A', 15, 6}));
+    EXPECT_TRUE(a.s.shows(18, 28, " PRESS ENTER TO CONTINUE "));
+    EXPECT_EQ(a.s.at(18, 28).bg, 3);
+
+    a.s.keys.enter();
+    a.run();
+    EXPECT_EQ(a.passwords(), "ABC     ");
+    EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/PASSWORD")) & 077u, 0u);
+    EXPECT_TRUE(a.atIntroductoryMenu());
+}
+
+TEST(CreateAccount, PasswordQuestionTakesEitherCaseAndRingsAtAnythingElse) {
+    Accounts a;
+    a.start(createAccount);
+    a.s.keys.line("A").type("x");
+    a.run();
+    EXPECT_EQ(a.bells(), 1u);
+    EXPECT_TRUE(a.s.shows(10, 14, "DO YOU WANT THIS ACCOUNT PASSWORD PROTECTED (Y or N)"));
+    a.s.keys.press(Key::extended(scan::Up)).type("n");
+    a.run();
+    EXPECT_EQ(a.bells(), 2u);
+    EXPECT_EQ(a.passwords(), "NONE    ");
+    EXPECT_TRUE(a.atIntroductoryMenu());
+}
+
+TEST(CreateAccount, PasswordsThatLeaveTheAccountUnprotectedShowNoBox) {
+    // Enter at once, blanks only (lost in the padding), and the word that
+    // marks an account without a password.
+    for (const char* typed : {"", "   ", "none"}) {
+        Accounts a;
+        a.start(createAccount);
+        a.s.keys.line("A").type("y").type(typed).enter();
+        a.run();
+        EXPECT_EQ(a.passwords(), "NONE    ") << '"' << typed << '"';
+        EXPECT_TRUE(a.atIntroductoryMenu()) << typed;
+    }
+}
+
+TEST(CreateAccount, AnEightCharacterPasswordEndsByItself) {
+    Accounts a;
+    a.start(createAccount);
+    a.s.keys.line("A").type("y").type("abcdefgh");
+    a.run();
+    EXPECT_TRUE(a.s.shows(12, 24, "\xBA   ACCOUNT # 1 AS - ABCDEFGH   \xBA"));
+    a.s.keys.enter();
+    a.run();
+    EXPECT_EQ(a.passwords(), "ABCDEFGH");
+}
+
+TEST(CreateAccount, ThePasswordIsEchoedAsTypedAndEndsAtAControlKey) {
+    Accounts a;
+    a.start(createAccount);
+    a.s.keys.line("A").type("y").type("aB");
+    a.run();
+    EXPECT_TRUE(a.s.shows(13, 36, "aB      "));
+    EXPECT_EQ(a.s.at(13, 36), (Cell{'a', 15, 3}));
+    a.s.keys.press(Key::ordinary(keycode::Tab)).enter();
+    a.run();
+    EXPECT_EQ(a.passwords(), "AB      ");
+}
+
+TEST(CreateAccount, NamesAreTakenAsTypedUpTo29Characters) {
+    const std::string names[] = {std::string(29, 'N'), "DOE, JOHN \"JR\"", "M\x81LLER \xE1 \xFF"};
+    for (const std::string& name : names) {
+        Accounts a;
+        a.start(createAccount);
+        a.s.keys.line(name).type("n");
+        a.run();
+        EXPECT_EQ(a.store(), padded(name, 29) + "\x01\x00 "s) << name;
+        EXPECT_TRUE(a.atIntroductoryMenu());
+    }
+}
+
+TEST(CreateAccount, RefusedNamesAreAskedForAgainUnderTheirMessage) {
+    struct Case {
+        std::string name;
+        int row;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::string(30, 'N'), 2, "LIMIT IS 29 CHARACTERS."},
+        {"", 1, "INPUT ERROR"},
+        {"!SECRET", 1, "INPUT ERROR"},  // would read as a deleted account
+    };
+    for (const Case& c : cases) {
+        Accounts a;
+        a.start(createAccount);
+        a.s.keys.line(c.name);
+        a.run();
+        EXPECT_EQ(a.bells(), 1u) << c.message;
+        EXPECT_TRUE(a.s.shows(c.row, 1, c.message));
+        EXPECT_TRUE(a.s.shows(10, 23, "ENTER THE NAME OF THE ACCOUNT"));
+        EXPECT_EQ(a.s.at(12, 23), (Cell{' ', 15, 3}));
+        EXPECT_FALSE(a.s.shows(5, 20, "** ESTABLISHING")) << "the screen was cleared";
+        EXPECT_EQ(a.store(), "") << "nothing written yet";
+
+        a.s.keys.line("GOOD").type("n");
+        a.run();
+        EXPECT_EQ(a.store(), padded("GOOD", 29) + "\x01\x00 "s);
+        EXPECT_TRUE(a.atIntroductoryMenu());
+    }
+}
+
+TEST(CreateAccount, TheLowestDeletedNumberIsUsedAgain) {
+    Accounts a;
+    a.accounts({"ONE", "!", "THREE", "FOUR"});
+    a.start(createAccount);
+    a.s.keys.line("TWO").type("n");
+    a.run();
+    EXPECT_EQ(a.store().substr(32, 32), padded("TWO", 29) + "\x02\x00 "s);
+    EXPECT_EQ(a.store().size(), 128u);
+    EXPECT_TRUE(a.directoryExists(2));
+    EXPECT_EQ(a.passwords().substr(8, 8), "NONE    ");
+}
+
+TEST(CreateAccount, A1000thAccountIsRefusedAndNothingIsWritten) {
+    Accounts a;
+    a.numberedAccounts(999);
+    const std::string before = a.store();
+    a.start(createAccount);
+    EXPECT_TRUE(a.pausedShowing(10, 18, "NO MORE ACCOUNTS CAN BE CREATED - LIMIT IS 999"));
+    EXPECT_EQ(a.bells(), 1u);
+    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_EQ(a.store(), before);
+    EXPECT_FALSE(a.s.fileExists("FOLIO/ACNT1000"));
+}
+
+TEST(CreateAccount, ADirectoryThatCannotBeMadeIsAnUnknownErrorAndTheRecordStays) {
+    Accounts a;
+    a.s.writeFile("FOLIO/ACNT1", "a file in the way");
+    a.start(createAccount);
+    a.s.keys.line("SMITH FAMILY");
+    a.run();
+    EXPECT_TRUE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_EQ(a.store(), padded("SMITH FAMILY", 29) + "\x01\x00 "s);
+    EXPECT_EQ(a.passwords(), "");
+}
+
+}  // namespace
+}  // namespace quorbit
