@@ -1,0 +1,39 @@
+#include <array>
+#include <string_view>
+
+#include "accounts/account_store.h"
+#include "prices/price_register_screens.h"
+#include "prices/ticker_register.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/introductory_menu.h"
+
+namespace quorbit {
+namespace {
+
+constexpr std::array<std::string_view, 3> Hints = {
+    " TICKERS ARE AUTOMATICALLY ENTERED WHEN INVESTMENT FILES ARE CREATED. ",
+    " USE THIS OPTION ONLY IF THE TICKER WAS ERASED.   F1 & ENTER TO EXIT. ",
+    "    AFTER ENTERING A TICKER, PRICE IT USING '1' AT THE UPDATE MENU.   ",
+};
+constexpr int FirstHintRow = 18;
+
+}  // namespace
+
+void enterTickerByHand(App& app) {
+    Screen& screen = app.screen();
+    app.drive().changeDirectory(DataDirectory);
+    screen.clear();
+    screen.setColours(15, 3);
+    for (int i = 0; i < static_cast<int>(Hints.size()); ++i) writeAt(app, FirstHintRow + i, 6, Hints[i]);
+    screen.setColours(14, 9);
+    screen.locate(10, 20);
+    app.state.ticker = lineEntry(app, "ENTER THE TICKER SYMBOL - ");
+    screen.locate(12, 20);
+    app.state.investmentName = lineEntry(app, "ENTER THE INVESTMENT NAME - ");
+    app.state.ticker = upperCase(app.state.ticker);
+    TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
+    goTo(introductoryMenu);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,27 @@
+#include "prices/register_ticker.h"
+
+#include "accounts/account_store.h"
+#include "prices/price_register_screens.h"
+#include "prices/ticker_register.h"
+#include "shell/app.h"
+
+namespace quorbit {
+
+void registerTicker(App& app, std::string& choice) {
+    const float mode = app.state.modeCode;
+    if (mode == 2 || mode == 6) {
+        choice.clear();
+        registerInvestmentTicker(app);
+        return;
+    }
+    if (choice == "0") enterTickerByHand(app);
+    if (choice == "4") deleteOneTicker(app);
+    if (choice == "5") deleteTickerRegister(app);
+}
+
+void registerInvestmentTicker(App& app) {
+    app.state.ticker = upperCase(app.state.ticker);
+    TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
+}
+
+}  // namespace quorbit
