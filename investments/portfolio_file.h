@@ -1,0 +1,91 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbit {
+
+class Drive;
+
+// The portfolio file PTF: one 108-byte record per investment, numbered from
+// 1 (the number the user sees in the portfolio lists).
+//   0-29    investment name      text
+//   30-41   holdings             number field (units, or net amount invested)
+//   42-53   net invested         number field
+//   54-65   entered price        number field
+//   66-77   current price        number field
+//   78-89   type code            number field (83 S, 66 B, 68 D, 80 P; 0 deleted)
+//   90-93   investment file name text ("S12 ")
+//   94-102  risk code            text
+//   103-107 ticker               text
+// Texts are left-justified and blank-padded; a number field is a 32-bit
+// number followed by eight blanks (see number_field.h).
+inline constexpr std::string_view PortfolioFileName = "PTF";
+inline constexpr std::size_t PortfolioRecordLength = 108;
+inline constexpr std::size_t PortfolioNameLength = 30;
+inline constexpr std::size_t PortfolioFileNameLength = 4;
+inline constexpr std::size_t PortfolioRiskCodeLength = 9;
+inline constexpr std::size_t PortfolioTickerLength = 5;
+
+// One record as readers take it: texts without their trailing blanks.
+struct PortfolioRecord {
+    std::string investmentName;
+    float holdings = 0;
+    float netInvested = 0;
+    float enteredPrice = 0;
+    float currentPrice = 0;
+    float typeCode = 0;
+    std::string fileName;
+    std::string riskCode;
+    std::string ticker;
+
+    // Holdings x current price, in single precision as every reader takes it.
+    float marketValue() const { return holdings * currentPrice; }
+    // The record of an investment still held: holdings other than 0.
+    bool inUse() const { return holdings != 0; }
+};
+
+// All nine fields, texts cut to their widths.
+std::string encodePortfolioRecord(const PortfolioRecord& record);
+// Any bytes decode (a short record is padded with zeros).
+PortfolioRecord decodePortfolioRecord(std::string_view bytes);
+
+// What is left of a record deleted from the portfolio: the numbers 0 and the
+// file name blank; the investment name, risk code and ticker stay.
+PortfolioRecord deletedRecord(const PortfolioRecord& record);
+
+// Whole records of PTF in the current directory, read without creating the
+// file (a missing file has none). Throws FileError.
+std::vector<PortfolioRecord> readPortfolio(Drive& drive);
+// Record n; one beyond the end (or of a missing file) reads as zeros.
+PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number);
+// Writes all nine fields as record n (count + 1 appends); creates PTF when
+// missing. Throws FileError.
+void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record);
+
+// Why a portfolio record is looked for, which decides the records compared.
+enum class PortfolioSearch {
+    // Recording an investment: a record is compared when holdings x current
+    // price is not 0, or, for a stock (file name starting with S), when its
+    // holdings are not 0.
+    Recording,
+    // Erasing an investment: every record is compared.
+    Erasing,
+    // Editing a header: only records with holdings x current price not 0.
+    HeaderEdit,
+};
+
+// The number of the first compared record whose file name (without trailing
+// blanks) is the investment file name; nothing when none matches. Recording
+// then appends at records.size() + 1.
+std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioRecord>& records,
+                                                 std::string_view investmentFileName, PortfolioSearch purpose);
+
+// The first record whose holdings are exactly 0 (deleted or sold out), else
+// records.size() + 1.
+std::uint64_t findFreePortfolioRecord(const std::vector<PortfolioRecord>& records);
+
+}  // namespace quorbit

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbit {
+
+class Drive;
+
+// The subportfolio list LIMITED: one 44-byte record per named subportfolio,
+// in the order they were started (never sorted).
+//   0-39   name   text, blank-padded
+//   40     a blank
+//   41-43  code   the risk code of the investment that started it ("41G");
+//                 only its second character, the subportfolio code, counts
+inline constexpr std::string_view SubportfolioListName = "LIMITED";
+inline constexpr std::string_view SubportfolioWorkFile = "TEMP";
+inline constexpr std::size_t SubportfolioRecordLength = 44;
+inline constexpr std::size_t SubportfolioNameLength = 40;
+inline constexpr std::size_t SubportfolioCodeLength = 3;
+
+struct Subportfolio {
+    std::string name;      // 40 characters as stored, trailing blanks kept
+    std::string riskCode;  // without trailing blanks
+
+    // 1 to 9, or 0 when the code holds none.
+    int code() const;
+};
+
+// The name and the code cut or blank-padded to their widths.
+std::string encodeSubportfolio(const Subportfolio& subportfolio);
+// Any bytes decode (a short record is padded with zeros).
+Subportfolio decodeSubportfolio(std::string_view bytes);
+
+// The whole list, read without creating the file. Throws FileError.
+std::vector<Subportfolio> listSubportfolios(Drive& drive);
+// The record number of the first subportfolio with the code (1 to 9).
+std::optional<std::uint64_t> findSubportfolio(const std::vector<Subportfolio>& list, int code);
+// Appends a subportfolio started by an investment with the risk code; the
+// caller has made sure the code is new. Creates the file when missing.
+void addSubportfolio(Drive& drive, std::string_view name, std::string_view riskCode);
+// Gives record n a new name and keeps its code. Throws FileError (also for
+// a record that is not in the list).
+void renameSubportfolio(Drive& drive, std::uint64_t number, std::string_view name);
+
+enum class SubportfolioRemoval {
+    Removed,
+    NotFound,         // no subportfolio with that code
+    HoldsInvestments  // a portfolio record with a value still has the code
+};
+// Takes the subportfolio with the code out of the list, unless a portfolio
+// record whose holdings x current price is not 0 has the code as the second
+// character of its risk code. The list is rewritten through its work file,
+// which replaces it in one step. Throws FileError.
+SubportfolioRemoval removeSubportfolio(Drive& drive, int code);
+
+}  // namespace quorbit

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbit {
+
+class Drive;
+
+// Every whole record of a file of fixed records, in order, read without
+// creating or changing anything: a missing file has none, and a partial
+// last record is not a record. Throws FileError.
+std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength);
+
+// Puts the records in place of the file's contents through the work file:
+// a work file left over from an interrupted run is removed first, the
+// records are written to a fresh work file, and the work file is flushed and
+// renamed over the original in one step. An interruption at any point leaves
+// the original whole (old or new contents), at worst with a stale work file
+// that the next run removes. Throws FileError.
+void replaceAllRecords(Drive& drive, std::string_view name, std::string_view workFile, std::size_t recordLength,
+                       const std::vector<std::string>& records);
+
+}  // namespace quorbit
