@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "accounts/create_account.h"
+#include "accounts/delete_account.h"
+#include "accounts/open_account.h"
+#include "accounts/rename_or_repassword_account.h"
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/hint_lines.h"
 #include "shell/leaving.h"
 #include "shell/menu_entries.h"
-#include "shell/stand_in.h"
 
 namespace quorbit {
 namespace {
@@ -19,8 +22,6 @@ void introductoryMenuAnew(App& app) {
     app.screen().setBorder(7);
     introductoryMenu(app);
 }
-
-ScreenFn notYet(const char* activity) { return standIn(activity, introductoryMenu); }
 
 }  // namespace
 
@@ -51,10 +52,10 @@ void introductoryMenu(App& app) {
     screen.setColours(15, 9);
 
     switch (choice[0]) {
-        case 'C': goTo(notYet("CREATE A NEW ACCOUNT"));
-        case 'W': goTo(notYet("WORK WITH AN ACCOUNT"));
-        case 'R': goTo(notYet("RENAME AN ACCOUNT OR EDIT PASSWORD"));
-        case 'D': goTo(notYet("DELETE AN ACCOUNT"));
+        case 'C': createAccount(app);
+        case 'W': workWithAccount(app);
+        case 'R': renameOrRepasswordAccount(app);
+        case 'D': deleteAccount(app);
         case 'U': stockPriceUpdateMenu(app); break;
         case 'P': runSupplementaryPrograms(app); break;
         default: break;

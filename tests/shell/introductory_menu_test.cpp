@@ -84,14 +84,27 @@ TEST(IntroductoryMenu, KeysThatAreNotMenuKeysOnlySoundTheBell) {
     }
 }
 
-TEST(IntroductoryMenu, OtherChoicesComeBackToTheMenu) {
-    for (char key : {'C', 'W', 'R', 'D', 'U'}) {
+TEST(IntroductoryMenu, TheAccountChoicesStartTheirFlows) {
+    struct Case {
+        char key;
+        int row, column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {'c', 5, 20, "** ESTABLISHING A NEW ACCOUNT  **"},
+        {'w', 10, 22, "NO ACCOUNTS EXIST - PRESS ENTER."},
+        {'r', 10, 26, " ENTER THE ACCOUNT NUMBER "},
+        {'d', 10, 26, "DELETE WHAT ACCOUNT NUMBER "},
+    };
+    for (const Case& c : cases) {
         Scenario s;
         toMenu(s);
-        s.keys.press(Key::ordinary(static_cast<std::uint8_t>(key))).press(Key::ordinary(' '));
+        s.keys.press(Key::ordinary(static_cast<std::uint8_t>(c.key)));
         s.run();
-        EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU")) << key;
-        EXPECT_FALSE(s.programEnded());
+        EXPECT_TRUE(s.shows(c.row, c.column, c.text)) << c.key;
+        s.keys.fkey(1).enter();  // F1 in a line entry acts after Enter
+        s.run();
+        EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU")) << c.key;
     }
 }
 
