@@ -1,5 +1,6 @@
 #include "shell/activities.h"
 
+#include "prices/price_register_menu.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
@@ -38,6 +39,6 @@ void accountInvestmentList(App&) { inAccount("INVESTMENT LIST"); }
 void notePad(App& app) { goTo(standIn("NOTE PAD", hubOfThePlace(app))); }
 void calculator(App& app) { goTo(standIn("CALCULATOR", hubOfThePlace(app))); }
 
-void stockPriceUpdateMenu(App&) { goTo(standIn("STOCK PRICE UPDATE MENU", introductoryMenu)); }
+void stockPriceUpdateMenu(App& app) { priceRegisterMenu(app); }
 
 }  // namespace quorbit
