@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorbit {
+
+// A date is eight characters: three pairs of digits in the order of the
+// installed date style, with one separator between the pairs ("09/25/93").
+inline constexpr std::size_t DateLength = 8;
+
+struct DateStyleSample {
+    char style;
+    std::string_view sample;
+};
+
+// The formats shown to the user for each date style.
+inline constexpr std::array<DateStyleSample, 3> DateStyleSamples{{
+    {'1', "09/25/93  or 092593 "},  // month, day, year
+    {'2', "25/09/93  or 250993 "},  // day, month, year
+    {'3', "93/09/25  or 930925 "},  // year, month, day
+}};
+
+// The sample for a date style; empty for a style that is not installed.
+std::string_view dateStyleSample(char dateStyle);
+
+// The date a typed text stands for: eight characters with digits in the
+// pairs (the separators may be anything) are taken as they are; six digits
+// get "/" between the pairs. Trailing blanks are not part of the date.
+// There is no calendar check. Anything else is no date.
+std::optional<std::string> checkDateText(std::string_view typed);
+
+// A date rearranged into month/day/year order for computation, by the date
+// style it was typed in. Dates kept in the files of the TUTORIAL account are
+// already in that order whatever the installed style, so they stay as they
+// are; pass the account's name (trailing blanks do not matter) for a date
+// read from a file. A text that is not eight characters long is taken as
+// padded with blanks (or cut), so a damaged field never reads out of range.
+std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_view accountName);
+// A date the user has just typed: always rearranged by the installed style.
+std::string toMonthDayYear(std::string_view date, char dateStyle);
+
+}  // namespace quorbit
