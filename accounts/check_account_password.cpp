@@ -5,16 +5,9 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "utilities/master_password.h"
 
 namespace quorbit {
-namespace {
-
-// The installation's master password opens every account.
-// MASTER PASSWORD CALL SITE: waits for the check of the stored salted hash
-// of the installation settings; until then no master password is set.
-bool isMasterPassword(App& /*app*/, const std::string& /*typedUpperCase*/) { return false; }
-
-}  // namespace
 
 void checkAccountPassword(App& app, long number) {
     AccountStore store(app.drive());
@@ -31,8 +24,9 @@ void checkAccountPassword(App& app, long number) {
 
     const std::string typed = passwordEntry(app, 10, 35, true);
     screen.setColours(14, 9);
-    // Trailing blanks cannot be told from the padding of the record.
-    if (withoutTrailingBlanks(typed) == stored || isMasterPassword(app, typed)) return;
+    // Trailing blanks cannot be told from the padding of the record. The
+    // installation's master password opens every account.
+    if (withoutTrailingBlanks(typed) == stored || matchesMasterPassword(app.drive(), typed)) return;
 
     bell(app);
     writeAt(app, 17, 32, "ILLEGAL PASSWORD");

@@ -43,14 +43,10 @@ public:
         accounts(names);
     }
 
-    void start(const ScreenFn& flow) {
-        s.runFrom([flow](App& app) {
-            installShellErrorTrap(app);
-            app.drive().changeDirectory(DataDirectory);
-            app.screen().setColours(15, 9);
-            flow(app);
-        });
-    }
+    // The flow inside the shell loop: it goes on to wherever the flow leads.
+    void start(const ScreenFn& flow) { s.runFrom(asFromTheMenu(flow)); }
+    // The flow alone: it stops where the flow hands over (s.transferred()).
+    void startAlone(const ScreenFn& flow) { s.runScreen(asFromTheMenu(flow)); }
     void run() { s.run(); }
 
     bool atIntroductoryMenu() const { return s.shows(4, 32, "INTRODUCTORY MENU"); }
@@ -72,6 +68,16 @@ public:
 
     Scenario s;
     std::vector<Screen> paused;
+
+private:
+    static ScreenFn asFromTheMenu(const ScreenFn& flow) {
+        return [flow](App& app) {
+            installShellErrorTrap(app);
+            app.drive().changeDirectory(DataDirectory);
+            app.screen().setColours(15, 9);
+            flow(app);
+        };
+    }
 };
 
 inline std::string padded(std::string text, std::size_t width) {
