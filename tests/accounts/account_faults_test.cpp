@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "accounts/account_store.h"
+#include "accounts/create_account.h"
+#include "accounts/delete_account.h"
+#include "tests/platform/fault_loop.h"
+#include "tests/support/scenario.h"
+
+namespace quorbit {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::Scenario;
+
+// The drive fails at every step of a flow in turn. The flow runs on the
+// test's own thread with all its keys given, so the injected fault reaches
+// the fault loop instead of the error trap.
+class AccountFaults : public ::testing::Test {
+protected:
+    void startingState(const std::string& storeBytes, const std::string& passwordBytes) {
+        const fs::path folio = s.hostPath("FOLIO");
+        fs::remove_all(folio);
+        fs::create_directory(folio);
+        for (long n = 1; n * 32 <= static_cast<long>(storeBytes.size()); ++n)
+            if (storeBytes[static_cast<std::size_t>(32 * (n - 1))] != '!')
+                fs::create_directory(folio / accountDirectoryName(n));
+        s.writeFile("FOLIO/STORE", storeBytes);
+        s.writeFile("FOLIO/PASSWORD", passwordBytes);
+        s.hostDrive.changeDirectory(DataDirectory);
+    }
+
+    void runFlow(void (*flow)(App&), std::string_view keys) {
+        ScriptedKeyboard keyboard;
+        keyboard.type(keys);
+        App app(Platform{s.screen, keyboard, s.clock, s.drive, s.printer, s.process});
+        try {
+            flow(app);
+        } catch (const Transfer&) {
+        }
+    }
+
+    std::string record(const std::string& file, std::size_t length, std::size_t n) const {
+        return s.readFile(file).substr(length * (n - 1), length);
+    }
+
+    Scenario s;
+};
+
+TEST_F(AccountFaults, CreatingLeavesWholeRecordsWhereverItStops) {
+    const std::string store = encodeAccountRecord("ONE", 1) + encodeAccountRecord("!", 2) + encodeAccountRecord("THREE", 3);
+    const std::string passwords = "ONE     NONE    NONE    ";
+    const long steps = testing::forEachFaultStep(
+        s.drive,
+        [&] {
+            startingState(store, passwords);
+            runFlow(createAccount, "TWO\ryPW\r\r");
+        },
+        [&](long step, bool completed) {
+            ASSERT_EQ(s.readFile("FOLIO/STORE").size(), 96u) << step;
+            EXPECT_EQ(record("FOLIO/STORE", 32, 1), store.substr(0, 32)) << step;
+            EXPECT_EQ(record("FOLIO/STORE", 32, 3), store.substr(64)) << step;
+            const std::string second = record("FOLIO/STORE", 32, 2);
+            EXPECT_TRUE(second == store.substr(32, 32) || second == encodeAccountRecord("TWO", 2)) << step;
+            ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 24u) << step;
+            const std::string password = record("FOLIO/PASSWORD", 8, 2);
+            EXPECT_TRUE(password == "NONE    " || password == "PW      ") << step;
+            if (completed) {
+                EXPECT_EQ(second, encodeAccountRecord("TWO", 2));
+                EXPECT_EQ(password, "PW      ");
+                EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2")));
+            }
+        });
+    EXPECT_GT(steps, 3);
+}
+
+TEST_F(AccountFaults, ANewAccountAtTheEndOfTheListIsWholeOrAbsent) {
+    testing::forEachFaultStep(
+        s.drive,
+        [&] {
+            startingState("", "");
+            runFlow(createAccount, "SMITH FAMILY\rn");
+        },
+        [&](long step, bool completed) {
+            const std::string storeBytes = s.readFile("FOLIO/STORE");
+            EXPECT_TRUE(storeBytes.empty() || storeBytes == encodeAccountRecord("SMITH FAMILY", 1)) << step;
+            const std::string passwordBytes = s.readFile("FOLIO/PASSWORD");
+            EXPECT_TRUE(passwordBytes.empty() || passwordBytes == "NONE    ") << step;
+            if (completed) {
+                EXPECT_EQ(passwordBytes, "NONE    ");
+            }
+        });
+}
+
+TEST_F(AccountFaults, DeletingLeavesWholeRecordsWhereverItStops) {
+    const std::string store = encodeAccountRecord("ONE", 1) + encodeAccountRecord("TWO", 2);
+    testing::forEachFaultStep(
+        s.drive,
+        [&] {
+            startingState(store, "ABC     NONE    ");
+            s.writeFile("FOLIO/ACNT1/S1", "an investment");
+            s.writeFile("FOLIO/ACNT1/PTF", "a portfolio");
+            runFlow(deleteAccount, "1\rabc\rY");
+        },
+        [&](long step, bool completed) {
+            ASSERT_EQ(s.readFile("FOLIO/STORE").size(), 64u) << step;
+            const std::string first = record("FOLIO/STORE", 32, 1);
+            EXPECT_TRUE(first == store.substr(0, 32) || first == encodeAccountRecord("!", 1)) << step;
+            EXPECT_EQ(record("FOLIO/STORE", 32, 2), store.substr(32)) << step;
+            ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 16u) << step;
+            const std::string password = record("FOLIO/PASSWORD", 8, 1);
+            EXPECT_TRUE(password == "ABC     " || password == "NONE    ") << step;
+            EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2"))) << step;
+            if (completed) {
+                EXPECT_EQ(first, encodeAccountRecord("!", 1));
+                EXPECT_EQ(password, "NONE    ");
+                EXPECT_FALSE(fs::exists(s.hostPath("FOLIO/ACNT1")));
+            }
+        });
+}
+
+}  // namespace
+}  // namespace quorbit
