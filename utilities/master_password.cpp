@@ -69,6 +69,10 @@ std::string readStoredHash(Drive& drive) {
     }
 }
 
+// The password as it is compared: trailing blanks cannot be told apart on
+// the entry field (as with the account passwords), and case does not count.
+std::string comparedForm(std::string_view text) { return upperCase(withoutTrailingBlanks(text)); }
+
 bool isTypable(char c) {
     const auto code = static_cast<unsigned char>(c);
     return code >= 32 && code != 127;
@@ -118,12 +122,15 @@ void replaceFile(const std::string& directory, const std::string& finalPath, std
 }  // namespace
 
 bool matchesMasterPassword(Drive& drive, std::string_view typedText) {
-    if (typedText.find('\0') != std::string_view::npos) return false;  // crypt would stop there
+    const std::string typed = comparedForm(typedText);
+    // Enter alone never opens every account, whatever the file says; and
+    // crypt would stop at a zero byte.
+    if (typed.empty() || typed.find('\0') != std::string::npos) return false;
     const std::string before = drive.currentDirectory();
     const std::string stored = readStoredHash(drive);
     drive.changeDirectory(before);
     if (stored.empty()) return false;
-    const auto hash = cryptWith(upperCase(typedText), stored);
+    const auto hash = cryptWith(typed, stored);
     return hash && sameText(*hash, stored);
 }
 
@@ -133,7 +140,7 @@ std::string hashMasterPassword(std::string_view password) {
     // No random bytes given: libcrypt takes them from the system.
     if (crypt_gensalt_rn(HashPrefix, 0, nullptr, 0, salt, sizeof salt) == nullptr)
         failOnDisk("cannot make a salt for the master password");
-    const auto hash = cryptWith(upperCase(password), salt);
+    const auto hash = cryptWith(comparedForm(password), salt);
     if (!hash) failOnDisk("cannot hash the master password");
     return *hash;
 }
@@ -143,6 +150,8 @@ void writeMasterPasswordFile(const std::string& hostDataDirectory, std::string_v
         throw std::invalid_argument("the master password has at most 8 characters");
     if (!std::all_of(password.begin(), password.end(), isTypable))
         throw std::invalid_argument("the master password may hold only characters that can be typed");
+    if (!password.empty() && comparedForm(password).empty())
+        throw std::invalid_argument("a master password of blanks only would open every account with Enter");
 
     const std::string finalPath = hostDataDirectory + "/" + MasterPasswordFileName;
     if (password.empty()) {

@@ -14,18 +14,18 @@ inline constexpr const char* MasterPasswordFileName = "MASTERPW";
 inline constexpr std::size_t MasterPasswordMaxLength = 8;
 
 // True when a master password is set and the typed text is it (compared in
-// upper case). A missing, damaged or unreadable file is no master password;
+// upper case, trailing blanks left out; an empty text never matches). A missing, damaged or unreadable file is no master password;
 // the drive's current directory is the same afterwards.
 bool matchesMasterPassword(Drive& drive, std::string_view typedText);
 
 // For the set-up program. The salted hash of a password as it is compared
-// (upper case).
+// (upper case, without trailing blanks).
 std::string hashMasterPassword(std::string_view password);
 // Sets the master password in the data directory given as a host path, or,
 // for an empty password, removes it. The file is replaced in one step, so
 // an interruption leaves the old setting or the new one. A password longer
-// than eight characters, or with a character no key can type, is refused
-// with std::invalid_argument; a failing disk is std::runtime_error.
+// than eight characters, one of blanks only, or one with a character no key
+// can type is refused with std::invalid_argument; a failing disk is std::runtime_error.
 void writeMasterPasswordFile(const std::string& hostDataDirectory, std::string_view password);
 
 }  // namespace quorbit

@@ -1,5 +1,6 @@
 #include "utilities/master_password.h"
 
+#include <crypt.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +41,7 @@ TEST_F(MasterPasswordTest, ASetPasswordMatchesInAnyCaseAndNothingElse) {
     EXPECT_TRUE(matches("SECRET1"));
     EXPECT_TRUE(matches("secret1"));
     EXPECT_TRUE(matches("sEcReT1"));
+    EXPECT_TRUE(matches("secret1 "));  // the entry field's padding
     EXPECT_FALSE(matches("SECRET"));
     EXPECT_FALSE(matches("SECRET12"));
     EXPECT_FALSE(matches(""));
@@ -100,6 +102,10 @@ TEST_F(MasterPasswordTest, ADamagedFileIsNoMasterPassword) {
     EXPECT_TRUE(matches("abc"));
     writeHostFile(file(), valid);  // written by hand, without the line end
     EXPECT_TRUE(matches("abc"));
+    // A hash of the empty text, made by hand, must not let Enter alone in.
+    writeHostFile(file(), std::string(crypt("", hashMasterPassword("X").c_str())));
+    EXPECT_FALSE(matches(""));
+    EXPECT_FALSE(matches("  "));
 
     std::filesystem::remove(file());
     std::filesystem::create_directory(file());  // not even a file
@@ -110,6 +116,7 @@ TEST_F(MasterPasswordTest, TheWriterRefusesWhatCouldNeverBeTyped) {
     EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), "NINECHARS"), std::invalid_argument);
     EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), "TAB\tX"), std::invalid_argument);
     EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), std::string_view("A\0B", 3)), std::invalid_argument);
+    EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), "   "), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(file()));
     EXPECT_THROW(writeMasterPasswordFile((root / "MISSING").string(), "ABC"), std::runtime_error);
 }
