@@ -205,5 +205,13 @@ TEST(DeleteTickerRegister, AnyOtherKeyDeletesIt) {
     }
 }
 
+TEST(DeleteTickerRegister, AMissingRegisterIsAnUnknownError) {
+    Scenario s;
+    s.keys.type("5").type("y");
+    startAtRegisterMenu(s, std::nullopt);
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(onIntroductoryMenu(s));
+}
+
 }  // namespace
 }  // namespace quorbit
