@@ -188,5 +188,18 @@ TEST(CreateAccount, ADirectoryThatCannotBeMadeIsAnUnknownErrorAndTheRecordStays)
     EXPECT_EQ(a.passwords(), "");
 }
 
+TEST(CreateAccount, AFullDiskWhenTheNameIsWrittenLeavesTheListAsItWas) {
+    Accounts a;
+    a.accounts({"ONE"});
+    a.start(createAccount);
+    a.s.drive.failAt(1);
+    a.s.keys.line("TWO");
+    a.run();
+    EXPECT_TRUE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_EQ(a.store(), encodeAccountRecord("ONE", 1));
+    EXPECT_FALSE(a.directoryExists(2));
+}
+
 }  // namespace
 }  // namespace quorbit

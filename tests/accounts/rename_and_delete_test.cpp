@@ -131,6 +131,25 @@ TEST(ChangePassword, AnyKeyButOneChangesThePasswordAfterTheOldOne) {
     }
 }
 
+TEST(CheckAccountPassword, AnArmedFunctionKeyActsAtOnceAndAnyOtherEndsTheEntry) {
+    Accounts escaped;
+    escaped.accounts({"SMITH FAMILY"}, {"ABC"});
+    escaped.s.app.hotKeys.arm(1, HotKeyAction::escape(introductoryMenu));
+    escaped.start(deleteAccount);
+    escaped.s.keys.line("1").type("ab").fkey(1);
+    escaped.run();
+    EXPECT_TRUE(escaped.atIntroductoryMenu());
+    EXPECT_TRUE(escaped.paused.empty()) << "no ILLEGAL PASSWORD";
+    EXPECT_EQ(escaped.store(), encodeAccountRecord("SMITH FAMILY", 1));
+
+    Accounts ended;
+    ended.accounts({"SMITH FAMILY"}, {"ABC"});
+    ended.start(deleteAccount);
+    ended.s.keys.line("1").type("abc").press(Key::extended(scan::Left));
+    ended.run();
+    EXPECT_TRUE(ended.s.shows(8, 21, "ARE YOU SURE YOU WANT TO ERASE ACCOUNT"));
+}
+
 TEST(ChangePassword, EnterAloneRemovesThePasswordAndAWrongOldOneChangesNothing) {
     Accounts removed;
     removed.accounts({"SMITH FAMILY"}, {"ABC"});
@@ -229,6 +248,21 @@ TEST(DeleteAccount, AMissingDirectoryIsAnUnknownErrorAfterTheRecordsAreMarked) {
     EXPECT_TRUE(a.atIntroductoryMenu());
     EXPECT_EQ(a.store(), padded("!", 29) + "\x01\x00 "s);
     EXPECT_EQ(a.passwords(), "NONE    ");
+}
+
+TEST(DeleteAccount, ADirectoryThatCannotBeRemovedIsAnUnknownErrorAndKeepsWhatWasDone) {
+    Accounts a;
+    a.numberedAccounts(1);
+    a.s.writeFile("FOLIO/ACNT1/S1", "an investment");
+    std::filesystem::create_directory(a.s.hostPath("FOLIO/ACNT1/KEPT"));
+    a.start(deleteAccount);
+    a.s.keys.line("1").type("Y");
+    a.run();
+    EXPECT_TRUE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_EQ(a.store(), padded("!", 29) + "\x01\x00 "s);
+    EXPECT_FALSE(a.s.fileExists("FOLIO/ACNT1/S1"));
+    EXPECT_TRUE(a.directoryExists(1));
 }
 
 }  // namespace
