@@ -1,5 +1,7 @@
 #include "utilities/date_entry.h"
 
+#include <algorithm>
+
 #include "shell/app.h"
 #include "shell/console.h"
 #include "utilities/dates.h"
