@@ -1,6 +1,5 @@
 #include "investments/investment_file.h"
 
-#include "accounts/account_store.h"
 #include "investments/number_field.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
@@ -24,10 +23,10 @@ std::string storedHeaderText(std::string_view bytes) { return fieldAt(bytes, 0, 
 std::string encodeHeaderRecord(std::string_view text) { return fixedText(text, InvestmentRecordLength); }
 
 InvestmentHeader decodeHeader(const std::array<std::string, HeaderRecordCount>& records) {
-    auto stripped = [&](HeaderRecord record) {
-        return withoutTrailingBlanks(storedHeaderText(records[recordOf(record) - 1]));
-    };
-    auto whole = [&](HeaderRecord record) { return storedHeaderText(records[recordOf(record) - 1]); };
+    auto stripped = [&](HeaderRecord record) { return storedText(storedHeaderText(records[recordOf(record) - 1])); };
+    // The comments keep their 40 characters; the zeros of a record cut short
+    // become blanks like the rest of the padding.
+    auto whole = [&](HeaderRecord record) { return fixedText(stripped(record), InvestmentRecordLength); };
     InvestmentHeader header;
     header.name = stripped(HeaderRecord::Name);
     header.heldBy = stripped(HeaderRecord::HeldBy);

@@ -56,7 +56,7 @@ constexpr bool fitsLimit(HeaderRecord record, std::string_view text) {
 std::string encodeHeaderRecord(std::string_view text);
 
 // The header as readers take it: every text without its trailing blanks,
-// except the two comments, which keep all 40 characters as stored.
+// except the two comments, which keep all 40 characters (blank-padded).
 struct InvestmentHeader {
     std::string name;
     std::string heldBy;

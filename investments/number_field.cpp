@@ -55,6 +55,11 @@ std::string fixedText(std::string_view text, std::size_t width) {
     return field;
 }
 
+std::string storedText(std::string_view field) {
+    const auto end = field.find_last_not_of(std::string_view(" \0", 2));
+    return std::string(end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1));
+}
+
 std::string fieldAt(std::string_view record, std::size_t offset, std::size_t width) {
     std::string field(offset < record.size() ? record.substr(offset, width) : std::string_view());
     field.resize(width, '\0');

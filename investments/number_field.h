@@ -33,6 +33,10 @@ float toSingle(double value);
 // The text left-justified in a field of the width, blank-padded; a longer
 // text is cut to the width.
 std::string fixedText(std::string_view text, std::size_t width);
+// A stored text as readers take it: without its trailing blanks, and
+// without the zero bytes that pad a record cut short (no writer pads with
+// zeros).
+std::string storedText(std::string_view field);
 // The field of the width starting at the offset, as stored (bytes beyond the
 // end of a short record read as zeros).
 std::string fieldAt(std::string_view record, std::size_t offset, std::size_t width);

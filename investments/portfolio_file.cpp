@@ -1,6 +1,5 @@
 #include "investments/portfolio_file.h"
 
-#include "accounts/account_store.h"
 #include "investments/investment_type.h"
 #include "investments/number_field.h"
 #include "investments/whole_file.h"
@@ -47,7 +46,7 @@ std::string encodePortfolioRecord(const PortfolioRecord& record) {
 PortfolioRecord decodePortfolioRecord(std::string_view bytes) {
     const std::string whole = fieldAt(bytes, 0, PortfolioRecordLength);
     auto number = [&](std::size_t offset) { return decodeNumberField(fieldAt(whole, offset, NumberFieldLength)); };
-    auto text = [&](std::size_t offset, std::size_t width) { return withoutTrailingBlanks(fieldAt(whole, offset, width)); };
+    auto text = [&](std::size_t offset, std::size_t width) { return storedText(fieldAt(whole, offset, width)); };
     PortfolioRecord record;
     record.investmentName = text(0, PortfolioNameLength);
     record.holdings = number(HoldingsOffset);
@@ -91,7 +90,8 @@ std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioReco
                                                  std::string_view investmentFileName, PortfolioSearch purpose) {
     const InvestmentType* type = investmentTypeOfFile(investmentFileName);
     const bool stock = type == &StockType;
-    const std::string wanted = withoutTrailingBlanks(investmentFileName);
+    const std::string wanted = storedText(investmentFileName);
+    if (wanted.empty()) return std::nullopt;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (isCompared(records[i], stock, purpose) && records[i].fileName == wanted) return i + 1;
     return std::nullopt;

@@ -30,7 +30,8 @@ inline constexpr std::size_t PortfolioFileNameLength = 4;
 inline constexpr std::size_t PortfolioRiskCodeLength = 9;
 inline constexpr std::size_t PortfolioTickerLength = 5;
 
-// One record as readers take it: texts without their trailing blanks.
+// One record as readers take it: texts without their trailing blanks (see
+// storedText).
 struct PortfolioRecord {
     std::string investmentName;
     float holdings = 0;
@@ -79,8 +80,9 @@ enum class PortfolioSearch {
 };
 
 // The number of the first compared record whose file name (without trailing
-// blanks) is the investment file name; nothing when none matches. Recording
-// then appends at records.size() + 1.
+// blanks) is the investment file name; nothing when none matches (and for an
+// empty name, which would match the deleted records). Recording then
+// appends at records.size() + 1.
 std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioRecord>& records,
                                                  std::string_view investmentFileName, PortfolioSearch purpose);
 

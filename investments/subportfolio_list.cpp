@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "accounts/account_store.h"
 #include "investments/number_field.h"
 #include "investments/portfolio_file.h"
 #include "investments/risk_code.h"
@@ -35,8 +34,8 @@ std::string encodeSubportfolio(const Subportfolio& subportfolio) {
 
 Subportfolio decodeSubportfolio(std::string_view bytes) {
     const std::string whole = fieldAt(bytes, 0, SubportfolioRecordLength);
-    return {whole.substr(0, SubportfolioNameLength),
-            withoutTrailingBlanks(whole.substr(CodeOffset, SubportfolioCodeLength))};
+    return {fixedText(storedText(whole.substr(0, SubportfolioNameLength)), SubportfolioNameLength),
+            storedText(whole.substr(CodeOffset, SubportfolioCodeLength))};
 }
 
 std::vector<Subportfolio> listSubportfolios(Drive& drive) {

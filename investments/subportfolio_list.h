@@ -23,7 +23,7 @@ inline constexpr std::size_t SubportfolioNameLength = 40;
 inline constexpr std::size_t SubportfolioCodeLength = 3;
 
 struct Subportfolio {
-    std::string name;      // 40 characters as stored, trailing blanks kept
+    std::string name;      // 40 characters, blank-padded
     std::string riskCode;  // without trailing blanks
 
     // 1 to 9, or 0 when the code holds none.

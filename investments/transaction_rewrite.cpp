@@ -5,26 +5,37 @@
 #include <vector>
 
 #include "investments/whole_file.h"
+#include "platform/drive.h"
 #include "platform/errors.h"
+#include "platform/record_file.h"
 
 namespace quorbit {
 
 namespace {
 
-std::vector<std::string> recordsWithWholeHeader(Drive& drive, std::string_view fileName) {
-    std::vector<std::string> records = readAllRecords(drive, fileName, InvestmentRecordLength);
-    // A header cut short is kept as long as it was meant to be, so that no
-    // transaction can slip into it.
-    if (records.size() < HeaderRecordCount) records.resize(HeaderRecordCount, std::string(InvestmentRecordLength, '\0'));
+// The file as its readers see it: all seven header records (what is left of
+// a header cut short, padded with zeros, so that no transaction can slip
+// into it) and every whole transaction record.
+std::vector<std::string> recordsAsRead(Drive& drive, std::string_view fileName) {
+    const RecordFile file(drive, fileName, InvestmentRecordLength);
+    const std::uint64_t count = std::max(file.count(), HeaderRecordCount);
+    std::vector<std::string> records;
+    records.reserve(count);
+    for (std::uint64_t n = 1; n <= count; ++n) records.push_back(file.read(n));
     return records;
+}
+
+std::vector<std::string>::iterator atTransaction(std::vector<std::string>& records, std::uint64_t number) {
+    return records.begin() + static_cast<std::ptrdiff_t>(fileRecordOfTransaction(number) - 1);
 }
 
 }  // namespace
 
 bool deleteTransaction(Drive& drive, std::string_view fileName, std::uint64_t number) {
-    std::vector<std::string> records = readAllRecords(drive, fileName, InvestmentRecordLength);
+    if (!drive.exists(fileName)) return false;
+    std::vector<std::string> records = recordsAsRead(drive, fileName);
     if (number < 1 || number > transactionCountOf(records.size())) return false;
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(fileRecordOfTransaction(number) - 1));
+    records.erase(atTransaction(records, number));
     replaceAllRecords(drive, fileName, InvestmentWorkFile, InvestmentRecordLength, records);
     return true;
 }
@@ -32,10 +43,9 @@ bool deleteTransaction(Drive& drive, std::string_view fileName, std::uint64_t nu
 std::uint64_t insertTransaction(Drive& drive, std::string_view fileName, std::uint64_t after,
                                 const Transaction& transaction) {
     if (!drive.exists(fileName)) throw FileError("no investment file " + std::string(fileName));
-    std::vector<std::string> records = recordsWithWholeHeader(drive, fileName);
+    std::vector<std::string> records = recordsAsRead(drive, fileName);
     const std::uint64_t number = std::min(after, transactionCountOf(records.size())) + 1;
-    records.insert(records.begin() + static_cast<std::ptrdiff_t>(fileRecordOfTransaction(number) - 1),
-                   encodeTransaction(transaction));
+    records.insert(atTransaction(records, number), encodeTransaction(transaction));
     replaceAllRecords(drive, fileName, InvestmentWorkFile, InvestmentRecordLength, records);
     return number;
 }
