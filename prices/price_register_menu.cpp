@@ -36,6 +36,7 @@ void priceRegisterMenu(App& app) {
     goTo(introductoryMenu);
 }
 
+// Stands in until the update of all accounts is in the program.
 void updateAllAccountsFromRegister(App&) { goTo(standIn("UPDATE ALL ACCOUNTS", priceRegisterMenu)); }
 
 }  // namespace quorbit
