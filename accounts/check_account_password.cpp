@@ -1,5 +1,7 @@
 #include "accounts/check_account_password.h"
 
+#include <string>
+
 #include "accounts/account_store.h"
 #include "accounts/password_entry.h"
 #include "shell/app.h"
