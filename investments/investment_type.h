@@ -29,6 +29,14 @@ inline constexpr std::array<InvestmentType, 4> InvestmentTypes{{
     {'P', 80, '3', QuantityKind::Currency, "PNM"},  // appreciable currency investment
 }};
 
+// The type code is the character code of the letter, so the portfolio and
+// the file names can never disagree.
+static_assert([] {
+    for (const InvestmentType& type : InvestmentTypes)
+        if (type.typeCode != type.letter || type.registerName.front() != type.letter) return false;
+    return true;
+}());
+
 inline constexpr const InvestmentType& StockType = InvestmentTypes[0];
 inline constexpr const InvestmentType& BondType = InvestmentTypes[1];
 inline constexpr const InvestmentType& FixedCurrencyType = InvestmentTypes[2];

@@ -52,6 +52,11 @@ std::optional<std::uint64_t> findSubportfolio(const std::vector<Subportfolio>& l
     return std::nullopt;
 }
 
+bool startsNewSubportfolio(const std::vector<Subportfolio>& list, std::string_view riskCode) {
+    const int code = subportfolioCodeOf(riskCode);
+    return code != 0 && !findSubportfolio(list, code);
+}
+
 void addSubportfolio(Drive& drive, std::string_view name, std::string_view riskCode) {
     RecordFile file(drive, SubportfolioListName, SubportfolioRecordLength);
     file.write(file.count() + 1, encodeSubportfolio({std::string(name), std::string(riskCode)}));

@@ -39,6 +39,9 @@ Subportfolio decodeSubportfolio(std::string_view bytes);
 std::vector<Subportfolio> listSubportfolios(Drive& drive);
 // The record number of the first subportfolio with the code (1 to 9).
 std::optional<std::uint64_t> findSubportfolio(const std::vector<Subportfolio>& list, int code);
+// True when the risk code names a subportfolio (second character 1 to 9)
+// that the list does not hold yet: the investment starts it.
+bool startsNewSubportfolio(const std::vector<Subportfolio>& list, std::string_view riskCode);
 // Appends a subportfolio started by an investment with the risk code; the
 // caller has made sure the code is new. Creates the file when missing.
 void addSubportfolio(Drive& drive, std::string_view name, std::string_view riskCode);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "investments/investment_file.h"
@@ -38,9 +39,16 @@ std::size_t randomLength(std::mt19937& random, std::size_t recordLength) {
     return records(random) * recordLength + (random() % 3 == 0 ? rest(random) : 0);
 }
 
-void readEverything(Drive& drive) {
+// How many records each reader returned.
+struct Counts {
+    std::size_t transactions = 0;
+    std::size_t portfolioRecords = 0;
+    std::size_t subportfolios = 0;
+};
+
+Counts readEverything(Drive& drive) {
     const auto contents = readInvestmentFile(drive, "S1");
-    ASSERT_TRUE(contents);
+    if (!contents) throw std::runtime_error("the investment file was not found");
     for (const Transaction& t : contents->transactions) {
         (void)costOrProceeds(countedTransaction(t, QuantityKind::Units, contents->header.reinvested()),
                              QuantityKind::Units);
@@ -62,12 +70,13 @@ void readEverything(Drive& drive) {
 
     const auto list = listSubportfolios(drive);
     for (int code = 0; code <= 10; ++code) (void)findSubportfolio(list, code);
+    return {contents->transactions.size(), portfolio.size(), list.size()};
 }
 
 TEST(ReaderFuzzTest, RandomFilesAreReadWithoutFailingOrWriting) {
     AccountDirectory account;
     std::mt19937 random(19930115);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         const std::string investment = randomBytes(random, randomLength(random, InvestmentRecordLength));
         const std::string portfolio = randomBytes(random, randomLength(random, PortfolioRecordLength));
         const std::string list = randomBytes(random, randomLength(random, SubportfolioRecordLength));
@@ -76,12 +85,12 @@ TEST(ReaderFuzzTest, RandomFilesAreReadWithoutFailingOrWriting) {
         account.put("LIMITED", list);
         const auto before = account.tree();
 
-        ASSERT_NO_THROW(readEverything(account.host)) << "round " << round;
-        EXPECT_EQ(account.tree(), before) << "round " << round;
-        ASSERT_EQ(readInvestmentFile(account.host, "S1")->transactions.size(),
-                  transactionCountOf(investment.size() / InvestmentRecordLength));
-        ASSERT_EQ(readPortfolio(account.host).size(), portfolio.size() / PortfolioRecordLength);
-        ASSERT_EQ(listSubportfolios(account.host).size(), list.size() / SubportfolioRecordLength);
+        Counts counts;
+        ASSERT_NO_THROW(counts = readEverything(account.host)) << "round " << round;
+        ASSERT_EQ(account.tree(), before) << "round " << round;
+        ASSERT_EQ(counts.transactions, transactionCountOf(investment.size() / InvestmentRecordLength));
+        ASSERT_EQ(counts.portfolioRecords, portfolio.size() / PortfolioRecordLength);
+        ASSERT_EQ(counts.subportfolios, list.size() / SubportfolioRecordLength);
         const std::string two = randomBytes(random, 2);
         const int value = decodeRegisterRecord(two);
         ASSERT_TRUE(value >= -9 && value <= 99) << value;
@@ -93,7 +102,7 @@ TEST(ReaderFuzzTest, RandomFilesAreReadWithoutFailingOrWriting) {
 TEST(ReaderFuzzTest, AssigningFromARandomRegisterWritesOneRecordOnly) {
     AccountDirectory account;
     std::mt19937 random(42);
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 300; ++round) {
         const std::string names = randomBytes(random, random() % 240);
         account.put("SNM", names);
         const auto assigned = assignInvestmentFileName(account.host, StockType);

@@ -50,6 +50,10 @@ TEST_F(SubportfolioListTest, TheListKeepsTheOrderTheSubportfoliosWereStarted) {
     EXPECT_EQ(findSubportfolio(list, 2), 3u);
     EXPECT_FALSE(findSubportfolio(list, 3));
     EXPECT_FALSE(findSubportfolio(list, 0)) << "'/' is no subportfolio";
+    EXPECT_FALSE(startsNewSubportfolio(list, "31B")) << "41G started subportfolio 1 already";
+    EXPECT_TRUE(startsNewSubportfolio(list, "33B"));
+    EXPECT_FALSE(startsNewSubportfolio(list, "3/B"));
+    EXPECT_FALSE(startsNewSubportfolio(list, "3"));
 }
 
 TEST_F(SubportfolioListTest, RenamingKeepsTheCode) {
