@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
+#include "utilities/master_password.h"
 
 namespace quorbit {
 namespace {
@@ -44,6 +45,10 @@ constexpr std::string_view Usage =
     "  --printer-code2 N     second printer code\n"
     "  --defaults            start from colour 1, date style 1, codes 0 and 0\n"
     "                        instead of the settings already installed\n"
+    "  --master-password P   a password of up to 8 characters that opens every\n"
+    "                        account (stored as a salted hash); \"-\" reads it\n"
+    "                        from standard input\n"
+    "  --clear-master-password  removes the master password\n"
     "  --home DIR            the drive root (default: $QUORBIT_HOME, else\n"
     "                        $XDG_DATA_HOME/quorbit, else ~/.local/share/quorbit)\n"
     "  --help                this text\n";
@@ -109,7 +114,7 @@ Settings offeredSettings(const std::optional<Settings>& current) {
 }
 
 bool SetupRequest::interactive() const {
-    if (useDefaults) return false;
+    if (useDefaults || masterPassword) return false;
     for (bool g : given)
         if (g) return false;
     return true;
@@ -125,8 +130,6 @@ Settings SetupRequest::resolve(const Settings& offered) const {
 ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
     ParsedSetup parsed;
     SetupRequest& request = parsed.request;
-    // The master password setting will take its own option here
-    // (--master-password), written as a salted hash beside the accounts.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string option = arguments[i];
         std::optional<std::string> value;
@@ -137,6 +140,24 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
         if (option == "--help" || option == "--defaults") {
             if (value) return {request, "option " + option + " takes no value"};
             (option == "--help" ? request.help : request.useDefaults) = true;
+            continue;
+        }
+        if (option == "--clear-master-password") {
+            if (value) return {request, "option --clear-master-password takes no value"};
+            request.masterPassword = std::string();
+            continue;
+        }
+        if (option == "--master-password") {
+            if (!value) {
+                if (i + 1 >= arguments.size()) return {request, "option --master-password needs a value"};
+                value = arguments[++i];
+            }
+            if (value->empty())
+                return {request, "option --master-password needs a password (--clear-master-password removes it)"};
+            if (value->size() > MasterPasswordMaxLength)
+                return {request, "the master password has at most 8 characters"};
+            request.masterPasswordFromInput = *value == "-";
+            request.masterPassword = *value;
             continue;
         }
         const FieldInfo* field = fieldByOption(option);
@@ -221,10 +242,33 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
                 return 1;
             }
         }
+        std::optional<std::string> masterPassword = request.masterPassword;
+        if (request.masterPasswordFromInput) {
+            std::string line;
+            if (!std::getline(in, line)) {
+                err << "quorbit-setup: no master password on the input; nothing written\n";
+                return 1;
+            }
+            if (line.empty() || line.size() > MasterPasswordMaxLength) {
+                err << "quorbit-setup: the master password has 1 to 8 characters; nothing written\n";
+                return 2;
+            }
+            masterPassword = line;
+        }
         installSettings(root, *settings);
         out << "Settings written to " << root << "/" << DataDirectoryName << "/" << SettingsFileName << "\n";
+        if (masterPassword) {
+            writeMasterPasswordFile(root + "/" + DataDirectoryName, *masterPassword);
+            out << (masterPassword->empty() ? "Master password cleared\n" : "Master password set\n");
+        }
         return 0;
     } catch (const FileError& error) {
+        err << "quorbit-setup: " << error.what() << "\n";
+        return 1;
+    } catch (const std::invalid_argument& error) {
+        err << "quorbit-setup: " << error.what() << "\n";
+        return 2;
+    } catch (const std::runtime_error& error) {
         err << "quorbit-setup: " << error.what() << "\n";
         return 1;
     }

@@ -40,6 +40,11 @@ struct SetupRequest {
     std::string home;                  // --home: the drive root; empty means the usual place
     Settings values;                   // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
+    // --master-password TEXT (or "-": one line read from standard input, out
+    // of sight of the process list); "" from --clear-master-password;
+    // nothing leaves it as it is.
+    std::optional<std::string> masterPassword;
+    bool masterPasswordFromInput = false;
 
     // With no settings option at all, the values are asked for on the terminal.
     bool interactive() const;

@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSetupArguments, ::testing::Values(
     std::vector<std::string>{"--home", ""},
     std::vector<std::string>{"--help=1"},
     std::vector<std::string>{"--bogus"},
-    std::vector<std::string>{"--defaults", "extra"}));
+    std::vector<std::string>{"--defaults", "extra"},
+    std::vector<std::string>{"--master-password"},
+    std::vector<std::string>{"--master-password", ""},
+    std::vector<std::string>{"--master-password", "123456789"},
+    std::vector<std::string>{"--clear-master-password=x"}));
 
 TEST(OfferedSettings, AreTheDefaultsWithoutAFileAndValidValuesOtherwise) {
     EXPECT_EQ(fields(offeredSettings(std::nullopt)), fields(DefaultSettings));
@@ -167,6 +171,30 @@ TEST_F(InstalledSettings, ADriveRootThatIsAFileIsAFailureWithStatus1) {
     testing::writeHostFile(host / "share", "not a directory");
     EXPECT_EQ(run({"--defaults"}), 1);
     EXPECT_NE(errors.str().find("share"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorbit
+
+namespace quorbit {
+namespace {
+
+TEST_F(InstalledSettings, TheMasterPasswordIsSetFromAnOptionOrTheInputAndCleared) {
+    const std::filesystem::path hashFile = settingsFile.parent_path() / "MASTERPW";
+    ASSERT_EQ(run({"--defaults", "--master-password", "abc"}), 0);
+    ASSERT_TRUE(std::filesystem::exists(hashFile));
+    EXPECT_EQ(testing::readHostFile(hashFile).find("ABC"), std::string::npos);
+    EXPECT_EQ(testing::readHostFile(hashFile).find("abc"), std::string::npos);
+    EXPECT_EQ(testing::readHostFile(settingsFile), expectedRecord('1', '1', 0, 0, 0, 0)) << "settings kept";
+
+    const std::string before = testing::readHostFile(hashFile);
+    ASSERT_EQ(run({"--master-password", "-"}, "secret\n"), 0);
+    EXPECT_NE(testing::readHostFile(hashFile), before);
+    EXPECT_EQ(run({"--master-password", "-"}, "much too long\n"), 2);
+    EXPECT_EQ(run({"--master-password", "-"}, ""), 1);
+
+    ASSERT_EQ(run({"--clear-master-password"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(hashFile));
 }
 
 }  // namespace
