@@ -30,19 +30,7 @@ AccountRecord decodeAccountRecord(std::string_view bytes) {
 
 bool isDeleted(const AccountRecord& record) { return !record.name.empty() && record.name[0] == '!'; }
 
-std::string withoutTrailingBlanks(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
 std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.name); }
-
-std::string upperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 std::string encodePassword(std::string_view password) {
     std::string bytes(PasswordRecordLength, ' ');

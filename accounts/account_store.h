@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/text.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,9 +35,6 @@ bool isDeleted(const AccountRecord& record);
 // The name without its trailing blanks.
 std::string trimmedName(const AccountRecord& record);
 
-// Password texts are compared in upper case; only the letters a-z change.
-std::string upperCase(std::string_view text);
-std::string withoutTrailingBlanks(std::string_view text);
 // The bytes of a password record (at most 8 characters are kept).
 std::string encodePassword(std::string_view password);
 // The stored password: trailing blanks removed, upper case. A record that

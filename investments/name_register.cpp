@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "accounts/account_number.h"
+#include "shell/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
 

@@ -1,6 +1,6 @@
 #include "investments/risk_code.h"
 
-#include "accounts/account_store.h"
+#include "shell/text.h"
 
 namespace quorbit {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "accounts/account_store.h"
+#include "shell/text.h"
 #include "prices/price_register_screens.h"
 #include "prices/ticker_register.h"
 #include "shell/app.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <string_view>
 
-#include "accounts/account_store.h"
+#include "shell/text.h"
 #include "prices/price_register_screens.h"
 #include "prices/ticker_register.h"
 #include "shell/app.h"

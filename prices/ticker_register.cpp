@@ -4,7 +4,7 @@
 #include <bit>
 #include <type_traits>
 
-#include "accounts/account_store.h"
+#include "shell/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
 #include "shell/app.h"

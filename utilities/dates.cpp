@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "accounts/account_store.h"
+#include "shell/text.h"
 
 namespace quorbit {
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "accounts/account_store.h"
+#include "shell/text.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "shell/app.h"

@@ -1,0 +1,39 @@
+#include "shell/text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quorbit {
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+std::string withoutTrailingBlanks(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+double leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+    bool digits = false;
+    auto takeDigits = [&] {
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') number += text[i++], digits = true;
+    };
+    takeDigits();
+    if (i < text.size() && text[i] == '.') {
+        number += text[i++];
+        takeDigits();
+    }
+    if (!digits) return 0;
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace quorbit {
+
+// Text helpers every part of the program uses on typed and stored texts.
+
+// Only the letters a-z change; other bytes (code page 437 included) stay.
+std::string upperCase(std::string_view text);
+std::string withoutTrailingBlanks(std::string_view text);
+// The number a text starts with, as a BASIC reader takes it: blanks, a
+// sign, digits and a decimal part; whatever follows is ignored, and a text
+// that does not start with a number reads as 0 ("12AB" is 12, ":" is 0).
+double leadingNumber(std::string_view text);
+
+}  // namespace quorbit
