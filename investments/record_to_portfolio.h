@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+
+namespace quorbit {
+
+class App;
+
+// Records the current investment to the portfolio: recomputes its record
+// from all its transactions, asks for its valuation (market price, net
+// asset value, or the estimate of an appreciable investment) and writes the
+// record. The shared investment values (file name, type digit, name, risk
+// code, ticker, reinvestment flag) are loaded; the mode code says which
+// record: 2 a new investment (the first free record), 3, 23, 4, 5 and 6 its
+// existing record (6 with the header values as edited; an investment not
+// yet in the portfolio is appended).
+// lastPrice: the unit price of the last transaction just entered, taken
+// once instead of asking for the market price, with a reminder afterwards.
+// Ends at the account master menu.
+[[noreturn]] void recordToPortfolio(App& app, std::optional<double> lastPrice = std::nullopt);
+
+// Choice "2" of the account master menu (mode code 9): the investment is
+// chosen, then recorded to its own record or to another record number.
+// Ends at the account master menu.
+[[noreturn]] void reRecordInvestment(App& app);
+
+}  // namespace quorbit
