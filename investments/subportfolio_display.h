@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "investments/subportfolio_list.h"
@@ -20,5 +21,13 @@ int drawSubportfolioBox(App& app, const std::vector<Subportfolio>& list, int top
 // cursor is left at column 1 of the row below the box, in colour 14 on 9.
 // Returns the row of the bottom border. Throws FileError.
 int showSubportfolioList(App& app);
+// The same with the list already read.
+int showSubportfolioList(App& app, const std::vector<Subportfolio>& list);
+
+// A subportfolio name typed into a 40-column entry field (colour 15 on 3)
+// at the row and column, without its trailing blanks; the colours are
+// 14 on 9 again afterwards. The line may run past the field: the caller
+// refuses a name longer than SubportfolioNameLength.
+std::string enterSubportfolioName(App& app, int row, int column);
 
 }  // namespace quorbit
