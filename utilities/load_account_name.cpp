@@ -2,8 +2,9 @@
 
 #include <cctype>
 
-#include "platform/record_file.h"
+#include "accounts/account_store.h"
 #include "shell/app.h"
+#include "shell/introductory_menu.h"
 
 namespace quorbit {
 
@@ -18,16 +19,24 @@ int accountNumberOf(const std::string& accountDirectoryName) {
 }
 
 void loadAccountName(App& app) {
-    const std::string directory = app.state.accountDirectoryName;
-    const int number = accountNumberOf(directory);
-    app.drive().changeDirectory(DataDirectory);
-    std::string name(29, ' ');
-    if (number > 0) {
-        RecordFile store(app.drive(), "STORE", 32);
-        name = store.read(static_cast<std::uint64_t>(number)).substr(0, 29);
+    const int number = accountNumberOf(app.state.accountDirectoryName);
+    if (number <= 0) {
+        // No account is open: there is no name to read, and the current
+        // directory must not move.
+        app.state.accountName = std::string(AccountNameLength, ' ');
+        return;
     }
-    if (!directory.empty()) app.drive().changeDirectory(directory);
-    app.state.accountName = name;
+    // A failure here ends at the introductory menu, whoever called; the
+    // caller's trap is back once the name is in.
+    const ErrorTrap callersTrap = app.trap;
+    installShellErrorTrap(app);
+    // The account list lives in the data directory; come back to exactly
+    // where the caller was.
+    const std::string directory = app.drive().currentDirectory();
+    const AccountRecord record = AccountStore(app.drive()).readAccount(number);
+    app.drive().changeDirectory(directory);
+    app.state.accountName = record.name;
+    app.trap = callersTrap;
 }
 
 }  // namespace quorbit

@@ -1,10 +1,61 @@
 #include "utilities/open_investment_file.h"
 
 #include "shell/account_master_menu.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "utilities/select_investment_file.h"
 
 namespace quorbit {
+namespace {
 
-InvestmentFile openInvestmentFile(App& app) { backToAccountMasterMenu(app); }
-InvestmentHeader readInvestmentHeader(App& app) { backToAccountMasterMenu(app); }
+[[noreturn]] void fileDoesNotExist(App& app) {
+    Screen& screen = app.screen();
+    bell(app);
+    screen.clear();
+    screen.newLine();
+    screen.locate(10, 22);
+    numberEntry(app, "FILE DOES NOT EXIST - PRESS ENTER ");
+    backToAccountMasterMenu(app);
+}
+
+void loadHeaderValues(App& app, const InvestmentHeader& header) {
+    app.state.investmentName = header.name;
+    app.state.riskCode = header.riskCode;
+    app.state.ticker = header.ticker;
+    app.state.reinvestmentFlag = header.reinvestmentFlag;
+}
+
+}  // namespace
+
+InvestmentFile openInvestmentFile(App& app) {
+    // Only a well-formed name is an investment file: anything else (a name
+    // left over from elsewhere, a register, the portfolio) is never opened,
+    // let alone deleted for want of a header.
+    const std::optional<std::string> name = wellFormedInvestmentFileName(app.state.investmentFileName);
+    if (!name) fileDoesNotExist(app);
+    // A missing file is not created just to be deleted again.
+    if (!app.drive().exists(*name)) fileDoesNotExist(app);
+    {
+        InvestmentFile file(app.drive(), *name);
+        if (file.hasHeader()) {
+            loadHeaderValues(app, file.readHeader());
+            app.screen().newLine();
+            return file;
+        }
+    }
+    // The file was left without its header: it counts as not existing.
+    app.drive().deleteFile(*name);
+    fileDoesNotExist(app);
+}
+
+InvestmentHeader readInvestmentHeader(App& app) {
+    InvestmentHeader header;
+    {
+        const InvestmentFile file = openInvestmentFile(app);
+        header = file.readHeader();
+    }
+    app.screen().clear();
+    return header;
+}
 
 }  // namespace quorbit
