@@ -1,8 +1,9 @@
 // A test card drawn through the screen model and the real terminal front
 // end, for the tmux tests: known glyphs and colours at known places, each
 // key decoded shown as "KEY <code> <scan>" on row 12, 'g' toggling the
-// four-colour graphics mode, 'q' leaving with status 0 and 'A' aborting the
-// way a crash would.
+// four-colour graphics mode, 'b' ringing the bell, 'r' handing the terminal
+// to the command in QUORBIT_PROBE_RELEASED_COMMAND and taking it back, 'q'
+// leaving with status 0 and 'A' aborting the way a crash would.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -56,6 +57,14 @@ void showKey(Screen& screen, Key key) {
     writeAt(screen, 12, 1, text);
 }
 
+// What SystemProcess does around an exec that fails.
+void runReleased(quorbit::TerminalSession& session) {
+    const char* command = std::getenv("QUORBIT_PROBE_RELEASED_COMMAND");
+    session.release();
+    if (command != nullptr) [[maybe_unused]] const int status = std::system(command);
+    session.retake();
+}
+
 }  // namespace
 
 int main() {
@@ -69,7 +78,11 @@ int main() {
             const Key key = keyboard.next();
             if (key == Key::ordinary('q')) return 0;
             if (key == Key::ordinary('A')) std::abort();
-            if (key == Key::ordinary('g')) {
+            if (key == Key::ordinary('b')) {
+                screen.bell();
+            } else if (key == Key::ordinary('r')) {
+                runReleased(session);
+            } else if (key == Key::ordinary('g')) {
                 graphics = !graphics;
                 graphics ? drawGraphics(screen) : drawTestCard(screen);
             } else if (!graphics) {

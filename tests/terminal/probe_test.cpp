@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,30 @@ TEST_F(ProbeTest, GraphicsShowAsBrailleAndTheCardComesBack) {
     EXPECT_NE(tmux_->capture().find("⠤"), std::string::npos) << tmux_->capture();  // the top of the box
     tmux_->sendText("g");
     EXPECT_TRUE(tmux_->waitUntil([&](const std::string& s) { return s == card; })) << tmux_->capture();
+}
+
+TEST_F(ProbeTest, TheBellRingsTheTerminalBell) {
+    start();
+    EXPECT_EQ(tmux_->format("#{window_bell_flag}"), "0");
+    tmux_->sendText("b");
+    EXPECT_TRUE(tmux_->waitForFormat("#{window_bell_flag}", "1"));
+}
+
+TEST_F(ProbeTest, AReleasedTerminalIsInItsNormalModeAndIsRepaintedWhenTakenBack) {
+    const std::string stty = dir_ + "/stty";
+    SessionOptions options;
+    options.environment = {"QUORBIT_PROBE_RELEASED_COMMAND=stty -a > " + shellQuote(stty) + "; clear"};
+    start(options);
+    const std::string card = tmux_->capture();
+    tmux_->sendText("r");
+    EXPECT_TRUE(tmux_->waitUntil([&](const std::string& s) { return s == card && std::filesystem::exists(stty); }))
+        << tmux_->capture();
+    std::ifstream in(stty);
+    const std::string modes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(modes.find(" icanon "), std::string::npos) << modes;
+    EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+    tmux_->sendText("x");
+    EXPECT_TRUE(tmux_->waitForText("KEY 120 0")) << tmux_->capture();
 }
 
 TEST_F(ProbeTest, QuittingLeavesTheTerminalAsItWas) {

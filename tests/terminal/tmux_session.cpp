@@ -38,6 +38,7 @@ ProgramResult runProgram(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -159,6 +160,11 @@ bool TmuxSession::waitUntil(const std::function<bool(const std::string&)>& holds
         if (std::chrono::steady_clock::now() >= giveUp) return false;
         std::this_thread::sleep_for(PollInterval);
     }
+}
+
+bool TmuxSession::waitForFormat(const std::string& tmuxFormat, const std::string& value,
+                                std::chrono::milliseconds limit) const {
+    return waitUntil([&](const std::string&) { return format(tmuxFormat) == value; }, limit);
 }
 
 bool TmuxSession::waitForText(const std::string& text, std::chrono::milliseconds limit) const {

@@ -12,7 +12,8 @@ struct ProgramResult {
     std::string output;
 };
 
-// Runs a program directly (no shell), waits for it and collects its output.
+// Runs a program directly (no shell, standard input from /dev/null), waits
+// for it and collects its output.
 ProgramResult runProgram(const std::vector<std::string>& argv);
 
 // A text quoted for sh: 'it'"'"'s'.
@@ -75,6 +76,9 @@ public:
     // "#{cursor_flag}", "#{pane_pid}".
     std::string format(const std::string& tmuxFormat) const;
     bool paneDead() const { return format("#{pane_dead}") == "1"; }
+    // Polls until the format has the value, e.g. "#{window_bell_flag}" "1".
+    bool waitForFormat(const std::string& tmuxFormat, const std::string& value,
+                       std::chrono::milliseconds limit = DefaultWait) const;
 
     // Ends the server now (the destructor does it otherwise).
     void kill();
