@@ -33,7 +33,7 @@ const std::vector<Subportfolio> ThreeSubportfolios = {
     {"HOUSE", "22M"},
 };
 
-[[maybe_unused]] PortfolioRecord stock(const std::string& riskCode, float holdings, float price) {
+PortfolioRecord stock(const std::string& riskCode, float holdings, float price) {
     PortfolioRecord record;
     record.investmentName = "MJ CO.";
     record.holdings = holdings;
