@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 namespace quorbit {
@@ -22,5 +23,11 @@ class App;
 // chosen, then recorded to its own record or to another record number.
 // Ends at the account master menu.
 [[noreturn]] void reRecordInvestment(App& app);
+
+// The re-recording to another record number: recordToPortfolio, with the
+// record written at that number and the investment's old record deleted.
+// A number beyond the end of the portfolio is refused once the valuation
+// has been taken, and the re-recording starts again.
+[[noreturn]] void recordToPortfolioNumber(App& app, std::uint64_t chosenNumber);
 
 }  // namespace quorbit
