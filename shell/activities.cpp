@@ -1,5 +1,6 @@
 #include "shell/activities.h"
 
+#include "investments/subportfolio_menu.h"
 #include "prices/price_register_menu.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
@@ -33,7 +34,7 @@ void screeningMenu(App&) { inAccount("SCREENING MENU"); }
 void printingMenu(App&) { inAccount("PRINTING MENU"); }
 void internalRateOfReturn(App&) { inAccount("INTERNAL RATE OF RETURN"); }
 void netWorthMenu(App&) { inAccount("NET WORTH MENU"); }
-void subportfolioMenu(App&) { inAccount("SUB PORTFOLIO MENU"); }
+void subportfolioMenu(App& app) { subportfolioMenuScreen(app); }
 void accountInvestmentList(App&) { inAccount("INVESTMENT LIST"); }
 
 void notePad(App& app) { goTo(standIn("NOTE PAD", hubOfThePlace(app))); }

@@ -156,7 +156,7 @@ TEST(SubportfolioMenu, AnOverlongListShowsItsFirstNine) {
 }
 
 // Enabled once F2 on the account master menu opens this menu.
-TEST(SubportfolioMenu, DISABLED_F2OnTheAccountMasterMenuOpensIt) {
+TEST(SubportfolioMenu, F2OnTheAccountMasterMenuOpensIt) {
     SubportfolioScenario t;
     t.enterAccountMasterMenu();
     ASSERT_TRUE(t.atAccountMasterMenu());
