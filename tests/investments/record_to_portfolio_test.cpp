@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,6 +152,230 @@ TEST(RecordToPortfolio, RefusedPricesAreAskedAgain) {
         EXPECT_EQ(t.ptf(), "") << c.typed;
         t.answer("11");
         EXPECT_EQ(t.ptf(), MjcAt11) << c.typed;
+    }
+}
+
+
+TEST(RecordToPortfolio, ReRecordingToTheSameRecordRewritesItInPlace) {
+    RecordingAccount a;
+    a.writePortfolio({SavingsRecord, decodePortfolioRecord(MjcAt10)});
+    a.startReRecording();
+    EXPECT_TRUE(a.s.shows(6, 24, " (RERECORDING TO THE PORTFOLIO) "));
+    a.answer("S1");
+    EXPECT_TRUE(a.s.shows(5, 22, "YOU ARE RERECORDING TO THE PORTFOLIO"));
+    EXPECT_TRUE(a.s.shows(6, 37, "MJ CO."));
+    EXPECT_TRUE(a.s.shows(8, 25, "** To abort Press F1 & ENTER. **"));
+    EXPECT_TRUE(a.s.shows(10, 15, "IF RERECORDING TO THE SAME RECORD NO. ----- PRESS 1"));
+    EXPECT_TRUE(a.s.shows(11, 15, "IF RERECORDING TO A DIFFERENT RECORD NO. -- PRESS 2"));
+    a.press('1');
+    EXPECT_TRUE(a.asksMarketPrice());
+    a.answer("11");
+    EXPECT_EQ(a.ptf(), encodePortfolioRecord(SavingsRecord) + MjcAt11);
+    EXPECT_TRUE(a.onAccountMasterMenu());
+}
+
+TEST(RecordToPortfolio, AnInvestmentNotInThePortfolioIsAppended) {
+    RecordingAccount a;
+    a.writePortfolio({SavingsRecord});
+    a.startRecording(MjCo, 4);
+    a.answer("11");
+    EXPECT_EQ(a.ptf(), encodePortfolioRecord(SavingsRecord) + MjcAt11);
+}
+
+TEST(RecordToPortfolio, ANewInvestmentTakesTheFirstFreeRecordWithoutItsPrices) {
+    RecordingAccount a;
+    // A sold-out stock leaves its record free; a new investment takes it
+    // over, and a short sale asks no price.
+    const Investment shortSale{"S2", {"SHORT CO.", "", "5", "SHT", "", "", "N"}, {{"01/15/93", -100, 10, 15, 0}}};
+    a.writeInvestment(shortSale);
+    a.writePortfolio({SavingsRecord, portfolioRecord("OLD CO.", "S1", 0, 9, 83), SavingsRecord});
+    a.startRecording(shortSale, 2);
+    EXPECT_TRUE(a.onAccountMasterMenu());
+    EXPECT_EQ(a.ptfRecord(1), encodePortfolioRecord(SavingsRecord));
+    EXPECT_EQ(a.ptfRecord(2), encodePortfolioRecord({"SHORT CO.", -100, -1000, 0, 0, 83, "S2", "5", "SHT"}));
+    EXPECT_EQ(a.ptf().size(), 3 * PortfolioRecordLength);
+}
+
+TEST(RecordToPortfolio, ASoldOutStockAsksNoPriceAndKeepsItsPrices) {
+    RecordingAccount a;
+    a.writeInvestment({"S1", MjCo.header, {{"01/15/93", 100, 10, 15, 0}, {"06/01/93", -100, 12, 15, 0}}});
+    PortfolioRecord before = decodePortfolioRecord(MjcAt10);
+    before.currentPrice = 13;
+    a.writePortfolio({before});
+    a.startRecording(MjCo, 3);
+    EXPECT_TRUE(a.onAccountMasterMenu());
+    EXPECT_EQ(a.ptf(), encodePortfolioRecord({"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"}));
+}
+
+TEST(RecordToPortfolio, AFixedCurrencyInvestmentIsValuedAtItsNetInvestment) {
+    RecordingAccount a;
+    const Investment savings{"D1", {"SAVINGS", "", "1", "", "", "", "N"},
+                             {{"01/15/93", 5000, 0, 0, 0}, {"12/31/93", 0, 0, 0, 200}}};
+    a.writeInvestment(savings);
+    a.startRecording(savings, 3);
+    EXPECT_TRUE(a.onAccountMasterMenu());
+    EXPECT_EQ(a.ptf(), padded("SAVINGS", 30) + field("00 40 9C 45") + field("00 40 9C 45") + field("00 00 80 3F") +
+                           field("00 00 80 3F") + field("00 00 88 42") + "D1  " + padded("1", 9) + blanks(5));
+}
+
+TEST(RecordToPortfolio, MortgagedPropertyIsWorthTheEstimateLessWhatIsOwed) {
+    RecordingAccount a;
+    const Investment house{"P1", {"HOUSE", "", "5", "", "", "", "N"}, {{"01/15/93", 20000, 0, 1500, 0}}};
+    a.writeInvestment(house);
+    a.startRecording(house, 2);
+    EXPECT_TRUE(a.s.shows(8, 7, std::string(66, static_cast<char>(205))));
+    EXPECT_TRUE(a.s.shows(12, 7, "IF THIS IS MORTGAGED REAL PROPERTY PRESS 1: IF NOT PRESS ENTER "));
+    a.answer("1");
+    EXPECT_TRUE(a.s.shows(13, 1, "      ENTER THE TOTAL PURCHASE PRICE WITHOUT FEES "));
+    const unsigned bells = a.s.screen.bellCount();
+    a.answer("0");
+    a.answer("-100000");
+    EXPECT_EQ(a.s.screen.bellCount(), bells + 2);
+    a.answer("100000");
+    EXPECT_TRUE(a.s.shows(16, 1, "      ENTER THE ESTIMATED MARKET VALUE "));
+    a.answer("-1");
+    EXPECT_EQ(a.s.screen.bellCount(), bells + 3);
+    a.answer("120000");
+    EXPECT_TRUE(a.onAccountMasterMenu());
+    EXPECT_EQ(a.ptf(), encodePortfolioRecord({"HOUSE", 20000, 20000, 2, 2, 80, "P1", "5", ""}));
+}
+
+TEST(RecordToPortfolio, PropertyNotMortgagedIsWorthTheEstimate) {
+    RecordingAccount a;
+    const Investment gold{"P1", {"GOLD COINS", "", "6", "", "", "", "N"}, {{"01/15/93", 8000, 0, 0, 0}}};
+    a.writeInvestment(gold);
+    a.startRecording(gold, 3);
+    a.answer("");
+    EXPECT_TRUE(a.s.shows(13, 1, "      ENTER THE ESTIMATED MARKET VALUE "));
+    a.answer("10000");
+    EXPECT_EQ(a.ptf(), encodePortfolioRecord({"GOLD COINS", 8000, 8000, 1.25f, 1.25f, 80, "P1", "6", ""}));
+}
+
+TEST(RecordToPortfolio, ALoadFundIsAskedItsNetAssetValueEvenAfterEntries) {
+    RecordingAccount a;
+    const Investment fund{"S1", {"GROWTH FUND*", "", "4", "GRFUX", "", "", "N"}, {{"01/15/93", 100, 9.5, 50, 0}}};
+    a.writeInvestment(fund);
+    a.startRecording(fund, 3, 9.5);
+    EXPECT_TRUE(a.s.shows(11, 22, "INPUT THE NET ASSET VALUE PER SHARE "));
+    a.answer("p");
+    EXPECT_TRUE(a.s.shows(10, 24, "MUST TYPE IN PRICE - PRESS ENTER"));
+    a.answer("");
+    EXPECT_TRUE(a.s.shows(11, 22, "INPUT THE NET ASSET VALUE PER SHARE "));
+    a.answer("10");
+    EXPECT_EQ(a.ptf(), encodePortfolioRecord({"GROWTH FUND*", 100, 950, 10, 10, 83, "S1", "4", "GRFUX"}));
+}
+
+TEST(RecordToPortfolio, TheLastPriceEnteredStandsForTheMarketPriceWithAReminder) {
+    RecordingAccount a;
+    a.startRecording(MjCo, 3, 11.0);
+    EXPECT_TRUE(a.onAccountMasterMenu());
+    EXPECT_EQ(a.ptf(), MjcAt11);
+    EXPECT_TRUE(a.s.showedDuringPause(2, 15, "IF THE LAST PRICE ENTERED WAS NOT THE CURRENT PRICE"));
+    EXPECT_TRUE(a.s.showedDuringPause(3, 18, "UPDATE THE PORTFOLIO USING '2' FROM THE MENU"));
+}
+
+TEST(RecordToPortfolio, ReRecordingMovesTheInvestmentToAnotherNumber) {
+    RecordingAccount a;
+    a.writePortfolio({decodePortfolioRecord(MjcAt10), SavingsRecord});
+    a.startReRecording();
+    a.answer("S1");
+    a.press('2');
+    EXPECT_TRUE(a.s.shows(3, 1, "RECORD TO WHAT ** PORTFOLIO ** RECORD NUMBER? "));
+    // Its own number sends the user back to the question.
+    a.answer("1");
+    EXPECT_TRUE(a.s.shows(2, 1, "USE '1' IF RECORDING TO SAME NUMBER"));
+    EXPECT_TRUE(a.s.shows(10, 15, "IF RERECORDING TO THE SAME RECORD NO. ----- PRESS 1"));
+    // So does the record of another investment, which would be lost.
+    a.press('2');
+    a.answer("2");
+    EXPECT_TRUE(a.s.shows(2, 1, "THAT RECORD NUMBER HOLDS ANOTHER INVESTMENT"));
+    a.press('2');
+    for (const char* notARecord : {"0", "-3", "2.5"}) {
+        a.answer(notARecord);
+        EXPECT_FALSE(a.asksMarketPrice()) << notARecord;
+    }
+    a.answer("3");
+    EXPECT_TRUE(a.asksMarketPrice());
+    a.answer("11");
+    EXPECT_TRUE(a.s.showedDuringPause(10, 8, "THE INVESTMENT IS RECORDED TO NEW NUMBER & DELETED FROM THE OLD."));
+    EXPECT_TRUE(a.onAccountMasterMenu());
+    const std::string deleted = padded("MJ CO.", 30) + Zero + Zero + Zero + Zero + Zero + blanks(4) +
+                                padded("4/G", 9) + "MJC  ";
+    EXPECT_EQ(a.ptf(), deleted + encodePortfolioRecord(SavingsRecord) + MjcAt11);
+}
+
+TEST(RecordToPortfolio, ANumberPastTheEndIsRefusedAfterThePriceAndTheReRecordingStartsAgain) {
+    RecordingAccount a;
+    a.writePortfolio({decodePortfolioRecord(MjcAt10), SavingsRecord});
+    a.startReRecording();
+    a.answer("S1");
+    a.press('2');
+    a.answer("1e30");
+    EXPECT_TRUE(a.asksMarketPrice());
+    a.answer("11");
+    EXPECT_TRUE(a.s.showedDuringPause(10, 10, "THE RECORD NUMBER CAN NOT BE GREATER THAN  3  TRY AGAIN"));
+    EXPECT_TRUE(a.s.shows(10, 24, "WHAT INVESTMENT FILE DO YOU WANT? "));
+    EXPECT_EQ(a.ptf(), MjcAt10 + encodePortfolioRecord(SavingsRecord));
+    // The end itself appends.
+    a.answer("S1");
+    a.press('2');
+    a.answer("3");
+    a.answer("11");
+    EXPECT_EQ(a.ptf().size(), 3 * PortfolioRecordLength);
+    EXPECT_EQ(a.ptfRecord(3), MjcAt11);
+}
+
+
+// A disk fault at any step of a recording: the trap's message and hub, and
+// every portfolio record either as it was or as the recording makes it.
+TEST(RecordToPortfolio, ADiskFaultLeavesEveryRecordWholeOldOrNew) {
+    const std::vector<PortfolioRecord> before{decodePortfolioRecord(MjcAt10), SavingsRecord};
+    const struct {
+        const char* flow;
+        std::vector<std::string> after;  // the records once the flow is through
+        std::function<void(RecordingAccount&)> run;
+    } flows[] = {
+        {"recording in place", {MjcAt11, encodePortfolioRecord(SavingsRecord)},
+         [](RecordingAccount& a) {
+             a.startRecording(MjCo, 3);
+             if (!a.s.drive.faultHappened()) a.answer("11");
+         }},
+        {"re-recording to another number",
+         {encodePortfolioRecord(deletedRecord(before[0])), encodePortfolioRecord(SavingsRecord), MjcAt11},
+         [](RecordingAccount& a) {
+             a.startReRecording();
+             for (const std::string key : {"S1", "2", "3", "11"}) {
+                 if (a.s.drive.faultHappened()) return;
+                 if (key == "2") a.press('2');
+                 else a.answer(key);
+             }
+         }},
+    };
+    for (const auto& flow : flows) {
+        bool completed = false;
+        for (long step = 1; step < 200 && !completed; ++step) {
+            RecordingAccount a;
+            a.writePortfolio(before);
+            a.s.drive.failAt(step);
+            flow.run(a);
+            completed = !a.s.drive.faultHappened();
+            a.s.drive.failAt(0);
+            const std::string ptf = a.ptf();
+            ASSERT_EQ(ptf.size() % PortfolioRecordLength, 0u) << flow.flow << " step " << step;
+            for (std::size_t n = 1; n <= ptf.size() / PortfolioRecordLength; ++n) {
+                const std::string old = n <= before.size() ? encodePortfolioRecord(before[n - 1]) : "";
+                const std::string record = a.ptfRecord(n);
+                EXPECT_TRUE(record == old || record == flow.after[n - 1]) << flow.flow << " step " << step;
+            }
+            if (completed) {
+                EXPECT_EQ(ptf.size(), flow.after.size() * PortfolioRecordLength) << flow.flow;
+                EXPECT_TRUE(a.onAccountMasterMenu()) << flow.flow;
+            } else {
+                EXPECT_TRUE(a.s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << flow.flow << " step " << step;
+                EXPECT_TRUE(a.s.shows(4, 32, "INTRODUCTORY MENU")) << flow.flow << " step " << step;
+            }
+        }
+        EXPECT_TRUE(completed) << flow.flow;
     }
 }
 
