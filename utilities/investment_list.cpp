@@ -34,9 +34,15 @@ constexpr int BoxRight = 64;
 // Holdings this close to 0 are what is left of a sold-out investment.
 constexpr float NoHoldings = 0.00099f;
 
-const std::string BoxTop = "\xDA" + std::string(45, '\xC4') + "\xBF";
-const std::string BoxSeparator = "\xC6" + std::string(45, '\xCD') + "\xB5";
-const std::string BoxBottom = "\xC0" + std::string(45, '\xC4') + "\xD9";
+// The lines across the box: its corners (or joints) and the line between.
+struct BoxLine {
+    char left;
+    char fill;
+    char right;
+};
+constexpr BoxLine BoxTop{'\xDA', '\xC4', '\xBF'};
+constexpr BoxLine BoxSeparator{'\xC6', '\xCD', '\xB5'};
+constexpr BoxLine BoxBottom{'\xC0', '\xC4', '\xD9'};
 
 bool startsAnInvestmentFileName(std::string_view answer) {
     return !answer.empty() && investmentTypeOfLetter(answer.front()) != nullptr;
@@ -75,9 +81,9 @@ private:
         screen_.newLine();
     }
 
-    void boxLine(const std::string& line) {
+    void boxLine(const BoxLine& line) {
         screen_.moveToColumn(BoxLeft);
-        screen_.write(line);
+        screen_.write(line.left + std::string(BoxRight - BoxLeft - 1, line.fill) + line.right);
         screen_.newLine();
     }
 
