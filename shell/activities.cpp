@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 #include "shell/stand_in.h"
+#include "utilities/investment_list.h"
 
 namespace quorbit {
 namespace {
@@ -35,7 +36,7 @@ void printingMenu(App&) { inAccount("PRINTING MENU"); }
 void internalRateOfReturn(App&) { inAccount("INTERNAL RATE OF RETURN"); }
 void netWorthMenu(App&) { inAccount("NET WORTH MENU"); }
 void subportfolioMenu(App& app) { subportfolioMenuScreen(app); }
-void accountInvestmentList(App&) { inAccount("INVESTMENT LIST"); }
+void accountInvestmentList(App& app) { investmentListFromAccountMasterMenu(app); }
 
 void notePad(App& app) { goTo(standIn("NOTE PAD", hubOfThePlace(app))); }
 void calculator(App& app) { goTo(standIn("CALCULATOR", hubOfThePlace(app))); }

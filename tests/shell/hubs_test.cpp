@@ -122,7 +122,7 @@ TEST(AccountMasterMenu, F1OnTheMenuOnlySoundsTheBellAndActsInsideAnActivity) {
 }
 
 TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
-    for (int key : {3, 4, 7}) {
+    for (int key : {3, 7}) {
         Scenario s;
         enterAccount(s);
         s.keys.fkey(key);
