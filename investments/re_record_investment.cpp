@@ -15,10 +15,8 @@ namespace quorbit {
 namespace {
 
 void showRerecordingTitle(App& app) {
-    const std::string& name = app.state.investmentName;
     writeAt(app, 5, 22, "YOU ARE RERECORDING TO THE PORTFOLIO");
-    const long half = std::lrint(static_cast<double>(name.size()) / 2);
-    writeAt(app, 6, 40 - static_cast<int>(half), name);
+    writeInvestmentName(app, 6);
     writeAt(app, 8, 25, "** To abort Press F1 & ENTER. **");
 }
 

@@ -35,11 +35,6 @@ struct Recording {
     bool isLoadFund() const { return !identity.investmentName.empty() && identity.investmentName.back() == '*'; }
 };
 
-void writeCentred(App& app, int row, std::string_view text) {
-    const long half = std::lrint(static_cast<double>(text.size()) / 2);
-    writeAt(app, row, 40 - static_cast<int>(half), text);
-}
-
 void drawDoubleLine(App& app, int row, int column, std::size_t length) {
     writeAt(app, row, column, std::string(length, DoubleLineCharacter));
 }
@@ -119,7 +114,7 @@ Valuation askValuation(App& app, const Recording& recording, std::optional<doubl
     if (!needsMarketPrice(recording.totals, recording.type)) return {};
     if (lastPrice && !recording.isLoadFund()) {
         // The price of the transaction just entered stands for the market
-        // price this once, when it is one a price could be.
+        // price this once; one that is no usable price is asked for instead.
         const float price = toSingle(*lastPrice);
         if (price > 0 && recording.accepts(Valuation{price})) return Valuation{price};
     }
@@ -172,7 +167,7 @@ void showMovedMessage(App& app) {
         newInvestment ? findFreePortfolioRecord(portfolio) : chosenNumber.value_or(present.value_or(endOfPortfolio));
 
     writeAt(app, 6, 27, "RECORDING TO THE PORTFOLIO");
-    writeCentred(app, 8, state.investmentName);
+    writeInvestmentName(app, 8);
     const std::optional<InvestmentContents> contents = readInvestmentFile(drive, state.investmentFileName);
     if (!contents) throw FileError("the investment file to record is missing");
 
@@ -193,6 +188,12 @@ void showMovedMessage(App& app) {
 }
 
 }  // namespace
+
+void writeInvestmentName(App& app, int row) {
+    const std::string& name = app.state.investmentName;
+    const long half = std::lrint(static_cast<double>(name.size()) / 2);
+    writeAt(app, row, 40 - static_cast<int>(half), name);
+}
 
 void recordToPortfolio(App& app, std::optional<double> lastPrice) { recordInvestment(app, lastPrice, std::nullopt); }
 

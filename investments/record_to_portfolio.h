@@ -30,4 +30,7 @@ class App;
 // has been taken, and the re-recording starts again.
 [[noreturn]] void recordToPortfolioNumber(App& app, std::uint64_t chosenNumber);
 
+// The investment name centred on the row, as the recording screens show it.
+void writeInvestmentName(App& app, int row);
+
 }  // namespace quorbit
