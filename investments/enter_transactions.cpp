@@ -1,0 +1,225 @@
+#include "investments/enter_transactions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "investments/classification.h"
+#include "investments/investment_file.h"
+#include "investments/investment_type.h"
+#include "investments/name_register.h"
+#include "investments/record_to_portfolio.h"
+#include "investments/transaction_fields.h"
+#include "investments/transaction_prompts.h"
+#include "investments/transaction_record_table.h"
+#include "investments/transaction_rewrite.h"
+#include "shell/account_master_menu.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "utilities/open_investment_file.h"
+#include "utilities/select_investment_file.h"
+
+namespace quorbit {
+namespace {
+
+constexpr float NewInvestmentMode = 2;
+constexpr float AddRecordsMode = 3;
+constexpr float InsertRecordMode = 23;
+
+// One run of the dialogue over one investment file.
+struct EntrySession {
+    float mode = 0;
+    std::string fileName;
+    const InvestmentType* type = nullptr;
+    InvestmentHeader header;
+    std::uint64_t number = 1;       // the transaction being entered
+    std::uint64_t insertAfter = 0;  // mode 23 only
+    bool reRecord = false;          // the portfolio record needs recomputing
+    std::optional<double> lastPrice;
+
+    bool atFirstTransaction() const { return number == 1; }
+};
+
+// Leaving the dialogue: every file is closed by now. A new investment always
+// goes to the portfolio; added or inserted records only when they changed
+// its holdings or cost.
+[[noreturn]] void leaveEntries(App& app, float mode, bool reRecord, std::optional<double> lastPrice) {
+    app.screen().clear();
+    if (mode == NewInvestmentMode || reRecord) recordToPortfolio(app, lastPrice);
+    backToAccountMasterMenu(app);
+}
+
+// Once a record is stored, F1 no longer abandons anything: it ends the
+// entries the way "N" does, so the portfolio follows what was stored.
+void armFinishingF1(App& app, const EntrySession& session) {
+    app.hotKeys.arm(1, HotKeyAction::escape([mode = session.mode, reRecord = session.reRecord](App& a) {
+        a.screen().clear();
+        writeAt(a, 10, 15, "RECORDS TO PORTFOLIO IF VALUE IS CHANGED");
+        pause(a, 2);
+        leaveEntries(a, mode, reRecord, std::nullopt);
+    }));
+}
+
+// The transaction after which the new one goes: a whole number from 0 to
+// the number of transactions the file holds. A file that is not there is
+// left for the opening to report.
+std::uint64_t askInsertionPoint(App& app, const std::string& fileName) {
+    Drive& drive = app.drive();
+    const std::optional<std::uint64_t> last =
+        drive.exists(fileName)
+            ? std::optional(transactionCountOf(drive.fileLength(fileName) / InvestmentRecordLength))
+            : std::nullopt;
+    for (;;) {
+        clearPromptArea(app);
+        const double after = askNumber(app, "INSERT THE RECORD AFTER WHAT RECORD NUMBER ", PromptRow, 19);
+        const bool whole = after >= 0 && after == static_cast<double>(static_cast<std::uint64_t>(after));
+        if (whole && (!last || static_cast<std::uint64_t>(after) <= *last)) {
+            app.screen().clear();
+            return static_cast<std::uint64_t>(after);
+        }
+        bell(app);
+    }
+}
+
+void loadHeader(App& app, EntrySession& session, const InvestmentFile& file) {
+    session.header = file.readHeader();
+    app.state.investmentName = session.header.name;
+    app.state.riskCode = session.header.riskCode;
+    app.state.ticker = session.header.ticker;
+    app.state.reinvestmentFlag = session.header.reinvestmentFlag;
+}
+
+EntrySession startSession(App& app) {
+    EntrySession session;
+    if (app.state.modeCode != NewInvestmentMode) {
+        selectInvestmentFile(app);
+        if (app.state.modeCode == InsertRecordMode)
+            session.insertAfter = askInsertionPoint(app, app.state.investmentFileName);
+    }
+    session.mode = app.state.modeCode;
+    session.fileName = app.state.investmentFileName;
+    session.type = investmentTypeOfFile(session.fileName);
+    if (!session.type) backToAccountMasterMenu(app);
+    app.state.investmentTypeDigit = std::string(1, session.type->typeDigit);
+
+    if (session.mode == NewInvestmentMode) {
+        loadHeader(app, session, InvestmentFile(app.drive(), session.fileName));
+    } else {
+        const InvestmentFile file = openInvestmentFile(app);
+        loadHeader(app, session, file);
+        session.number = session.mode == InsertRecordMode ? std::min(session.insertAfter, file.transactionCount()) + 1
+                                                          : file.transactionCount() + 1;
+    }
+    return session;
+}
+
+void showEntryScreen(App& app, const EntrySession& session) {
+    Screen& screen = app.screen();
+    screen.setColours(14, 9);
+    screen.setBorder(7);
+    screen.clear();
+    screen.newLine();
+    screen.newLine();
+    drawRecordTable(app, *session.type, 3, session.number, Transaction{});
+}
+
+[[noreturn]] void refuseFirstTransaction(App& app) {
+    clearPromptArea(app);
+    writeAt(app, PromptRow, PromptColumn, "RECORD NUMBER 1 MUST BE A PURCHASE OR A SHORT SALE");
+    pause(app, 3);
+    backToAccountMasterMenu(app);
+}
+
+// A withdrawal out of a fixed investment must be entered by itself.
+void remindOfWithdrawal(App& app) {
+    constexpr int Inside = 67;
+    app.screen().clear();
+    writeAt(app, 10, 7, '\xC9' + std::string(Inside, '\xCD') + '\xBB');
+    writeAt(app, 11, 7, "\xBA");
+    writeAt(app, 11, 9, "If the expense was paid out of the investment instead of out of   ");
+    writeAt(app, 11, 7 + Inside + 1, "\xBA");
+    writeAt(app, 12, 7, "\xBA");
+    writeAt(app, 12, 9, "pocket, you must enter a withdrawal record equal to the expense.  ");
+    writeAt(app, 12, 7 + Inside + 1, "\xBA");
+    writeAt(app, 13, 7, '\xC8' + std::string(Inside, '\xCD') + '\xBC');
+    app.screen().locate(15, 1);
+    lineEntry(app, "                          PRESS ENTER TO CONTINUE");
+}
+
+// "IF YOU MADE AN ERROR PRESS 1": true when the record is to be stored.
+bool confirmRecord(App& app, const EntrySession& session, const Transaction& record) {
+    writeAt(app, PromptRow, PromptColumn, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER");
+    const Key key = readKey(app);
+    app.screen().clear();
+    writeAt(app, 6, 1, std::string(Screen::Columns, ' '));
+    if (session.type->letter == FixedCurrencyType.letter && record.expense > 0) remindOfWithdrawal(app);
+    if (key == Key::ordinary('1')) {
+        app.screen().clear();
+        return false;
+    }
+    return true;
+}
+
+void storeRecord(App& app, const EntrySession& session, const Transaction& record) {
+    if (session.mode == InsertRecordMode) {
+        insertTransaction(app.drive(), session.fileName, session.insertAfter, record);
+        return;
+    }
+    InvestmentFile file(app.drive(), session.fileName);
+    file.writeTransaction(session.number, record);
+}
+
+// "DO YOU HAVE MORE ENTRIES (Y OR N)?": true for "Y".
+bool wantsMoreEntries(App& app, EntrySession& session, const Transaction& stored) {
+    for (;;) {
+        app.screen().clear();
+        writeAt(app, PromptRow, PromptColumn, "DO YOU HAVE MORE ENTRIES (Y OR N)?");
+        const Key key = readKey(app);
+        if (key == Key::ordinary('Y') || key == Key::ordinary('y')) return true;
+        // The price just typed is the freshest there is; the recording takes
+        // it instead of asking for a market price.
+        if (stored.unitPrice != 0) session.lastPrice = stored.unitPrice;
+        if (key == Key::ordinary('N') || key == Key::ordinary('n')) return false;
+        bell(app);
+        app.screen().locate(PromptRow + 2, PromptColumn);
+        lineEntry(app, "INPUT ERROR - PRESS ENTER.", true);
+    }
+}
+
+// Entry of one record after another; returns when the entries are done.
+void runEntries(App& app, EntrySession& session) {
+    for (;;) {
+        app.state.currentRecord = static_cast<long>(fileRecordOfTransaction(session.number));
+        const char classification = chooseClassification(app, session.atFirstTransaction());
+        if (classification == 'M') {
+            if (session.mode == NewInvestmentMode && session.atFirstTransaction())
+                freeInvestmentFileName(app.drive(), session.fileName);
+            app.screen().clear();
+            backToAccountMasterMenu(app);
+        }
+        const TransactionTerms terms = termsOfTransaction(app, classification, *session.type, session.header);
+        showEntryScreen(app, session);
+        const Transaction record = enterTransactionFields(app, terms);
+        if (session.atFirstTransaction() && record.quantity == 0) refuseFirstTransaction(app);
+        if (!confirmRecord(app, session, record)) continue;
+
+        storeRecord(app, session, record);
+        if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;
+        armFinishingF1(app, session);
+        if (session.mode == InsertRecordMode) return;  // one insertion at a time
+        if (!wantsMoreEntries(app, session, record)) return;
+        for (int i = 0; i < 3; ++i) app.screen().newLine();
+        ++session.number;
+    }
+}
+
+}  // namespace
+
+void enterTransactions(App& app) {
+    EntrySession session = startSession(app);
+    runEntries(app, session);
+    const std::optional<double> lastPrice = session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
+    leaveEntries(app, session.mode, session.reRecord, lastPrice);
+}
+
+}  // namespace quorbit

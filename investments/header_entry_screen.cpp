@@ -1,0 +1,23 @@
+#include "investments/header_entry_screen.h"
+
+#include "shell/app.h"
+#include "shell/console.h"
+
+namespace quorbit {
+
+void clearWorkArea(App& app) {
+    app.screen().setColours(14, 9);
+    for (int row = 9; row <= 19; ++row) writeAt(app, row, 1, std::string(Screen::Columns, ' '));
+}
+
+std::string readEntryField(App& app, int row, int column, int width) {
+    Screen& screen = app.screen();
+    screen.setColours(15, 3);
+    writeAt(app, row, column, std::string(static_cast<std::size_t>(width), ' '));
+    screen.locate(row, column);
+    std::string typed = lineEntry(app, "");
+    screen.setColours(14, 9);
+    return typed;
+}
+
+}  // namespace quorbit

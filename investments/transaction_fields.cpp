@@ -1,0 +1,192 @@
+#include "investments/transaction_fields.h"
+
+#include <string>
+#include <string_view>
+
+#include "investments/transaction_prompts.h"
+#include "investments/transaction_record_table.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "utilities/date_entry.h"
+
+namespace quorbit {
+namespace {
+
+struct QuantityPrompts {
+    std::string_view bought;
+    std::string_view reinvested;
+    std::string_view sold;
+};
+constexpr QuantityPrompts StockPrompts{
+    "ENTER THE NUMBER OF SHARES BOUGHT   ",
+    "ENTER SHARES ACQUIRED FROM REINVESTED EARNINGS   ",
+    "ENTER NUMBER OF SHARES SOLD (ENTER A POSITIVE FIGURE)   ",
+};
+constexpr QuantityPrompts BondPrompts{
+    "ENTER THE NUMBER OF BOND UNITS BOUGHT   ",
+    "ENTER THE BOND UNITS ACQUIRED BY REINVESTED EARNINGS   ",
+    "ENTER THE BOND UNITS SOLD (ENTER A POSITIVE FIGURE)   ",
+};
+constexpr QuantityPrompts CurrencyPrompts{
+    "ENTER THE AMOUNT INVESTED   ",
+    "",  // currency investments never reinvest into units
+    "ENTER THE AMOUNT RETURNED (RETURN OF PRINCIPLE ONLY)   ",
+};
+
+const QuantityPrompts& quantityPromptsOf(const InvestmentType& type) {
+    if (!type.countsUnits()) return CurrencyPrompts;
+    return type.letter == BondType.letter ? BondPrompts : StockPrompts;
+}
+
+// An income below this counts as none: the entry then takes an expense and
+// asks for the income again.
+constexpr double SmallestIncome = 0.002;
+constexpr double WholeLoad = 100;
+
+constexpr int LoadColumn = 25;
+constexpr int IncomeHintRow = 14;
+
+class FieldEntry {
+public:
+    FieldEntry(App& app, const TransactionTerms& terms)
+        : app_(app), terms_(terms), layout_(recordTableLayoutOf(*terms.type)) {}
+
+    Transaction run() {
+        enterDate(app_, record_.date);
+        clearPromptArea(app_);
+        if (terms_.classification == ExpenseOnly) {
+            enterExpense();
+        } else if (terms_.cashFlowKind == CashFlowKind::CashIncome) {
+            enterIncome();
+        } else {
+            enterQuantity();
+            if (terms_.cashFlowKind == CashFlowKind::Reinvested)
+                enterIncome();
+            else
+                enterPriceAndExpense();
+        }
+        return finished();
+    }
+
+private:
+    // A figure that may not be negative; `refuse` may turn down more.
+    template <typename Refuse>
+    double askFigure(std::string_view prompt, int column, Refuse refuse) {
+        for (;;) {
+            const double value = askNumber(app_, prompt, PromptRow, column);
+            if (value >= 0 && !refuse(value)) return value;
+            bell(app_);
+            clearPromptArea(app_);
+        }
+    }
+    double askFigure(std::string_view prompt, int column = PromptColumn) {
+        return askFigure(prompt, column, [](double) { return false; });
+    }
+
+    void echo(const TableField& field, double value) { echoFigure(app_, EntryLineRow, field, value); }
+
+    void enterQuantity() {
+        const QuantityPrompts& prompts = quantityPromptsOf(*terms_.type);
+        if (terms_.cashFlowKind == CashFlowKind::Reinvested) {
+            record_.quantity = askReinvestedUnits(prompts.reinvested);
+        } else {
+            record_.quantity = askFigure(terms_.classification == Selling ? prompts.sold : prompts.bought);
+        }
+        clearPromptArea(app_);
+        if (terms_.classification == Selling)
+            echo(layout_.soldEcho, -record_.quantity);
+        else
+            echo(layout_.boughtEcho, record_.quantity);
+    }
+
+    double askReinvestedUnits(std::string_view prompt) {
+        for (;;) {
+            const double units = askFigure(prompt);
+            if (units != 0) return units;
+            bell(app_);
+            clearPromptArea(app_);
+            writeAt(app_, PromptRow + 1, 1, "ENTRY CAN NOT BE ZERO");
+        }
+    }
+
+    void enterPriceAndExpense() {
+        bool loadTaken = false;
+        if (terms_.type->countsUnits()) {
+            record_.unitPrice = askFigure("ENTER THE UNIT PRICE   ");
+            if (terms_.frontEndLoad) {
+                clearPromptArea(app_);
+                const double load = askFigure("ENTER THE LOAD PERCENTAGE ", LoadColumn,
+                                              [](double value) { return value >= WholeLoad; });
+                record_.expense = load * record_.quantity * record_.unitPrice / 100;
+                record_.unitPrice = record_.unitPrice * (1 - load / 100);
+                loadTaken = true;
+            }
+            clearPromptArea(app_);
+            echo(layout_.unitPrice, record_.unitPrice);
+        }
+        // The load is the expense of a load fund's purchase.
+        if (!loadTaken) enterExpense();
+        else echoExpense();
+    }
+
+    void enterExpense() {
+        record_.expense = askFigure("ENTER ANY COMMISSION OR OTHER EXPENSE   ");
+        clearPromptArea(app_);
+        echoExpense();
+    }
+    void echoExpense() { echo(layout_.expense, record_.expense); }
+
+    // Until an income is given, an empty answer takes an expense instead:
+    // an income record may carry an expense.
+    void enterIncome() {
+        for (;;) {
+            if (terms_.cashFlowKind != CashFlowKind::Reinvested) showIncomeHint();
+            record_.income = askFigure("ENTER THE EARNINGS RECEIVED (ALL CASHFLOW IN)  ");
+            writeAt(app_, IncomeHintRow, 8, std::string(70, ' '));
+            clearPromptArea(app_);
+            echo({layout_.incomeEchoColumn, layout_.income.mask}, record_.income);
+            if (record_.income >= SmallestIncome) break;
+            enterExpense();
+        }
+        if (terms_.returnOfPrincipal) enterReturnOfCapital();
+    }
+
+    void showIncomeHint() {
+        Screen& screen = app_.screen();
+        screen.setColours(15, 14);
+        writeAt(app_, IncomeHintRow, 10, "   If there is expense involved with income, press ENTER   ");
+        screen.setColours(14, 9);
+        screen.setBorder(7);
+    }
+
+    // The capital part of an income cash flow can be no more than the cash
+    // flow itself, or the earnings left would be negative.
+    void enterReturnOfCapital() {
+        const double income = record_.income;
+        record_.quantity = askFigure("ENTER THE PORTION THAT IS RETURN OF CAPITAL   ", PromptColumn,
+                                     [income](double portion) { return portion > income; });
+        clearPromptArea(app_);
+        echo(layout_.returnOfCapitalEcho, -record_.quantity);
+        app_.screen().newLine();
+    }
+
+    Transaction finished() {
+        if (terms_.classification == Selling) record_.quantity = -record_.quantity;
+        if (terms_.returnOfPrincipal) {
+            record_.quantity = -record_.quantity;
+            record_.income += record_.quantity;
+        }
+        return record_;
+    }
+
+    App& app_;
+    const TransactionTerms& terms_;
+    const RecordTableLayout& layout_;
+    Transaction record_;
+};
+
+}  // namespace
+
+Transaction enterTransactionFields(App& app, const TransactionTerms& terms) { return FieldEntry(app, terms).run(); }
+
+}  // namespace quorbit

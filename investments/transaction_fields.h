@@ -1,0 +1,19 @@
+#pragma once
+#include "investments/investment_file.h"
+#include "investments/transaction_terms.h"
+
+namespace quorbit {
+
+class App;
+
+// The entry line of the record table: every answer is echoed here.
+inline constexpr int EntryLineRow = 6;
+
+// Asks the date and the figures a transaction of these terms needs, one by
+// one at the prompt line, echoing each answer on the entry line, and
+// returns the record as it is stored: a sale or a return of capital
+// negated, an income less the capital it pays back. Figures are asked as
+// positive amounts; a negative answer rings the bell and is asked again.
+Transaction enterTransactionFields(App& app, const TransactionTerms& terms);
+
+}  // namespace quorbit
