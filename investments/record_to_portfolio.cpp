@@ -180,8 +180,10 @@ void showMovedMessage(App& app) {
     if (number > endOfPortfolio) refuseRecordNumber(app, endOfPortfolio);
 
     writePortfolioRecord(drive, number, recording.recordFor(valuation));
-    if (chosenNumber && present && *present != number) {
-        writePortfolioRecord(drive, *present, deletedRecord(*previous));
+    // (value_or: gcc's -O2 flow analysis cannot see that present is set here)
+    const std::uint64_t presentNumber = present.value_or(0);
+    if (chosenNumber && presentNumber != 0 && presentNumber != number) {
+        writePortfolioRecord(drive, presentNumber, deletedRecord(*previous));
         showMovedMessage(app);
     }
     finish(app, lastPrice.has_value());

@@ -1,5 +1,6 @@
 #include "shell/activities.h"
 
+#include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
 #include "prices/price_register_menu.h"
 #include "shell/account_master_menu.h"
@@ -24,7 +25,7 @@ ScreenFn hubOfThePlace(App& app) {
 }  // namespace
 
 void createInvestment(App&) { inAccount("CREATE AN INVESTMENT FILE"); }
-void updateInvestmentPrice(App&) { inAccount("UPDATE AN INVESTMENT PRICE TO THE PORTFOLIO"); }
+void updateInvestmentPrice(App& app) { reRecordInvestment(app); }
 void addInvestmentRecords(App&) { inAccount("ADD RECORDS TO AN INVESTMENT"); }
 void changeDataRecord(App&) { inAccount("CHANGE AN INVESTMENT DATA RECORD"); }
 void deleteDataRecord(App&) { inAccount("DELETE A DATA RECORD"); }

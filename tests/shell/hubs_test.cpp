@@ -62,7 +62,8 @@ TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
 }
 
 TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
-    const std::vector<std::string> paths = {"1", "2", "4", "5", "7", "31", "32", "33", "34", "35", "36"};
+    // The activities that are still stand-ins; the real ones have tests of their own.
+    const std::vector<std::string> paths = {"4", "5", "7", "32", "33", "34", "35", "36"};
     for (const std::string& path : paths) {
         Scenario s;
         enterAccount(s);
