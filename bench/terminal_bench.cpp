@@ -1,0 +1,241 @@
+// What the terminal front end costs: bytes written to the terminal and time
+// per frame, measured on a pseudo terminal that a thread drains and counts.
+#include "platform/screen.h"
+#include "platform/terminal/terminal_renderer.h"
+
+#include <benchmark/benchmark.h>
+#include <ncurses.h>
+#undef border  // ncurses' shorthand for wborder()
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace quorbit {
+namespace {
+
+constexpr int MenuTop = 7;
+constexpr int MenuLines = 8;
+constexpr int MenuLeft = 17;
+constexpr int MenuWidth = 48;
+
+std::string repeated(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
+
+void writeAt(Screen& s, int row, int column, const std::string& text) {
+    s.locate(row, column);
+    s.write(text);
+}
+
+void drawMenuLine(Screen& s, int line, bool selected) {
+    std::string text = "TO DO THING NUMBER " + std::to_string(line + 1) + " OF THIS MENU";
+    text.resize(MenuWidth - 8, '-');
+    text += " PRESS " + std::to_string(line + 1);
+    selected ? s.setColours(0, 7) : s.setColours(15, 1);
+    writeAt(s, MenuTop + line, MenuLeft, text);
+}
+
+// A menu the way the program draws one: the standard colours, a single-line
+// box with a title, eight choices with the selection bar on one, and the
+// hint lines in a double-line box.
+void drawMenu(Screen& s, int selected) {
+    s.setBorder(7);
+    s.setColours(14, 9);
+    s.clear();
+    s.showCursor(false);
+    s.setColours(15, 1);
+    writeAt(s, 3, 14, "\xda" + repeated(0xc4, 52) + "\xbf");
+    for (int row = 4; row <= 17; ++row) writeAt(s, row, 14, "\xb3" + std::string(52, ' ') + "\xb3");
+    writeAt(s, 18, 14, "\xc0" + repeated(0xc4, 52) + "\xd9");
+    s.setColours(14, 1);
+    writeAt(s, 4, 32, "INTRODUCTORY MENU");
+    for (int line = 0; line < MenuLines; ++line) drawMenuLine(s, line, line == selected);
+    s.setColours(15, 3);
+    writeAt(s, 21, 10, "\xc9" + repeated(0xcd, 60) + "\xbb");
+    for (int row = 22; row <= 24; ++row) writeAt(s, row, 10, "\xba" + std::string(60, ' ') + "\xba");
+    writeAt(s, 25, 10, "\xc8" + repeated(0xcd, 60) + "\xbc");
+    writeAt(s, 22, 12, "USE THE ARROW KEYS OR PRESS THE KEY OF YOUR CHOICE");
+    writeAt(s, 23, 12, " GENERAL NOTE PAD - F3          CALCULATOR - F7");
+}
+
+// ncurses on one side of a pseudo terminal of the given size and type; a
+// thread reads the other side and counts the bytes.
+class PseudoTerminal {
+public:
+    PseudoTerminal(const char* type, int rows, int columns) {
+        struct winsize size {};
+        size.ws_row = static_cast<unsigned short>(rows);
+        size.ws_col = static_cast<unsigned short>(columns);
+        if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+        struct termios mode {};
+        ::tcgetattr(slave_, &mode);
+        ::cfmakeraw(&mode);  // count the bytes as written, no newline translation
+        ::tcsetattr(slave_, TCSANOW, &mode);
+        out_ = ::fdopen(slave_, "w");
+        in_ = ::fdopen(::dup(slave_), "r");
+        reader_ = std::thread([this] { drain(); });
+        screen_ = newterm(type, out_, in_);
+        if (screen_ == nullptr) throw std::runtime_error(std::string("no terminfo entry for ") + type);
+        raw();
+        noecho();
+        nonl();
+    }
+    ~PseudoTerminal() {
+        endwin();
+        delscreen(screen_);
+        std::fclose(out_);
+        std::fclose(in_);
+        stop_ = true;
+        reader_.join();
+        ::close(master_);
+    }
+
+    // All bytes written so far, once the reader has caught up: nothing is
+    // waiting on the pty and the reader has counted what it took.
+    long long bytes() const {
+        for (;;) {
+            struct pollfd ready {master_, POLLIN, 0};
+            if (::poll(&ready, 1, 0) == 0 && !reading_) return counted_;
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    void drain() {
+        char buffer[65536];
+        while (!stop_) {
+            struct pollfd ready {master_, POLLIN, 0};
+            if (::poll(&ready, 1, 10) > 0) {
+                reading_ = true;  // set before the pty empties, cleared once counted
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n > 0) counted_ += n;
+                reading_ = false;
+            }
+        }
+    }
+
+    int master_ = -1, slave_ = -1;
+    FILE* out_ = nullptr;
+    FILE* in_ = nullptr;
+    SCREEN* screen_ = nullptr;
+    std::thread reader_;
+    std::atomic<long long> counted_{0};
+    std::atomic<bool> reading_{false};
+    std::atomic<bool> stop_{false};
+};
+
+const char* terminalType(const benchmark::State& state) { return state.range(0) == 256 ? "xterm-256color" : "xterm"; }
+
+void reportBytes(benchmark::State& state, long long bytes) {
+    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+
+// Everything sent again: the first frame, a resize, a hand-back.
+void BM_FullRepaintOfAMenu(benchmark::State& state) {
+    PseudoTerminal pty(terminalType(state), 25, 80);
+    TerminalRenderer renderer;
+    Screen screen;
+    drawMenu(screen, 0);
+    renderer.present(screen);
+    const long long start = pty.bytes();
+    for (auto _ : state) {
+        renderer.invalidate();
+        renderer.present(screen);
+    }
+    reportBytes(state, pty.bytes() - start);
+}
+
+// The selection bar moves one line down (and round), as the arrow keys do:
+// two menu lines change.
+void BM_SelectionBarMoves(benchmark::State& state) {
+    PseudoTerminal pty(terminalType(state), 25, 80);
+    TerminalRenderer renderer;
+    Screen screen;
+    int selected = 0;
+    drawMenu(screen, selected);
+    renderer.present(screen);
+    const long long start = pty.bytes();
+    for (auto _ : state) {
+        drawMenuLine(screen, selected, false);
+        selected = (selected + 1) % MenuLines;
+        drawMenuLine(screen, selected, true);
+        renderer.present(screen);
+    }
+    reportBytes(state, pty.bytes() - start);
+}
+
+// The same in a terminal larger than the screen: the border is not sent again.
+void BM_SelectionBarMovesInALargeTerminal(benchmark::State& state) {
+    PseudoTerminal pty(terminalType(state), 50, 200);
+    TerminalRenderer renderer;
+    Screen screen;
+    int selected = 0;
+    drawMenu(screen, selected);
+    renderer.present(screen);
+    const long long start = pty.bytes();
+    for (auto _ : state) {
+        drawMenuLine(screen, selected, false);
+        selected = (selected + 1) % MenuLines;
+        drawMenuLine(screen, selected, true);
+        renderer.present(screen);
+    }
+    reportBytes(state, pty.bytes() - start);
+}
+
+// A frame whose cells did not change (the cursor was placed where it was):
+// the cost of composing all 2000 cells and of ncurses finding no difference.
+void BM_UnchangedFrame(benchmark::State& state) {
+    PseudoTerminal pty(terminalType(state), 25, 80);
+    TerminalRenderer renderer;
+    Screen screen;
+    drawMenu(screen, 0);
+    renderer.present(screen);
+    const long long start = pty.bytes();
+    for (auto _ : state) {
+        screen.locate(1, 1);
+        renderer.present(screen);
+    }
+    reportBytes(state, pty.bytes() - start);
+}
+
+// The rays of the opening picture, turned by an angle.
+void drawRays(Screen& s, double turn) {
+    s.clear();
+    s.rectangle(20, 20, 300, 180, 1, false);
+    for (int degrees = 0; degrees <= 360; degrees += 3) {
+        const double a = (degrees + turn) * 3.14159265358979 / 180;
+        s.line(160, 100, 160 - static_cast<int>(62.5 * std::sin(a)), 100 - static_cast<int>(62.5 * std::cos(a)), 1);
+    }
+}
+
+// The four-colour picture, every frame a different one: braille cells
+// composed from the pixels, most of the picture's cells sent again.
+void BM_GraphicsFrame(benchmark::State& state) {
+    PseudoTerminal pty(terminalType(state), 25, 80);
+    TerminalRenderer renderer;
+    Screen screen;
+    screen.setMode(DisplayMode::Graphics320);
+    bool turned = false;
+    const long long start = pty.bytes();
+    for (auto _ : state) {
+        turned = !turned;
+        drawRays(screen, turned ? 1.5 : 0);
+        renderer.present(screen);
+    }
+    reportBytes(state, pty.bytes() - start);
+}
+
+BENCHMARK(BM_FullRepaintOfAMenu)->Arg(256)->Arg(8);
+BENCHMARK(BM_SelectionBarMoves)->Arg(256)->Arg(8);
+BENCHMARK(BM_SelectionBarMovesInALargeTerminal)->Arg(256);
+BENCHMARK(BM_UnchangedFrame)->Arg(256);
+BENCHMARK(BM_GraphicsFrame)->Arg(256);
+
+}  // namespace
+}  // namespace quorbit
