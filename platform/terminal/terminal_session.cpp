@@ -14,11 +14,13 @@
 namespace quorbit {
 namespace {
 
-// The glyphs of the code page are Unicode: without a UTF-8 character type
-// (LANG unset, as in many containers and ssh sessions) ncursesw could not
-// write a single box line.
+// The user's character type, for ncursesw's wide characters. Only that:
+// the number formats stay those of the C locale, so that 1.5 is written and
+// read as 1.5 whatever the user's country. And the glyphs of the code page
+// are Unicode: without a UTF-8 character type (LANG unset, as in many
+// containers and ssh sessions) ncursesw could not write a single box line.
 void chooseLocale() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
