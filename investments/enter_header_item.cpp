@@ -19,7 +19,6 @@ namespace {
 
 constexpr int QuestionRow = 12;
 
-bool fits(HeaderRecord item, std::string_view text) { return fitsLimit(item, text); }
 int widthOf(HeaderRecord item) { return static_cast<int>(limitOf(item).longest); }
 
 const InvestmentType* typeOfCurrentFile(const App& app) { return investmentTypeOfFile(app.state.investmentFileName); }
@@ -32,7 +31,7 @@ std::string askText(App& app, HeaderRecord item, int row, int column, bool strip
         ask();
         std::string typed = readEntryField(app, row, column, widthOf(item));
         if (stripBlanks) typed = withoutTrailingBlanks(typed);
-        if (fits(item, typed)) return typed;
+        if (fitsLimit(item, typed)) return typed;
         bell(app);
         clearWorkArea(app);
     }
@@ -73,8 +72,9 @@ void enterRiskCodeItem(App& app, InvestmentFile& file) {
     file.writeHeaderRecord(HeaderRecord::RiskCode, code);
 }
 
-// A bond has a ticker only when it is a mutual fund. Nothing: no ticker
-// question; true: the ticker is required; false: it may stay empty.
+// Stocks must have a ticker; a bond has one only when it is a mutual fund,
+// and currency investments never have one. A bond whose fund answer is
+// neither "Y" nor "N" is asked for a ticker that it may leave empty.
 enum class TickerQuestion { None, Required, Optional };
 
 TickerQuestion tickerQuestionFor(App& app) {
@@ -109,20 +109,17 @@ std::string askTicker(App& app, bool required) {
             bell(app);
             continue;
         }
-        if (fits(HeaderRecord::Ticker, ticker)) return ticker;
+        if (fitsLimit(HeaderRecord::Ticker, ticker)) return ticker;
         bell(app);
     }
 }
 
 void enterTicker(App& app, InvestmentFile& file) {
     const TickerQuestion question = tickerQuestionFor(app);
-    std::string ticker;
-    if (question != TickerQuestion::None) {
-        ticker = askTicker(app, question == TickerQuestion::Required);
-        app.state.ticker = ticker;
-        registerInvestmentTicker(app);
-    }
+    const std::string ticker =
+        question == TickerQuestion::None ? std::string() : askTicker(app, question == TickerQuestion::Required);
     app.state.ticker = ticker;
+    registerInvestmentTicker(app);  // a blank ticker adds nothing
     drawTicker(app, ticker);
     file.writeHeaderRecord(HeaderRecord::Ticker, ticker);
 }
