@@ -26,7 +26,9 @@ constexpr int MenuLines = 8;
 constexpr int MenuLeft = 17;
 constexpr int MenuWidth = 48;
 
-std::string repeated(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
+std::string repeated(int code, int count) {
+    return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
+}
 
 void writeAt(Screen& s, int row, int column, const std::string& text) {
     s.locate(row, column);
@@ -72,7 +74,8 @@ public:
         struct winsize size {};
         size.ws_row = static_cast<unsigned short>(rows);
         size.ws_col = static_cast<unsigned short>(columns);
-        if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+        if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+            throw std::runtime_error("openpty failed");
         struct termios mode {};
         ::tcgetattr(slave_, &mode);
         ::cfmakeraw(&mode);  // count the bytes as written, no newline translation
@@ -130,10 +133,14 @@ private:
     std::atomic<bool> stop_{false};
 };
 
-const char* terminalType(const benchmark::State& state) { return state.range(0) == 256 ? "xterm-256color" : "xterm"; }
+// The argument is the number of colours: 256 (xterm-256color) or 8 (xterm).
+const char* terminalType(const benchmark::State& state) {
+    return state.range(0) == 256 ? "xterm-256color" : "xterm";
+}
 
 void reportBytes(benchmark::State& state, long long bytes) {
-    state.counters["bytes_per_frame"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes_per_frame"] =
+        benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 
 // Everything sent again: the first frame, a resize, a hand-back.
@@ -210,7 +217,8 @@ void drawRays(Screen& s, double turn) {
     s.rectangle(20, 20, 300, 180, 1, false);
     for (int degrees = 0; degrees <= 360; degrees += 3) {
         const double a = (degrees + turn) * 3.14159265358979 / 180;
-        s.line(160, 100, 160 - static_cast<int>(62.5 * std::sin(a)), 100 - static_cast<int>(62.5 * std::cos(a)), 1);
+        const int x = 160 - static_cast<int>(62.5 * std::sin(a)), y = 100 - static_cast<int>(62.5 * std::cos(a));
+        s.line(160, 100, x, y, 1);
     }
 }
 

@@ -39,7 +39,8 @@ volatile std::sig_atomic_t fatalArmed = 0;
 void restoreAndDie(int signal) {
     if (fatalArmed) {
         ::tcsetattr(fatalRestore.fd, TCSANOW, &fatalRestore.mode);
-        [[maybe_unused]] const auto written = ::write(fatalRestore.fd, fatalRestore.bytes, fatalRestore.length);
+        [[maybe_unused]] const auto written =
+            ::write(fatalRestore.fd, fatalRestore.bytes, fatalRestore.length);
     }
     // The handler was reset on entry (SA_RESETHAND): the signal, raised
     // again, ends the program once this handler returns.
@@ -61,11 +62,13 @@ SignalWatch::SignalWatch() {
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < watchedSignals.size(); ++i) sigaction(watchedSignals[i], &action, &previous_[i]);
+    for (std::size_t i = 0; i < watchedSignals.size(); ++i)
+        sigaction(watchedSignals[i], &action, &previous_[i]);
 }
 
 SignalWatch::~SignalWatch() {
-    for (std::size_t i = 0; i < watchedSignals.size(); ++i) sigaction(watchedSignals[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < watchedSignals.size(); ++i)
+        sigaction(watchedSignals[i], &previous_[i], nullptr);
     unblock();
     watchExists = false;
 }

@@ -37,7 +37,8 @@ std::optional<Key> TerminalKeyboard::read(int timeoutMs) {
         const std::int64_t now = nowMs();
         std::optional<std::int64_t> wakeAt = giveUp;
         if (const auto d = decoder_.deadline()) wakeAt = wakeAt ? std::min(*wakeAt, *d) : *d;
-        const int waitMs = wakeAt ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt - now, 0, 1'000'000)) : -1;
+        const int waitMs =
+            wakeAt ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt - now, 0, 1'000'000)) : -1;
 
         std::array<std::uint8_t, 256> bytes{};
         const std::size_t got = session_.readInput(bytes, waitMs);

@@ -29,16 +29,17 @@ TEST(ColourPlan, SixteenColoursMapDosOntoTerminalOrder) {
 }
 
 TEST(ColourPlan, SixteenColoursGiveEveryCombinationItsOwnPairWithin240) {
+    constexpr ColourDepth depth = ColourDepth::Sixteen;
     std::set<int> used;
     for (int fg = 0; fg < 16; ++fg)
         for (int bg = 0; bg < 16; ++bg) {
-            const CellStyle style = cellStyle(ColourDepth::Sixteen, 256, fg, bg);
+            const CellStyle style = cellStyle(depth, 256, fg, bg);
             ASSERT_GE(style.pair, 1);
-            ASSERT_LE(style.pair, definedPairs(ColourDepth::Sixteen, 256));
-            EXPECT_EQ(coloursOfPair(ColourDepth::Sixteen, style.pair).background, terminalColour(bg, ColourDepth::Sixteen));
+            ASSERT_LE(style.pair, definedPairs(depth, 256));
+            EXPECT_EQ(coloursOfPair(depth, style.pair).background, terminalColour(bg, depth));
             EXPECT_EQ(style.hideGlyph, fg == bg);
             if (fg != bg) {
-                EXPECT_EQ(coloursOfPair(ColourDepth::Sixteen, style.pair).foreground, terminalColour(fg, ColourDepth::Sixteen));
+                EXPECT_EQ(coloursOfPair(depth, style.pair).foreground, terminalColour(fg, depth));
                 EXPECT_TRUE(used.insert(style.pair).second) << fg << " on " << bg;
             }
         }

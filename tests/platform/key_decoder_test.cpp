@@ -9,7 +9,9 @@
 
 namespace quorbit {
 
-void PrintTo(const Key& key, std::ostream* os) { *os << "Key{" << int(key.code) << "," << int(key.scan) << "}"; }
+void PrintTo(const Key& key, std::ostream* os) {
+    *os << "Key{" << int(key.code) << "," << int(key.scan) << "}";
+}
 
 namespace {
 
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Plain, DecodesLiteralBytes, testing::ValuesIn(plainByte
 
 const Case functionKeys[] = {
     {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {fn(1), fn(2), fn(3), fn(4)}},
-    {"xterm F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {fn(5), fn(6), fn(7), fn(8), fn(9), fn(10)}},
+    {"xterm F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+     {fn(5), fn(6), fn(7), fn(8), fn(9), fn(10)}},
     {"xterm Ctrl+F1 and Shift+F5", "\x1b[1;5P\x1b[15;2~", {fn(1), fn(5)}},
     {"old xterm modified SS3", "\x1bO5P", {fn(1)}},
     {"VT220 / rxvt F1-F4", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {fn(1), fn(2), fn(3), fn(4)}},
@@ -69,10 +72,13 @@ const Case functionKeys[] = {
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, DecodesLiteralBytes, testing::ValuesIn(functionKeys));
 
 const Case cursorKeys[] = {
-    {"arrows, normal mode", "\x1b[A\x1b[B\x1b[C\x1b[D", {ext(scan::Up), ext(scan::Down), ext(scan::Right), ext(scan::Left)}},
+    {"arrows, normal mode", "\x1b[A\x1b[B\x1b[C\x1b[D",
+     {ext(scan::Up), ext(scan::Down), ext(scan::Right), ext(scan::Left)}},
     {"arrows, application mode", "\x1bOA\x1bOD", {ext(scan::Up), ext(scan::Left)}},
-    {"Ctrl+Up (xterm), Shift+Up and Ctrl+Up (rxvt)", "\x1b[1;5A\x1b[a\x1bOa", {ext(scan::Up), ext(scan::Up), ext(scan::Up)}},
-    {"xterm Home/End", "\x1b[H\x1b[F\x1bOH\x1bOF", {ext(scan::Home), ext(scan::End), ext(scan::Home), ext(scan::End)}},
+    {"Ctrl+Up (xterm), Shift+Up and Ctrl+Up (rxvt)", "\x1b[1;5A\x1b[a\x1bOa",
+     {ext(scan::Up), ext(scan::Up), ext(scan::Up)}},
+    {"xterm Home/End", "\x1b[H\x1b[F\x1bOH\x1bOF",
+     {ext(scan::Home), ext(scan::End), ext(scan::Home), ext(scan::End)}},
     {"VT220/tmux editing keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
      {ext(scan::Home), ext(scan::Ins), ext(scan::Del), ext(scan::End), ext(scan::PgUp), ext(scan::PgDn)}},
     {"rxvt Home/End", "\x1b[7~\x1b[8~", {ext(scan::Home), ext(scan::End)}},
@@ -160,7 +166,8 @@ TEST(KeyDecoderInput, PastedTextComesThroughWhole) {
     Keys expected;
     for (int i = 0; i < 500; ++i) {
         text += "Line " + std::to_string(i) + " caf\xc3\xa9\r";
-        for (char c : "Line " + std::to_string(i) + " caf") expected.push_back(ord(static_cast<unsigned char>(c)));
+        for (char c : "Line " + std::to_string(i) + " caf")
+            expected.push_back(ord(static_cast<unsigned char>(c)));
         expected.push_back(ord(130));
         expected.push_back(ord(13));
     }

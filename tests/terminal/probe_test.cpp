@@ -61,7 +61,8 @@ protected:
     // terminal is back in its normal mode.
     void start(SessionOptions options = {}) {
         const std::string pidFile = dir_ + "/pid";
-        const std::string inner = "echo $$ > " + shellQuote(pidFile) + "; exec " + shellQuote(QUORBIT_PROBE_BINARY);
+        const std::string inner =
+            "echo $$ > " + shellQuote(pidFile) + "; exec " + shellQuote(QUORBIT_PROBE_BINARY);
         const std::string command = "sh -c " + shellQuote(inner) +
                                     "; echo PROBE-EXIT=$?; "
                                     "if stty -a | grep -q -- ' echo ' && stty -a | grep -q -- ' icanon '; "
@@ -134,8 +135,8 @@ TEST_P(ProbeColours, StandardColoursShowAsYellowOnBrightBlue) {
     options.terminalType = GetParam().terminal;
     start(options);
     const std::vector<std::string> sgr = sgrBefore(tmux_->captureWithEscapes(), Yellow);
-    for (const std::string& p : GetParam().yellowText) EXPECT_TRUE(has(sgr, p)) << p << " in " << testing::PrintToString(sgr);
-    for (const std::string& p : GetParam().brightBlue) EXPECT_TRUE(has(sgr, p)) << p << " in " << testing::PrintToString(sgr);
+    for (const auto* wanted : {&GetParam().yellowText, &GetParam().brightBlue})
+        for (const std::string& p : *wanted) EXPECT_TRUE(has(sgr, p)) << p << " in " << testing::PrintToString(sgr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeColours,
@@ -215,7 +216,8 @@ TEST_F(ProbeTest, AReleasedTerminalIsInItsNormalModeAndIsRepaintedWhenTakenBack)
     start(options);
     const std::string card = tmux_->capture();
     tmux_->sendText("r");
-    EXPECT_TRUE(tmux_->waitUntil([&](const std::string& s) { return s == card && std::filesystem::exists(stty); }))
+    const auto repainted = [&](const std::string& s) { return s == card && std::filesystem::exists(stty); };
+    EXPECT_TRUE(tmux_->waitUntil(repainted))
         << tmux_->capture();
     std::ifstream in(stty);
     const std::string modes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -152,8 +152,8 @@ std::vector<std::string> TmuxSession::rows() const {
     return lines;
 }
 
-bool TmuxSession::waitUntil(const std::function<bool(const std::string&)>& holds, std::chrono::milliseconds limit,
-                            bool includeHistory) const {
+bool TmuxSession::waitUntil(const std::function<bool(const std::string&)>& holds,
+                            std::chrono::milliseconds limit, bool includeHistory) const {
     const auto giveUp = std::chrono::steady_clock::now() + limit;
     for (;;) {
         if (holds(includeHistory ? captureAll() : capture())) return true;
@@ -168,11 +168,11 @@ bool TmuxSession::waitForFormat(const std::string& tmuxFormat, const std::string
 }
 
 bool TmuxSession::waitForText(const std::string& text, std::chrono::milliseconds limit) const {
-    return waitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; }, limit);
+    return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, limit);
 }
 
 bool TmuxSession::waitForTextGone(const std::string& text, std::chrono::milliseconds limit) const {
-    return waitUntil([&](const std::string& screen) { return screen.find(text) == std::string::npos; }, limit);
+    return waitUntil([&](const std::string& s) { return s.find(text) == std::string::npos; }, limit);
 }
 
 void TmuxSession::resize(PaneSize size) {
