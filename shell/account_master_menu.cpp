@@ -38,8 +38,9 @@ void installInvestmentFileErrorTrap(App& app) {
     app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, introductoryMenu};
 }
 
+// A transaction entry (of a new investment, or added to or inserted in an
+// old one) carries on where it was.
 [[noreturn]] void resumePendingEntry(App& app) {
-    if (app.state.modeCode == 2) createInvestment(app);
     addInvestmentRecords(app);
     goTo(backToAccountMasterMenu);
 }

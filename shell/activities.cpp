@@ -1,5 +1,7 @@
 #include "shell/activities.h"
 
+#include "investments/create_investment.h"
+#include "investments/enter_transactions.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
 #include "prices/price_register_menu.h"
@@ -24,9 +26,9 @@ ScreenFn hubOfThePlace(App& app) {
 
 }  // namespace
 
-void createInvestment(App&) { inAccount("CREATE AN INVESTMENT FILE"); }
+void createInvestment(App& app) { createInvestmentFile(app); }
 void updateInvestmentPrice(App& app) { reRecordInvestment(app); }
-void addInvestmentRecords(App&) { inAccount("ADD RECORDS TO AN INVESTMENT"); }
+void addInvestmentRecords(App& app) { enterTransactions(app); }
 void changeDataRecord(App&) { inAccount("CHANGE AN INVESTMENT DATA RECORD"); }
 void deleteDataRecord(App&) { inAccount("DELETE A DATA RECORD"); }
 void changeHeaderRecord(App&) { inAccount("CHANGE AN INVESTMENT HEADER RECORD"); }

@@ -104,6 +104,9 @@ void selectInvestmentFile(App& app) {
             continue;
         }
         screen.clear();
+        // The list pop-up belongs to this question only: a list drawn over
+        // the screens that follow would garble them.
+        app.hotKeys.disarm(4);
         app.state.investmentFileName = *name;
         app.state.investmentTypeDigit = std::string(1, investmentTypeOfFile(*name)->typeDigit);
         return;
