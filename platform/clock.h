@@ -17,8 +17,8 @@ public:
     virtual ~Clock() = default;
     virtual CalendarDate today() const = 0;
     // Waits the given number of seconds; a key press ends the wait early and
-    // is discarded, so a key typed to hurry a message along does not also
-    // act on the next screen.
+    // stays for whatever reads next, so a user who starts typing while a
+    // message is shown loses nothing of what he typed.
     virtual void pause(double seconds, Keyboard& keyboard) = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 
 #include "platform/key.h"
 
@@ -11,8 +12,20 @@ public:
     virtual ~Keyboard() = default;
     // Waits for the next key. A negative timeout waits for ever; a timeout of
     // zero or more gives up after that many milliseconds and returns nothing.
-    virtual std::optional<Key> read(int timeoutMs) = 0;
+    std::optional<Key> read(int timeoutMs) {
+        if (const std::optional<Key> back = std::exchange(pushedBack_, std::nullopt)) return back;
+        return readKey(timeoutMs);
+    }
     Key next() { return *read(-1); }
+    // Puts a key back to be read first, as a key typed to end a pause stays
+    // in the keyboard buffer for whatever reads next.
+    void pushBack(Key key) { pushedBack_ = key; }
+
+protected:
+    virtual std::optional<Key> readKey(int timeoutMs) = 0;
+
+private:
+    std::optional<Key> pushedBack_;
 };
 
 }  // namespace quorbit

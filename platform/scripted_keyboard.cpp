@@ -2,7 +2,7 @@
 
 namespace quorbit {
 
-std::optional<Key> ScriptedKeyboard::read(int timeoutMs) {
+std::optional<Key> ScriptedKeyboard::readKey(int timeoutMs) {
     if (timeoutMs >= 0) {
         if (!keys_.empty() && keys_.front().duringPause) {
             Key k = keys_.front().key;

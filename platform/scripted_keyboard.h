@@ -17,7 +17,7 @@ public:
 // kind a pause sees; every other key waits for an ordinary read.
 class ScriptedKeyboard final : public Keyboard {
 public:
-    std::optional<Key> read(int timeoutMs) override;
+    std::optional<Key> readKey(int timeoutMs) override;
 
     ScriptedKeyboard& press(Key key);
     ScriptedKeyboard& type(std::string_view text);  // ordinary codes, byte by byte

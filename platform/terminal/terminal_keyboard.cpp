@@ -22,7 +22,7 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, const Screen& scree
     addTerminfoKeys(decoder_);
 }
 
-std::optional<Key> TerminalKeyboard::read(int timeoutMs) {
+std::optional<Key> TerminalKeyboard::readKey(int timeoutMs) {
     const std::int64_t start = nowMs();
     const std::optional<std::int64_t> giveUp =
         timeoutMs < 0 ? std::nullopt : std::optional<std::int64_t>(start + timeoutMs);

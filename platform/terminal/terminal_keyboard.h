@@ -15,7 +15,7 @@ class TerminalKeyboard final : public Keyboard {
 public:
     TerminalKeyboard(TerminalSession& session, const Screen& screen);
 
-    std::optional<Key> read(int timeoutMs) override;
+    std::optional<Key> readKey(int timeoutMs) override;
 
     // Shows the screen now, without waiting for a key.
     void present() { renderer_.present(screen_); }

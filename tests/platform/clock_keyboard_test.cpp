@@ -9,13 +9,14 @@ namespace {
 constexpr Key A = Key::ordinary('A');
 constexpr Key B = Key::ordinary('B');
 
-TEST(VirtualClock, APauseIsEndedOnlyByAKeyTypedDuringItAndDiscardsThatKey) {
+TEST(VirtualClock, APauseIsEndedOnlyByAKeyTypedDuringItWhichStaysForTheNextRead) {
     ScriptedKeyboard keys;
     keys.duringPause(B).press(A);
     VirtualClock clock;
     clock.pause(2, keys);
     EXPECT_EQ(keys.pending(), 1u);
     clock.pause(3, keys);  // the ordinary key waits for the next read
+    EXPECT_EQ(keys.next(), B);
     EXPECT_EQ(keys.next(), A);
     clock.pause(0.5, keys);  // with the script used up a pause just passes
     EXPECT_EQ(clock.pauseCount(), 3);

@@ -130,9 +130,9 @@ TEST(ReadKey, APopUpKeyRunsAndTheWaitGoesOn) {
     EXPECT_EQ(got, Key::ordinary('Z'));
 }
 
-TEST(Pause, AKeyEndsItEarlyAndIsDiscarded) {
+TEST(Pause, AKeyEndsItEarlyAndStaysForTheNextRead) {
     Scenario s;
-    s.keys.duringPause(Key::ordinary('q')).type("n");
+    s.keys.duringPause(Key::ordinary('n')).type("q");
     Key got{};
     s.runScreen([&](App& app) {
         pause(app, 2);

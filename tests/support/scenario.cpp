@@ -10,7 +10,7 @@
 
 namespace quorbit::testing {
 
-std::optional<Key> SteppedKeyboard::read(int timeoutMs) {
+std::optional<Key> SteppedKeyboard::readKey(int timeoutMs) {
     if (timeoutMs >= 0) return script_.read(timeoutMs);
     for (;;) {
         if (script_.pending() > 0) return script_.read(-1);

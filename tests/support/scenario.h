@@ -31,7 +31,7 @@ using TempDir = TemporaryDirectory;
 class SteppedKeyboard final : public Keyboard {
 public:
     explicit SteppedKeyboard(ScriptedKeyboard& script) : script_(script) {}
-    std::optional<Key> read(int timeoutMs) override;
+    std::optional<Key> readKey(int timeoutMs) override;
 
     // For the test side: lets the program go on and waits until it waits
     // for keys again or has finished.
