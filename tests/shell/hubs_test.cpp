@@ -163,6 +163,22 @@ TEST(Restarts, TheDispatcherWithoutAnAccountReportsAnError) {
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
 }
 
+TEST(IntroductoryMenuKeys, F1HalfWayThroughTheAccountNumberActsOnlyAfterEnter) {
+    Scenario s;
+    sevenAccountsWithSevenOpen(s);
+    std::string passwords;
+    for (int n = 1; n <= 7; ++n) passwords += "NONE    ";
+    s.writeFile("FOLIO/PASSWORD", passwords);
+    s.drive.changeDirectory("\\");
+    s.keys.press(Key::ordinary(' ')).type("w").type("7").fkey(1);
+    s.run();
+    EXPECT_NE(s.screen.dump().find("LISTING OF ACCOUNT NUMBERS"), std::string::npos) << "nothing happened yet";
+    s.keys.enter();
+    s.run();
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+    EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO") << "account 7 was not opened";
+}
+
 TEST(IntroductoryMenuKeys, F7ReachesTheCalculatorAndLeavingItShowsTheMenu) {
     Scenario s;
     s.keys.press(Key::ordinary(' ')).fkey(7);
