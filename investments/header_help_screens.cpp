@@ -51,26 +51,16 @@ constexpr std::array<PyramidRow, 22> RiskPyramid{{
 }};
 constexpr int PyramidTop = 2;
 
-struct HelpLine {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr std::array<HelpLine, 3> AcceptableCodes{{
+constexpr std::array<PlacedText, 3> AcceptableCodes{{
     {18, 13, "  Acceptable single character subportfolio codes are:  "},
     {19, 13, "          (1) (2) (3) (4) (5) (6) (7) (8) (9)          "},
     {20, 13, " (A Slash '/' produces a portfolio of all investments) "},
 }};
-constexpr std::array<HelpLine, 3> CodeAdvice{{
+constexpr std::array<PlacedText, 3> CodeAdvice{{
     {22, 15, "NOTE THE DESIRED SUBPORTFOLIO CODE AND PRESS ENTER"},
     {23, 39, "or"},
     {24, 16, "NOTE AN UNUSED CODE TO START A NEW SUBPORTFOLIO"},
 }};
-
-void writeLines(App& app, const auto& lines) {
-    for (const HelpLine& line : lines) writeAt(app, line.row, line.column, line.text);
-}
 
 void waitForEnterAt(App& app, int row, int column, std::string_view prompt) {
     app.screen().locate(row, column);
@@ -106,9 +96,9 @@ void showSubportfolioCodeHelp(App& app, const InvestmentFile& file) {
     screen.clear();
     drawSubportfolioBox(app, listSubportfolios(app.drive()), 1);
     screen.setColours(15, 3);
-    writeLines(app, AcceptableCodes);
+    writeAll(app, AcceptableCodes);
     screen.setColours(14, 9);
-    writeLines(app, CodeAdvice);
+    writeAll(app, CodeAdvice);
     waitForEnterAt(app, 25, 34, "PRESS ENTER");
     backToHeaderDialogue(app, file);
 }

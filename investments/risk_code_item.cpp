@@ -12,13 +12,7 @@
 namespace quorbit {
 namespace {
 
-struct GuideLine {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr std::array<GuideLine, 7> AllocationGuide{{
+constexpr std::array<PlacedText, 7> AllocationGuide{{
     {16, 28, "ASSET ALLOCATION SYMBOLS"},
     {17, 16, " ENTER THE RISK FACTOR THEN OPTIONALLY ENTER A /"},
     {18, 11, "FOLLOWED BY THE ASSET SYMBOL - i.e. 4/G. THEN PRESS ENTER."},
@@ -37,7 +31,7 @@ constexpr int ErrorRow = 14;
 
 void showGuide(App& app) {
     clearWorkArea(app);
-    for (const GuideLine& line : AllocationGuide) writeAt(app, line.row, line.column, line.text);
+    writeAll(app, AllocationGuide);
 }
 
 std::string askRiskCode(App& app) {

@@ -177,4 +177,8 @@ void writeAt(App& app, int row, int column, std::string_view text) {
     app.screen().write(text);
 }
 
+void writeAll(App& app, std::span<const PlacedText> texts) {
+    for (const PlacedText& t : texts) writeAt(app, t.row, t.column, t.text);
+}
+
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,14 @@ void bell(App& app);
 
 // Writes a text at a row and column of the screen.
 void writeAt(App& app, int row, int column, std::string_view text);
+
+// A text with its place on the screen, for the fixed texts of a screen
+// kept as a table.
+struct PlacedText {
+    int row;
+    int column;
+    std::string_view text;
+};
+void writeAll(App& app, std::span<const PlacedText> texts);
 
 }  // namespace quorbit
