@@ -22,8 +22,6 @@
 
 namespace quorbit::testing {
 
-using TempDir = TemporaryDirectory;
-
 // The keyboard the program reads in a scenario. When the script runs dry
 // the program does not end: it waits, and the test gets control back to
 // look at the screen and script more keys. Ending the scenario ends the wait
