@@ -1,6 +1,7 @@
 #include "utilities/settings_file.h"
 
 #include "platform/record_file.h"
+#include "shell/app.h"
 
 namespace quorbit {
 namespace {
@@ -42,7 +43,7 @@ std::string encodeSettings(const Settings& settings) {
 }
 
 Settings readSettings(Drive& drive, std::string_view accountDirectoryName) {
-    drive.changeDirectory("\\FOLIO");
+    drive.changeDirectory(DataDirectory);
     Settings settings;
     {
         RecordFile file(drive, SettingsFileName, SettingsRecordLength);

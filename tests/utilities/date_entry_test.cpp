@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "shell/app.h"
+#include "utilities/settings_file.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
 namespace {
 
 using testing::Scenario;
+using namespace std::string_literals;
 
 constexpr std::string_view HintTitle = " DATE ENTRY FORMAT MAY BE EITHER  ";
 constexpr std::string_view HintSeparators = "           (Separators can be / or . or - )           ";
@@ -185,6 +187,40 @@ TEST(EnterDate, ReturnsToTheAccountDirectoryAfterReadingTheSettings) {
     });
     EXPECT_EQ(date, "09/25/93");
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT1");
+}
+
+TEST(ReadSettings, TakesTheFieldsOfRecordOneAtTheirPlaces) {
+    struct Case {
+        std::string bytes;
+        char colourFlag, dateStyle;
+        int printerCode1, printerCode2;
+    };
+    const Case cases[] = {
+        // The spare byte and the third byte of each printer code are not
+        // read; neither is a second record.
+        {"1x2\x2C\x01\x77\xFE\xFF\x55"s + std::string(119, '9') + std::string(128, '3'), '1', '2', 300, -2},
+        {"0\x00" "3\x2C"s, '0', '3', 44, 0},  // a short file reads as padded with zero bytes
+        {"", '\0', '\0', 0, 0},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        s.writeFile("FOLIO/SETIT", c.bytes);
+        const Settings settings = readSettings(s.drive, "");
+        EXPECT_EQ(settings.colourFlag, c.colourFlag) << c.bytes.size();
+        EXPECT_EQ(settings.colourGraphics(), c.colourFlag == '1');
+        EXPECT_EQ(settings.dateStyle, c.dateStyle);
+        EXPECT_EQ(settings.printerCode1, c.printerCode1);
+        EXPECT_EQ(settings.printerCode2, c.printerCode2);
+        EXPECT_EQ(s.readFile("FOLIO/SETIT"), c.bytes) << "only read";
+    }
+
+    Scenario missing;
+    const Settings none = readSettings(missing.drive, "");
+    EXPECT_EQ(none.dateStyle, '\0');
+    EXPECT_EQ(none.printerCode1, 0);
+    EXPECT_TRUE(missing.fileExists("FOLIO/SETIT")) << "the opening makes it";
+    EXPECT_EQ(missing.readFile("FOLIO/SETIT"), "");
+    EXPECT_EQ(missing.drive.currentDirectory(), "C:\\FOLIO");
 }
 
 }  // namespace
