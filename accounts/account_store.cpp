@@ -21,16 +21,16 @@ AccountRecord decodeAccountRecord(std::string_view bytes) {
     std::string whole(bytes.substr(0, AccountRecordLength));
     whole.resize(AccountRecordLength, '\0');
     AccountRecord record;
-    record.name = whole.substr(0, AccountNameLength);
+    record.accountName = whole.substr(0, AccountNameLength);
     const auto low = static_cast<std::uint8_t>(whole[29]);
     const auto high = static_cast<std::uint8_t>(whole[30]);
-    record.number = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+    record.accountNumber = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
     return record;
 }
 
-bool isDeleted(const AccountRecord& record) { return !record.name.empty() && record.name[0] == '!'; }
+bool isDeleted(const AccountRecord& record) { return !record.accountName.empty() && record.accountName[0] == '!'; }
 
-std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.name); }
+std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.accountName); }
 
 std::string encodePassword(std::string_view password) {
     std::string bytes(PasswordRecordLength, ' ');
@@ -54,13 +54,13 @@ long AccountStore::accountCount() {
     return static_cast<long>(store.count());
 }
 
-AccountRecord AccountStore::readAccount(long number) {
+AccountRecord AccountStore::readAccountRecord(long number) {
     toDataDirectory();
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     return decodeAccountRecord(store.read(static_cast<std::uint64_t>(number)));
 }
 
-void AccountStore::writeAccount(long number, std::string_view name) {
+void AccountStore::writeAccountRecord(long number, std::string_view name) {
     toDataDirectory();
     RecordFile store(drive_, "STORE", AccountRecordLength);
     store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));

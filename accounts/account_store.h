@@ -23,8 +23,8 @@ inline constexpr std::string_view NoPassword = "NONE";
 inline constexpr long HighestAccountNumber = 999;
 
 struct AccountRecord {
-    std::string name;  // always 29 bytes, trailing blanks kept
-    std::int16_t number = 0;
+    std::string accountName;  // always 29 bytes, trailing blanks kept
+    std::int16_t accountNumber = 0;
 };
 
 // The bytes of a record; a longer name is cut to 29 characters.
@@ -53,9 +53,9 @@ public:
     explicit AccountStore(Drive& drive) : drive_(drive) {}
 
     long accountCount();
-    AccountRecord readAccount(long number);
+    AccountRecord readAccountRecord(long number);
     // Writes the name and the number as record n; n = count + 1 extends the list.
-    void writeAccount(long number, std::string_view name);
+    void writeAccountRecord(long number, std::string_view name);
     // The first deleted record from 1 upwards, else count + 1.
     long freeAccountNumber();
     // NoPassword when the account has none, and also when its record lies

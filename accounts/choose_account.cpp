@@ -24,8 +24,8 @@ ChosenAccount chooseExistingAccount(App& app, std::string_view prompt) {
     AccountStore store(app.drive());
     if (typed >= 1 && typed <= static_cast<double>(store.accountCount())) {
         const long number = recordNumberOf(typed);
-        const AccountRecord account = store.readAccount(number);
-        if (!isDeleted(account)) return {number, account.name};
+        const AccountRecord account = store.readAccountRecord(number);
+        if (!isDeleted(account)) return {number, account.accountName};
     }
     bell(app);
     writeAt(app, 3, 10, "ACCOUNT DOES NOT EXIST.");

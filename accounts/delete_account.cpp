@@ -53,7 +53,7 @@ void deleteAccount(App& app) {
 
     screen.clear();
     AccountStore store(app.drive());
-    store.writeAccount(account.number, DeletedMark);
+    store.writeAccountRecord(account.number, DeletedMark);
     store.writePassword(account.number, NoPassword);
     writeAt(app, 5, 25, "TAKES TIME - PLEASE WAIT");
     removeAccountDirectory(app, account.number);

@@ -37,7 +37,7 @@ void enterAccountName(App& app, long number, const std::function<void()>& drawPr
         app.state.accountName = name;
         const Refusal refused = refusal(name);
         if (refused.message == nullptr) {
-            AccountStore(app.drive()).writeAccount(number, name);
+            AccountStore(app.drive()).writeAccountRecord(number, name);
             return;
         }
         bell(app);

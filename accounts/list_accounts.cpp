@@ -56,8 +56,8 @@ void nextPageHeader(App& app) {
 
 // The number shown is the record's own number field, whatever it holds.
 void accountRow(App& app, int row, const AccountRecord& record) {
-    const std::string number = "  " + plainNumber(static_cast<long>(record.number));
-    boxRow(app, row, {{LeftEdge + 1, number}, {NameColumn, record.name}});
+    const std::string number = "  " + plainNumber(static_cast<long>(record.accountNumber));
+    boxRow(app, row, {{LeftEdge + 1, number}, {NameColumn, record.accountName}});
 }
 
 [[noreturn]] void backToMenu(App& app) {
@@ -106,7 +106,7 @@ std::string listAccounts(App& app) {
     for (;;) {
         int shown = 0;
         while (shown < PageSize && record < count) {
-            const AccountRecord account = store.readAccount(++record);
+            const AccountRecord account = store.readAccountRecord(++record);
             if (isDeleted(account)) continue;
             ++shown;
             accountRow(app, RowBeforeFirstAccount + shown, account);

@@ -29,7 +29,7 @@ void openAccount(App& app, const std::string& typed) {
 
     checkAccountPassword(app, number);
     screen.setColours(14, 9);
-    const AccountRecord account = store.readAccount(number);
+    const AccountRecord account = store.readAccountRecord(number);
     screen.clear();
     if (isDeleted(account)) {
         bell(app);

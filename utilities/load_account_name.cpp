@@ -33,9 +33,9 @@ void loadAccountName(App& app) {
     // The account list lives in the data directory; come back to exactly
     // where the caller was.
     const std::string directory = app.drive().currentDirectory();
-    const AccountRecord record = AccountStore(app.drive()).readAccount(number);
+    const AccountRecord record = AccountStore(app.drive()).readAccountRecord(number);
     app.drive().changeDirectory(directory);
-    app.state.accountName = record.name;
+    app.state.accountName = record.accountName;
     app.trap = callersTrap;
 }
 

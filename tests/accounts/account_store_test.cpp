@@ -30,8 +30,8 @@ TEST(AccountRecordCodec, WritesTheNamePaddedTheNumberLittleEndianAndABlank) {
 
 TEST(AccountRecordCodec, ReadsAnyBytes) {
     const AccountRecord smith = decodeAccountRecord(SmithRecord);
-    EXPECT_EQ(smith.name, "SMITH FAMILY" + std::string(17, ' '));
-    EXPECT_EQ(smith.number, 1);
+    EXPECT_EQ(smith.accountName, "SMITH FAMILY" + std::string(17, ' '));
+    EXPECT_EQ(smith.accountNumber, 1);
     EXPECT_EQ(trimmedName(smith), "SMITH FAMILY");
     EXPECT_FALSE(isDeleted(smith));
 
@@ -39,14 +39,14 @@ TEST(AccountRecordCodec, ReadsAnyBytes) {
     // exactly 29 bytes and the number is what the field says.
     const std::string garbage = "\x01\x1b\x00\xff"s + std::string(25, '\x07') + "\xfe\xff\x00"s;
     const AccountRecord odd = decodeAccountRecord(garbage);
-    EXPECT_EQ(odd.name.size(), 29u);
-    EXPECT_EQ(odd.name.substr(0, 4), "\x01\x1b\x00\xff"s);
-    EXPECT_EQ(odd.number, -2);
+    EXPECT_EQ(odd.accountName.size(), 29u);
+    EXPECT_EQ(odd.accountName.substr(0, 4), "\x01\x1b\x00\xff"s);
+    EXPECT_EQ(odd.accountNumber, -2);
 
     const AccountRecord shortOne = decodeAccountRecord("!AB");
-    EXPECT_EQ(shortOne.name.size(), 29u);
+    EXPECT_EQ(shortOne.accountName.size(), 29u);
     EXPECT_TRUE(isDeleted(shortOne));
-    EXPECT_EQ(shortOne.number, 0);
+    EXPECT_EQ(shortOne.accountNumber, 0);
 }
 
 TEST(PasswordCodec, StoresUpperCasePaddedAndReadsItBack) {
@@ -105,7 +105,7 @@ TEST_F(AccountStoreTest, AMissingListIsEmptyAndTheFirstAccountIsNumberOne) {
     EXPECT_EQ(store.accountCount(), 0);
     EXPECT_EQ(drive.currentDirectory(), "C:\\FOLIO");
     EXPECT_EQ(store.freeAccountNumber(), 1);
-    store.writeAccount(1, "SMITH FAMILY");
+    store.writeAccountRecord(1, "SMITH FAMILY");
     store.writePassword(1, "abc");
     EXPECT_EQ(read("STORE"), SmithRecord);
     EXPECT_EQ(read("PASSWORD"), "ABC     ");
@@ -118,16 +118,16 @@ TEST_F(AccountStoreTest, AListWithAPartialLastRecordCountsWholeRecordsOnly) {
     EXPECT_EQ(store.accountCount(), 2);
     EXPECT_EQ(store.freeAccountNumber(), 3);
     // The next account takes the place of the broken bytes.
-    store.writeAccount(3, "C");
+    store.writeAccountRecord(3, "C");
     EXPECT_EQ(read("STORE").size(), 96u);
-    EXPECT_EQ(trimmedName(store.readAccount(3)), "C");
+    EXPECT_EQ(trimmedName(store.readAccountRecord(3)), "C");
 }
 
 TEST_F(AccountStoreTest, TheLowestDeletedNumberIsHandedOutAgain) {
     write("STORE", encodeAccountRecord("A", 1) + encodeAccountRecord("!", 2) + encodeAccountRecord("C", 3) +
                        encodeAccountRecord("!", 4));
     EXPECT_EQ(store.freeAccountNumber(), 2);
-    store.writeAccount(2, "B");
+    store.writeAccountRecord(2, "B");
     EXPECT_EQ(store.freeAccountNumber(), 4);
     EXPECT_EQ(store.accountCount(), 4);
 }
