@@ -67,9 +67,12 @@ void waitForEnterAt(App& app, int row, int column, std::string_view prompt) {
     lineEntry(app, prompt);
 }
 
+// The screen is cleared in the colours of the help's last prompt: after the
+// risk factors that is white on cyan, which stays as the background of
+// every row the header dialogue does not write over.
 void backToHeaderDialogue(App& app, const InvestmentFile& file) {
-    app.screen().setColours(14, 9);
     app.screen().clear();
+    app.screen().setColours(14, 9);
     drawHeaderStrip(app, file, app.state.investmentFileName);
 }
 

@@ -192,6 +192,8 @@ TEST(CreateInvestment, TheRiskHelpScreensComeBackToTheQuestionWithTheStrip) {
     EXPECT_TRUE(s.shows(1, 1, "ISSUE --- MJ CO."));
     EXPECT_TRUE(s.shows(2, 1, "HELD BY - JOINT"));
     EXPECT_TRUE(s.shows(16, 28, "ASSET ALLOCATION SYMBOLS"));
+    EXPECT_EQ(s.at(6, 1), (Cell{' ', 15, 3})) << "cleared in the colours of the help's prompt";
+    EXPECT_EQ(s.at(2, 1), (Cell{'H', 14, 9}));
 
     for (const char* help : {"p", "2P"}) {
         s.keys.line(help);
@@ -202,6 +204,7 @@ TEST(CreateInvestment, TheRiskHelpScreensComeBackToTheQuestionWithTheStrip) {
         s.keys.enter();
         s.run();
         EXPECT_TRUE(s.shows(2, 1, "HELD BY - JOINT")) << help;
+        EXPECT_EQ(s.at(6, 1), (Cell{' ', 14, 9})) << help;
     }
     s.keys.line("4/g");
     s.run();
