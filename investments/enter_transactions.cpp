@@ -1,5 +1,6 @@
 #include "investments/enter_transactions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ namespace {
 constexpr float NewInvestmentMode = 2;
 constexpr float AddRecordsMode = 3;
 constexpr float InsertRecordMode = 23;
+// Beyond any file the drive can hold: the bound for a file not there.
+constexpr double LargestRecordNumber = 1e15;
 
 // One run of the dialogue over one investment file.
 struct EntrySession {
@@ -72,8 +75,10 @@ std::uint64_t askInsertionPoint(App& app, const std::string& fileName) {
     for (;;) {
         clearPromptArea(app);
         const double after = askNumber(app, "INSERT THE RECORD AFTER WHAT RECORD NUMBER ", PromptRow, 19);
-        const bool whole = after >= 0 && after == static_cast<double>(static_cast<std::uint64_t>(after));
-        if (whole && (!last || static_cast<std::uint64_t>(after) <= *last)) {
+        // Compared as a number first: a huge answer is no transaction and
+        // may not be converted to one.
+        const double largest = last ? static_cast<double>(*last) : LargestRecordNumber;
+        if (after >= 0 && after <= largest && after == std::floor(after)) {
             app.screen().clear();
             return static_cast<std::uint64_t>(after);
         }

@@ -41,6 +41,7 @@ const QuantityPrompts& quantityPromptsOf(const InvestmentType& type) {
 // An income below this counts as none: the entry then takes an expense and
 // asks for the income again.
 constexpr double SmallestIncome = 0.002;
+// A load above the whole price would leave a negative net price.
 constexpr double WholeLoad = 100;
 
 constexpr int LoadColumn = 25;
@@ -116,7 +117,7 @@ private:
             if (terms_.frontEndLoad) {
                 clearPromptArea(app_);
                 const double load = askFigure("ENTER THE LOAD PERCENTAGE ", LoadColumn,
-                                              [](double value) { return value >= WholeLoad; });
+                                              [](double value) { return value > WholeLoad; });
                 record_.expense = load * record_.quantity * record_.unitPrice / 100;
                 record_.unitPrice = record_.unitPrice * (1 - load / 100);
                 loadTaken = true;

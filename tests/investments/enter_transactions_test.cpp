@@ -133,21 +133,37 @@ TEST(EnterTransactions, SharesFromReinvestedEarningsCanNotBeZero) {
 
 // A fund whose name ends with "*" and whose ticker is a fund ticker: the
 // price is split into the net price and the load, and no commission is asked.
+// A load may take the whole price, never more.
 TEST(EnterTransactions, AFrontEndLoadFundPurchaseStoresTheNetPriceAndTheLoad) {
-    EntryScenario s;
-    s.putInvestment("S1", stockHeader("GROWTH FUND*", "GRFDX"), {Purchase});
-    addToS1(s);
-    s.keys.type("1").line("02/01/93").line("100").line("10");
-    s.run();
-    EXPECT_TRUE(s.shows(10, 25, "ENTER THE LOAD PERCENTAGE "));
-    s.keys.line("5");
-    s.run();
-    EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
-    EXPECT_TRUE(s.shows(6, 39, "    9.500"));
-    EXPECT_TRUE(s.shows(6, 50, "    50.00"));
-    s.keys.enter();
-    s.run();
-    EXPECT_TRUE(holds(s, "S1", {Purchase, transaction("02/01/93", 100, 9.5, 50, 0)}));
+    const struct {
+        const char* load;
+        const char* priceEcho;
+        const char* expenseEcho;
+        Transaction stored;
+    } cases[] = {
+        {"5", "    9.500", "    50.00", transaction("02/01/93", 100, 9.5, 50, 0)},
+        {"100", "    0.000", " 1,000.00", transaction("02/01/93", 100, 0, 1000, 0)},
+    };
+    for (const auto& c : cases) {
+        EntryScenario s;
+        s.putInvestment("S1", stockHeader("GROWTH FUND*", "GRFDX"), {Purchase});
+        addToS1(s);
+        s.keys.type("1").line("02/01/93").line("100").line("10");
+        s.run();
+        EXPECT_TRUE(s.shows(10, 25, "ENTER THE LOAD PERCENTAGE ")) << c.load;
+        const unsigned bells = s.screen.bellCount();
+        s.keys.line("100.5");
+        s.run();
+        EXPECT_EQ(s.screen.bellCount(), bells + 1) << c.load;
+        s.keys.line(c.load);
+        s.run();
+        EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER")) << c.load;
+        EXPECT_TRUE(s.shows(6, 39, c.priceEcho)) << c.load;
+        EXPECT_TRUE(s.shows(6, 50, c.expenseEcho)) << c.load;
+        s.keys.enter();
+        s.run();
+        EXPECT_TRUE(holds(s, "S1", {Purchase, c.stored})) << c.load;
+    }
 }
 
 TEST(EnterTransactions, AFixedInvestmentsIncomeWithReturnOfPrincipalKeepsOnlyTheEarnings) {
@@ -372,9 +388,9 @@ TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
     s.run();
     EXPECT_TRUE(s.shows(10, 19, "INSERT THE RECORD AFTER WHAT RECORD NUMBER "));
     const unsigned bells = s.screen.bellCount();
-    s.keys.line("3").line("-1").line("0.5");
+    s.keys.line("3").line("-1").line("0.5").line("1e30");
     s.run();
-    EXPECT_EQ(s.screen.bellCount(), bells + 3);
+    EXPECT_EQ(s.screen.bellCount(), bells + 4);
     EXPECT_TRUE(s.shows(10, 19, "INSERT THE RECORD AFTER WHAT RECORD NUMBER "));
     s.keys.line("0").type("3");  // the new record is the first: no income
     s.run();
