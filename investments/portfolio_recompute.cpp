@@ -52,6 +52,10 @@ TransactionTotals totalTransactions(const std::vector<Transaction>& transactions
     return totals;
 }
 
+bool fitsSinglePrecision(const TransactionTotals& totals) {
+    return std::isfinite(toSingle(totals.units)) && std::isfinite(toSingle(totals.netInvested));
+}
+
 bool needsMarketPrice(const TransactionTotals& totals, const InvestmentType& type) {
     return type.countsUnits() && !totals.soldOut;
 }

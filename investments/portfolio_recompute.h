@@ -25,6 +25,10 @@ struct TransactionTotals {
 TransactionTotals totalTransactions(const std::vector<Transaction>& transactions, const InvestmentType& type,
                                     bool reinvested);
 
+// The units and the net invested fit the single-precision fields of the
+// portfolio record; totals beyond them can be given no valuation at all.
+bool fitsSinglePrecision(const TransactionTotals& totals);
+
 // A stock or bond still held needs a market price (or net asset value);
 // currency investments and sold-out holdings do not.
 bool needsMarketPrice(const TransactionTotals& totals, const InvestmentType& type);

@@ -171,11 +171,13 @@ void showMovedMessage(App& app) {
     const std::optional<InvestmentContents> contents = readInvestmentFile(drive, state.investmentFileName);
     if (!contents) throw FileError("the investment file to record is missing");
 
+    const TransactionTotals totals =
+        totalTransactions(contents->transactions, *type, state.reinvestmentFlag == "Y");
+    // An overflow: no price or estimate could make such a record storable.
+    if (!fitsSinglePrecision(totals)) throw FileError("the investment's totals are beyond single precision");
     std::optional<PortfolioRecord> previous;
     if (present) previous = portfolio[*present - 1];
-    const Recording recording{*type, identityOf(state),
-                              totalTransactions(contents->transactions, *type, state.reinvestmentFlag == "Y"),
-                              previous};
+    const Recording recording{*type, identityOf(state), totals, previous};
     const Valuation valuation = askValuation(app, recording, lastPrice);
     if (number > endOfPortfolio) refuseRecordNumber(app, endOfPortfolio);
 

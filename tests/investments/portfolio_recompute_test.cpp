@@ -99,6 +99,11 @@ TEST(PortfolioRecomputeTest, ValuesBeyondSinglePrecisionAreNotFinite) {
     EXPECT_TRUE(hasFiniteValues(recomputedPortfolioRecord(totals, StockType, identity, {1e29f}, std::nullopt)));
     EXPECT_FALSE(hasFiniteValues(recomputedPortfolioRecord(totals, StockType, identity, {1e30f}, std::nullopt)));
 
+    EXPECT_TRUE(fitsSinglePrecision(totals));
+    EXPECT_FALSE(fitsSinglePrecision(totalTransactions({{"01/15/93", 1e20, 1e20, 0, 0}}, StockType, false)));
+    EXPECT_FALSE(fitsSinglePrecision(
+        totalTransactions({{"01/15/93", 3e38, 0, 0, 0}, {"02/01/93", 3e38, 0, 0, 0}}, FixedCurrencyType, false)));
+
     const TransactionTotals tiny = totalTransactions({{"01/15/93", 1e-30, 0, 0, 0}}, AppreciableCurrencyType, false);
     EXPECT_FALSE(hasFiniteValues(
         recomputedPortfolioRecord(tiny, AppreciableCurrencyType, identity, {0, false, 0, 1e30f}, std::nullopt)));

@@ -326,6 +326,25 @@ TEST(RecordToPortfolio, ANumberPastTheEndIsRefusedAfterThePriceAndTheReRecording
 }
 
 
+// Totals that no single-precision field can hold: no valuation is asked
+// (none could be stored), the trap reports the overflow, the portfolio
+// stays as it was.
+TEST(RecordToPortfolio, TotalsBeyondSinglePrecisionGoToTheTrapUntouched) {
+    const Investment cases[] = {
+        {"S1", MjCo.header, {{"01/15/93", 1e20, 1e20, 0, 0}}},
+        {"S1", MjCo.header, {{"01/15/93", 1e20, 1e20, 0, 0}, {"02/01/93", -1e20, 1, 0, 0}}},
+        {"D1", {"SAVINGS", "", "1", "", "", "", "N"}, {{"01/15/93", 3e38, 0, 0, 0}, {"02/01/93", 3e38, 0, 0, 0}}},
+    };
+    for (const Investment& investment : cases) {
+        RecordingAccount a;
+        a.writeInvestment(investment);
+        a.writePortfolio({SavingsRecord});
+        a.startRecording(investment, 3);
+        EXPECT_TRUE(a.s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << investment.fileName;
+        EXPECT_EQ(a.ptf(), encodePortfolioRecord(SavingsRecord)) << investment.fileName;
+    }
+}
+
 // A disk fault at any step of a recording: the trap's message and hub, and
 // every portfolio record either as it was or as the recording makes it.
 TEST(RecordToPortfolio, ADiskFaultLeavesEveryRecordWholeOldOrNew) {
