@@ -1,7 +1,5 @@
 #include "investments/name_register.h"
 
-#include <cmath>
-
 #include "shell/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
@@ -26,9 +24,11 @@ std::string investmentFileName(const InvestmentType& type, int number) {
 std::optional<InvestmentFileNameParts> parseInvestmentFileName(std::string_view fileName) {
     const InvestmentType* type = investmentTypeOfFile(fileName);
     if (type == nullptr) return std::nullopt;
-    const double value = leadingNumber(fileName.substr(1));
-    if (!(value >= 1 && value <= HighestInvestmentNumber) || value != std::floor(value)) return std::nullopt;
-    return InvestmentFileNameParts{type, static_cast<int>(value)};
+    const std::string_view digits = fileName.substr(1);
+    if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    return InvestmentFileNameParts{type, static_cast<int>(leadingNumber(digits))};
 }
 
 std::optional<std::string> assignInvestmentFileName(Drive& drive, const InvestmentType& type) {

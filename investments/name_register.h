@@ -33,8 +33,10 @@ struct InvestmentFileNameParts {
     const InvestmentType* type;
     int number;
 };
-// Nothing unless the first letter is a type letter and the rest reads as a
-// whole number from 1 to 99.
+// Nothing unless the first letter is a type letter and the rest is the
+// number 1 to 99 written as the register hands it out: "S07", "S7X" or
+// "S7.0" is some other file, and taking it for number 7 would free the
+// number of S7 while S7 is still there.
 std::optional<InvestmentFileNameParts> parseInvestmentFileName(std::string_view fileName);
 
 // Hands out the lowest free number of the type and marks it used in the

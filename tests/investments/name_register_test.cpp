@@ -32,8 +32,9 @@ TEST(NameRegisterCodecTest, FileNamesAreTheTypeLetterAndTheNumber) {
         const char* name;
         char letter;  // '\0' when refused
         int number;
-    } cases[] = {{"S12", 'S', 12}, {"p99", 'P', 99}, {"D7", 'D', 7},  {"X1", '\0', 0},
-                 {"S0", '\0', 0},  {"S100", '\0', 0}, {"S", '\0', 0}, {"", '\0', 0}};
+    } cases[] = {{"S12", 'S', 12},  {"p99", 'P', 99},  {"D7", 'D', 7},  {"B1", 'B', 1},   {"X1", '\0', 0},
+                 {"S0", '\0', 0},   {"S100", '\0', 0}, {"S", '\0', 0},  {"", '\0', 0},   {"S07", '\0', 0},
+                 {"S7X", '\0', 0},  {"S7.", '\0', 0},  {"S 7", '\0', 0}, {"S+7", '\0', 0}, {"S-7", '\0', 0}};
     for (const auto& c : cases) {
         const auto parts = parseInvestmentFileName(c.name);
         EXPECT_EQ(parts ? parts->type->letter : '\0', c.letter) << c.name;
@@ -92,6 +93,20 @@ TEST_F(NameRegisterTest, FreeingChangesNoRegisterThatDoesNotHoldTheNumber) {
     const auto before = account.tree();
     for (const char* name : {"S7", "X1", "S0", "S"}) freeInvestmentFileName(account.host, name);
     EXPECT_EQ(account.tree(), before);
+}
+
+TEST_F(NameRegisterTest, FreeingAFileOtherThanTheNumbersOwnKeepsTheNumber) {
+    // S2 is in use; "S02" and "S2X" are other files, whose deletion must not
+    // hand out S2's number to the next stock (which would overwrite S2).
+    account.put("SNM", "1 2 ");
+    account.put("S2", "FILE");
+    for (const char* other : {"S02", "S2X"}) {
+        account.put(other, "OTHER");
+        freeInvestmentFileName(account.host, other);
+        EXPECT_FALSE(account.has(other)) << other;
+    }
+    EXPECT_EQ(account.bytes("SNM"), "1 2 ");
+    EXPECT_EQ(assign(StockType), "S3");
 }
 
 }  // namespace
