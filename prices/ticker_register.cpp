@@ -1,37 +1,20 @@
 #include "prices/ticker_register.h"
 
-#include <algorithm>
-#include <bit>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
-#include "shell/text.h"
+#include "investments/number_field.h"
+#include "investments/whole_file.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
 #include "shell/app.h"
+#include "shell/text.h"
 
 namespace quorbit {
 namespace {
 
 constexpr std::size_t PriceOffset = TickerLength + TickerNameLength;
-
-std::string paddedField(std::string_view text, std::size_t width) {
-    std::string field(text.substr(0, width));
-    field.resize(width, ' ');
-    return field;
-}
-
-std::string priceBytes(float price) {
-    const auto bits = std::bit_cast<std::uint32_t>(price);
-    std::string bytes(4, '\0');
-    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-float priceOf(std::string_view bytes) {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i])) << (8 * i);
-    return std::bit_cast<float>(bits);
-}
 
 std::uint64_t roundedCount(Drive& drive) {
     return (drive.fileLength(TickerRegisterFile) + TickerRecordLength / 2) / TickerRecordLength;
@@ -40,14 +23,13 @@ std::uint64_t roundedCount(Drive& drive) {
 }  // namespace
 
 std::string encodeTickerRecord(std::string_view ticker, std::string_view name, float price) {
-    return paddedField(ticker, TickerLength) + paddedField(name, TickerNameLength) + priceBytes(price);
+    return fixedText(ticker, TickerLength) + fixedText(name, TickerNameLength) + encodeSingle(price);
 }
 
 TickerRecord decodeTickerRecord(std::string_view bytes) {
-    std::string whole(bytes.substr(0, TickerRecordLength));
-    whole.resize(TickerRecordLength, '\0');
+    const std::string whole = fieldAt(bytes, 0, TickerRecordLength);
     return TickerRecord{whole.substr(0, TickerLength), whole.substr(TickerLength, TickerNameLength),
-                        priceOf(std::string_view(whole).substr(PriceOffset))};
+                        decodeSingle(std::string_view(whole).substr(PriceOffset))};
 }
 
 bool isEmptyRecord(const TickerRecord& record) { return !record.ticker.empty() && record.ticker[0] == ' '; }
@@ -115,27 +97,23 @@ void TickerRegister::setPrice(std::uint64_t number, float price) {
     inDataDirectory([&] {
         RecordFile file(drive_, TickerRegisterFile, TickerRecordLength);
         std::string bytes = file.read(number);
-        bytes.replace(PriceOffset, 4, priceBytes(price));
+        bytes.replace(PriceOffset, sizeof(float), encodeSingle(price));
         file.write(number, bytes);
     });
 }
 
 void TickerRegister::remove(std::string_view ticker) {
     inDataDirectory([&] {
-        // A work file left by an interrupted deletion would lend its
-        // leftover records to this copy.
-        if (drive_.exists(TickerWorkFile)) drive_.deleteFile(TickerWorkFile);
+        std::vector<std::string> kept;
         {
             const RecordFile original(drive_, TickerRegisterFile, TickerRecordLength);
-            RecordFile work(drive_, TickerWorkFile, TickerRecordLength);
             const std::uint64_t count = roundedCount(drive_);
-            std::uint64_t copied = 0;
             for (std::uint64_t n = 1; n <= count; ++n) {
-                const std::string bytes = original.read(n);
-                if (!matchesTicker(decodeTickerRecord(bytes), ticker)) work.write(++copied, bytes);
+                std::string bytes = original.read(n);
+                if (!matchesTicker(decodeTickerRecord(bytes), ticker)) kept.push_back(std::move(bytes));
             }
         }
-        drive_.replace(TickerWorkFile, TickerRegisterFile);
+        replaceAllRecords(drive_, TickerRegisterFile, TickerWorkFile, TickerRecordLength, kept);
     });
 }
 
