@@ -13,7 +13,6 @@ namespace quorbit {
 namespace {
 
 constexpr int DetailColumn = 15;
-constexpr const char* PriceMask = "#,###.###";
 
 // The one ticker to price; more than 5 characters is no ticker of the
 // register, so it is asked again.
@@ -35,7 +34,7 @@ void showRecord(App& app, const TickerRecord& record) {
     for (int i = 0; i < 5; ++i) screen.newLine();
     for (const std::string& line : {"TICKER SYMBOL IS       --  " + record.ticker,
                                     "THE INVESTMENT NAME IS --  " + record.name,
-                                    "THE EXISTING PRICE IS --- " + formatWithMask(record.price, PriceMask)}) {
+                                    "THE EXISTING PRICE IS --- " + formatWithMask(record.price, TickerPriceMask)}) {
         screen.moveToColumn(DetailColumn);
         screen.printLine(line);
     }

@@ -57,7 +57,7 @@ void screenRegister(App& app) {
         const TickerRecord record = tickers.read(n);
         if (isEmptyRecord(record)) continue;
         const std::string number = numberText(n);
-        const std::string price = formatWithMask(record.price, "#,###.###");
+        const std::string price = formatWithMask(record.price, TickerPriceMask);
         writeLine(screen, std::array<ColumnText, 4>{{{10, number}, {17, record.ticker}, {26, price}, {39, record.name}}});
         if (++lines % LinesPerPage == 0) {
             numberEntry(app, "PRESS ENTER TO CONTINUE", true);

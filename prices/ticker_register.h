@@ -20,6 +20,8 @@ inline constexpr std::size_t TickerNameLength = 30;
 inline constexpr std::string_view TickerRegisterFile = "TIK";
 // The work file one deletion builds before it takes the register's place.
 inline constexpr std::string_view TickerWorkFile = "TEMPFILE";
+// The number mask of a register price wherever one is shown.
+inline constexpr std::string_view TickerPriceMask = "#,###.###";
 
 struct TickerRecord {
     std::string ticker;  // always 5 bytes, trailing blanks kept
