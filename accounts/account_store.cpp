@@ -51,7 +51,9 @@ void AccountStore::toDataDirectory() { drive_.changeDirectory(DataDirectory); }
 long AccountStore::accountCount() {
     toDataDirectory();
     const RecordFile store(drive_, "STORE", AccountRecordLength);
-    return static_cast<long>(store.count());
+    // Records past 999 cannot be accounts (their directory names would read
+    // back as other accounts); only a file made by hand can hold them.
+    return static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
 }
 
 AccountRecord AccountStore::readAccountRecord(long number) {
@@ -69,7 +71,7 @@ void AccountStore::writeAccountRecord(long number, std::string_view name) {
 long AccountStore::freeAccountNumber() {
     toDataDirectory();
     const RecordFile store(drive_, "STORE", AccountRecordLength);
-    const auto count = static_cast<long>(store.count());
+    const auto count = static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
     for (long n = 1; n <= count; ++n)
         if (isDeleted(decodeAccountRecord(store.read(static_cast<std::uint64_t>(n))))) return n;
     return count + 1;

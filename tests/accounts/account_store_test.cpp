@@ -123,6 +123,14 @@ TEST_F(AccountStoreTest, AListWithAPartialLastRecordCountsWholeRecordsOnly) {
     EXPECT_EQ(trimmedName(store.readAccountRecord(3)), "C");
 }
 
+TEST_F(AccountStoreTest, RecordsPastTheLastAccountNumberAreNoAccounts) {
+    std::string bytes;
+    for (long n = 1; n <= 1005; ++n) bytes += encodeAccountRecord("X", n);
+    write("STORE", bytes);
+    EXPECT_EQ(store.accountCount(), 999);
+    EXPECT_EQ(store.freeAccountNumber(), 1000) << "which creating refuses";
+}
+
 TEST_F(AccountStoreTest, TheLowestDeletedNumberIsHandedOutAgain) {
     write("STORE", encodeAccountRecord("A", 1) + encodeAccountRecord("!", 2) + encodeAccountRecord("C", 3) +
                        encodeAccountRecord("!", 4));
