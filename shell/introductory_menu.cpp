@@ -41,6 +41,10 @@ void introductoryMenu(App& app) {
     app.state.accountDirectoryName.clear();
     app.hotKeys.arm(1, HotKeyAction::escape(introductoryMenuAnew));
     app.hotKeys.arm(3, HotKeyAction::escape(notePad));
+    // The account keys have nothing to work on here. The account master menu
+    // turns F2 off only once a choice is made, so an account screen left
+    // through an error trap would otherwise bring it here still armed.
+    app.hotKeys.disarm(2);
     app.hotKeys.disarm(4);
 
     app.drive().changeDirectory(DataDirectory);

@@ -179,6 +179,26 @@ TEST(IntroductoryMenuKeys, F1HalfWayThroughTheAccountNumberActsOnlyAfterEnter) {
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO") << "account 7 was not opened";
 }
 
+// F2 and F4 belong to the account screens; reaching this menu through an
+// error trap from one of them must not bring them along.
+TEST(IntroductoryMenuKeys, TheAccountKeysAreOffAfterAnAccountScreenFails) {
+    Scenario s;
+    enterAccount(s);
+    s.keys.fkey(4);  // the investment list, whose menu leaves F2 armed
+    s.run();
+    s.drive.failAt(1);
+    s.keys.type("0");
+    s.run();
+    ASSERT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    ASSERT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+    const std::string before = s.screen.dump();
+    const unsigned bells = s.screen.bellCount();
+    s.keys.fkey(2).fkey(4);
+    s.run();
+    EXPECT_EQ(s.screen.bellCount(), bells + 2);
+    EXPECT_EQ(s.screen.dump(), before);
+}
+
 TEST(IntroductoryMenuKeys, F7ReachesTheCalculatorAndLeavingItShowsTheMenu) {
     Scenario s;
     s.keys.press(Key::ordinary(' ')).fkey(7);
