@@ -6,6 +6,7 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/text.h"
 
 namespace quorbit {
 namespace {
@@ -26,14 +27,10 @@ constexpr auto SeparatorRight = static_cast<char>(181);
 constexpr int AfterMenuForeground = 7;
 constexpr int AfterMenuBackground = 0;
 
-std::string_view withoutTrailingSpaces(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-char upperCase(std::uint8_t code) {
-    const auto c = static_cast<char>(code);
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+// The key typed, as the menu keys are written.
+char upperCaseKey(std::uint8_t code) {
+    const auto typed = static_cast<char>(code);
+    return upperCase(std::string_view(&typed, 1)).front();
 }
 
 // The menu on the screen: draws its box, its lines and the selection bar.
@@ -55,7 +52,7 @@ public:
         drawBoxRow(top + count + 3, box::BottomLeft, box::Horizontal, box::BottomRight);
         drawBoxRow(top + 2, box::SeparatorLeft, box::DoubleHorizontal, box::SeparatorRight);
 
-        const std::string_view title = withoutTrailingSpaces(header_.title);
+        const std::string title = withoutTrailingBlanks(header_.title);
         const int titleLength = static_cast<int>(title.size());
         writeAt(top + 1, (header_.leftColumn + header_.rightColumn - titleLength) / 2, title);
 
@@ -65,7 +62,7 @@ public:
     // The line in its ordinary colours, its key character marked.
     void drawLine(int i) {
         const MenuLine& line = lines_[i];
-        const std::string_view text = withoutTrailingSpaces(line.text);
+        const std::string text = withoutTrailingBlanks(line.text);
         textColours();
         writeAt(rowOf(i), textColumn(), text);
         if (line.blank() || text.empty() || text.front() == ' ') return;
@@ -75,7 +72,7 @@ public:
 
     void drawBar(int i) {
         highlightColours();
-        writeAt(rowOf(i), textColumn(), withoutTrailingSpaces(lines_[i].text));
+        writeAt(rowOf(i), textColumn(), withoutTrailingBlanks(lines_[i].text));
     }
 
 private:
@@ -159,7 +156,7 @@ void showMenu(App& app, const Menu& menu, std::string& choice) {
                 bell(app);
         } else if (key.code == keycode::Enter) {
             choice.assign(1, lines[current].key);
-        } else if (const auto found = lineWithKey(lines, upperCase(key.code))) {
+        } else if (const auto found = lineWithKey(lines, upperCaseKey(key.code))) {
             current = *found;
             choice.assign(1, lines[current].key);
         } else {

@@ -1,11 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/host_drive.h"
@@ -16,34 +11,14 @@
 #include "shell/app.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_engine.h"
+#include "tests/platform/temp_dir.h"
 
 namespace quorbit::testing {
-
-// A drive root nobody else uses, removed afterwards. The menus never touch
-// the drive, but the program's context needs one.
-class MenuDriveRoot {
-public:
-    MenuDriveRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbit-menu-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
-    }
-    ~MenuDriveRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    MenuDriveRoot(const MenuDriveRoot&) = delete;
-    MenuDriveRoot& operator=(const MenuDriveRoot&) = delete;
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Just enough of the program to show one menu: scripted keys, the screen
 // model and quiet stand-ins for the other services.
 struct MenuBench {
-    MenuBench() : drive(root.path()), app(Platform{screen, keys, clock, drive, printer, process}) {
+    MenuBench() : drive(root.string()), app(Platform{screen, keys, clock, drive, printer, process}) {
         app.menus.build();
     }
 
@@ -61,7 +36,7 @@ struct MenuBench {
         EXPECT_THROW(showMenu(app, menu(id), choice), ScriptEnded);
     }
 
-    MenuDriveRoot root;
+    TemporaryDirectory root;  // the menus never touch the drive, but the context needs one
     ScriptedKeyboard keys;
     Screen screen;
     VirtualClock clock;
