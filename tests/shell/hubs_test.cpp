@@ -123,15 +123,26 @@ TEST(AccountMasterMenu, F1OnTheMenuOnlySoundsTheBellAndActsInsideAnActivity) {
 }
 
 TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
-    for (int key : {3, 7}) {
+    struct Case {
+        int key;
+        const char* shown;  // somewhere on the screen of the activity
+        const char* leave;  // the keys that end it
+    };
+    const Case cases[] = {
+        {2, "SUB PORTFOLIO MENU", "M"},
+        {3, "NOTE PAD -- NOT YET AVAILABLE", " "},
+        {4, "MENU FOR VIEWING LIST OF INVESTMENTS", "M"},
+        {7, "CALCULATOR -- NOT YET AVAILABLE", " "},
+    };
+    for (const Case& c : cases) {
         Scenario s;
         enterAccount(s);
-        s.keys.fkey(key);
+        s.keys.fkey(c.key);
         s.run();
-        EXPECT_NE(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << "F" << key;
-        s.keys.press(Key::ordinary(' '));
+        EXPECT_NE(s.screen.dump().find(c.shown), std::string::npos) << "F" << c.key;
+        s.keys.type(c.leave);
         s.run();
-        EXPECT_TRUE(onAccountMasterMenu(s)) << "F" << key;
+        EXPECT_TRUE(onAccountMasterMenu(s)) << "F" << c.key;
     }
 }
 
