@@ -9,6 +9,7 @@
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/data_directory.h"
 #include "shell/hint_lines.h"
 #include "shell/leaving.h"
 #include "shell/menu_entries.h"
@@ -47,7 +48,7 @@ void introductoryMenu(App& app) {
     app.hotKeys.disarm(2);
     app.hotKeys.disarm(4);
 
-    app.drive().changeDirectory(DataDirectory);
+    enterDataDirectory(app);
     std::string choice = "W";
 
     writeIntroductoryHintLine(app);

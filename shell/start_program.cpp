@@ -3,10 +3,10 @@
 #include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/data_directory.h"
 #include "shell/introductory_menu.h"
 #include "shell/opening_picture.h"
 #include "shell/product_box.h"
-#include "shell/shell_loop.h"
 #include "utilities/settings_file.h"
 
 namespace quorbit {
@@ -37,11 +37,7 @@ void startProgram(App& app) {
 void showOpeningScreens(App& app) {
     Screen& screen = app.screen();
     screen.clear();
-    try {
-        app.drive().changeDirectory(DataDirectory);
-    } catch (const FileError&) {
-        throw DataDirectoryMissing(app.drive().hostPath("FOLIO"));
-    }
+    enterDataDirectory(app);
     const bool graphics = colourGraphics(app);
     screen.clear();
     if (graphics) showOpeningPicture(app);

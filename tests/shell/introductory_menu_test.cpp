@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "shell/shell_loop.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -127,6 +130,19 @@ TEST(IntroductoryMenu, ASupplementaryProgramThatCannotStartGivesTheShellErrorTra
     EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
+}
+
+// Every way back to this menu passes through the data directory; when it
+// has gone, the program stops instead of going round the error trap for ever.
+TEST(IntroductoryMenu, ADataDirectoryTakenAwayStopsTheProgram) {
+    Scenario s;
+    toMenu(s);
+    s.run();
+    std::filesystem::remove_all(s.hostPath("FOLIO"));
+    s.keys.press(Key::ordinary('w'));
+    EXPECT_THROW(s.run(), DataDirectoryMissing);
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_FALSE(s.fileExists("FOLIO"));
 }
 
 TEST(IntroductoryMenu, F1InTheMenuRedrawsItAnew) {
