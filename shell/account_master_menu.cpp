@@ -59,6 +59,9 @@ void accountMasterMenu(App& app) {
 
     Screen& screen = app.screen();
     app.hotKeys.disarm(1);
+    // The insertion key belongs to one file question; a question left by a
+    // function key or a failure must not leave it armed here.
+    app.hotKeys.disarm(8);
     screen.setColours(14, 9);
     screen.resetTextWindow();
     screen.clear();

@@ -1,6 +1,7 @@
 #include "shell/shell_loop.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -43,6 +44,15 @@ void runProgramFrom(App& app, ScreenFn first) {
         } catch (const PrinterFault&) {
             next = trapScreen(app.trap);
         } catch (const std::bad_alloc&) {
+            next = trapScreen(app.trap);
+        } catch (const std::logic_error&) {
+            // Any other failure that no screen handles itself goes to the
+            // trap too; the exceptions that end the program (ProgramExit,
+            // the end of a test script, a signal) are not of these kinds.
+            next = trapScreen(app.trap);
+        } catch (const std::range_error&) {
+            next = trapScreen(app.trap);
+        } catch (const std::overflow_error&) {
             next = trapScreen(app.trap);
         }
     }

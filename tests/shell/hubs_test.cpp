@@ -4,6 +4,7 @@
 #include <random>
 
 #include "shell/account_master_menu.h"
+#include "shell/introductory_menu.h"
 #include "shell/return_dispatcher.h"
 #include "tests/support/scenario.h"
 
@@ -146,6 +147,21 @@ TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
     }
 }
 
+TEST(AccountMasterMenu, TheInsertionKeyOfALeftFileQuestionIsOffOnTheMenu) {
+    Scenario s;
+    enterAccount(s);
+    s.keys.type("31");  // editing menu, add records: the file question arms F8
+    s.run();
+    s.keys.fkey(1).enter();  // leave the question
+    s.run();
+    ASSERT_TRUE(onAccountMasterMenu(s));
+    const unsigned bells = s.screen.bellCount();
+    s.keys.fkey(8);
+    s.run();
+    EXPECT_EQ(s.screen.bellCount(), bells + 1) << "an unarmed key in a menu";
+    EXPECT_NE(s.app.state.modeCode, 23);
+}
+
 TEST(Restarts, Choice6RestartsTheShellForTheRateOfReturn) {
     Scenario s;
     enterAccount(s);
@@ -232,6 +248,18 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
     EXPECT_TRUE(s.drive.faultHappened());
+}
+
+TEST(ErrorTraps, AnUnexpectedFailureOfAScreenGoesToTheTrapToo) {
+    Scenario s;
+    s.drive.changeDirectory("\\FOLIO");
+    s.runFrom([](App& app) {
+        installShellErrorTrap(app);
+        throw std::out_of_range("a fault of the program itself");
+    });
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
+    EXPECT_FALSE(s.programEnded());
 }
 
 // Thousands of random keys through the menus never crash or hang the
