@@ -32,6 +32,15 @@ double leadingNumber(std::string_view text) {
         takeDigits();
     }
     if (!digits) return 0;
+    // An exponent counts only when digits follow it ("1E1" is 10, "1E" is 1).
+    if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        const std::size_t first = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+        if (j > first) number += exponent;
+    }
     const double value = std::strtod(number.c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }

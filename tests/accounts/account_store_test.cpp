@@ -78,6 +78,7 @@ TEST(TypedAccountNumber, IsTheNumberTheTextStartsWith) {
     const std::pair<const char*, double> cases[] = {
         {"12", 12}, {"12AB", 12}, {":", 0}, {";", 0}, {"", 0}, {"A1", 0},
         {" 3", 3},  {"-2", -2},   {"1.5X", 1.5}, {".", 0}, {"99999999999999999999", 1e20},
+        {"1E1", 10}, {"2.5e-1X", 0.25}, {"1E", 1}, {"1D+2", 100}, {"1E999", 0}, {"E5", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << text;
     EXPECT_EQ(recordNumberOf(2.5), 2);
