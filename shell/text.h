@@ -11,8 +11,8 @@ std::string upperCase(std::string_view text);
 std::string withoutTrailingBlanks(std::string_view text);
 // The number a text starts with, as a BASIC reader takes it: blanks, a
 // sign, digits, a decimal part and an exponent ("1E1" is 10); whatever
-// follows is ignored, and a text
-// that does not start with a number reads as 0 ("12AB" is 12, ":" is 0).
+// follows is ignored, and a text that does not start with a number reads
+// as 0 ("12AB" is 12, ":" is 0).
 double leadingNumber(std::string_view text);
 
 }  // namespace quorbit
