@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "accounts/account_store.h"
+#include "shell/box_lines.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
@@ -20,8 +21,8 @@ constexpr int NameColumn = 31;
 constexpr int PageSize = 14;
 constexpr int RowBeforeFirstAccount = 8;
 
-void rule(App& app, int row, char left, char fill, char right) {
-    writeAt(app, row, LeftEdge, left + std::string(RightEdge - LeftEdge - 1, fill) + right);
+void rule(App& app, int row, const RuleStyle& style) {
+    writeAt(app, row, LeftEdge, ruleLine(style, RightEdge - LeftEdge - 1));
 }
 
 // A row of the box: the edges and the texts at their columns; the gaps
@@ -29,29 +30,29 @@ void rule(App& app, int row, char left, char fill, char right) {
 void boxRow(App& app, int row, std::initializer_list<std::pair<int, std::string_view>> texts) {
     Screen& screen = app.screen();
     screen.locate(row, LeftEdge);
-    screen.write("\xB3");
+    screen.write(std::string(1, SingleSide));
     for (const auto& [column, text] : texts) {
         screen.moveToColumn(column);
         screen.write(text);
     }
     screen.moveToColumn(RightEdge);
-    screen.write("\xB3");
+    screen.write(std::string(1, SingleSide));
 }
 
 void columnTitles(App& app, int row) { boxRow(app, row, {{NumberColumn, "NO."}, {NameColumn, "*** ACCOUNT NAME ***"}}); }
 
 void firstPageHeader(App& app) {
-    rule(app, 4, '\xDA', '\xC4', '\xBF');
+    rule(app, 4, SingleTop);
     boxRow(app, 5, {{28, "LISTING OF ACCOUNT NUMBERS"}});
-    rule(app, 6, '\xC6', '\xCD', '\xB5');
+    rule(app, 6, TitleSeparator);
     columnTitles(app, 7);
-    rule(app, 8, '\xC6', '\xCD', '\xB5');
+    rule(app, 8, TitleSeparator);
 }
 
 void nextPageHeader(App& app) {
-    rule(app, 3, '\xD5', '\xCD', '\xB8');
+    rule(app, 3, DoubleRuleSingleSides);
     columnTitles(app, 4);
-    rule(app, 5, '\xC6', '\xCD', '\xB5');
+    rule(app, 5, TitleSeparator);
 }
 
 // The number shown is the record's own number field, whatever it holds.
@@ -113,7 +114,7 @@ std::string listAccounts(App& app) {
         }
         if (count == 0) noAccountsAtAll(app);
 
-        rule(app, RowBeforeFirstAccount + shown + 1, '\xC0', '\xC4', '\xD9');
+        rule(app, RowBeforeFirstAccount + shown + 1, SingleBottom);
         screen.newLine();
         if (shown == PageSize) {
             screen.setColours(15, 3);

@@ -6,6 +6,7 @@
 #include "accounts/choose_account.h"
 #include "accounts/enter_account_name.h"
 #include "accounts/set_account_password.h"
+#include "shell/box_lines.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
@@ -29,10 +30,10 @@ constexpr const char* PasswordNotice[] = {
 // A single-line box: top and bottom rules and the texts between them.
 template <std::size_t Lines>
 void box(App& app, int top, int column, int inside, const char* const (&texts)[Lines]) {
-    writeAt(app, top, column, "\xDA" + std::string(inside, '\xC4') + "\xBF");
+    writeAt(app, top, column, ruleLine(SingleTop, inside));
     for (std::size_t i = 0; i < Lines; ++i)
-        writeAt(app, top + 1 + static_cast<int>(i), column, "\xB3" + std::string(texts[i]) + "\xB3");
-    writeAt(app, top + 1 + static_cast<int>(Lines), column, "\xC0" + std::string(inside, '\xC4') + "\xD9");
+        writeAt(app, top + 1 + static_cast<int>(i), column, framedLine(SingleSide, texts[i]));
+    writeAt(app, top + 1 + static_cast<int>(Lines), column, ruleLine(SingleBottom, inside));
 }
 
 char renameMenuKey(App& app) {

@@ -4,6 +4,7 @@
 
 #include "accounts/account_store.h"
 #include "accounts/password_entry.h"
+#include "shell/box_lines.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/number_layout.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int BoxColumn = 24;
 constexpr std::size_t BoxInside = 31;
 
-std::string boxLine(std::string_view inside) { return "\xBA" + std::string(inside) + "\xBA"; }
+std::string boxLine(std::string_view inside) { return framedLine(DoubleSide, inside); }
 
 std::string centred(const std::string& text) {
     if (text.size() >= BoxInside) return text.substr(0, BoxInside);
@@ -28,14 +29,13 @@ void showConfirmationBox(App& app, long number, const std::string& password) {
     screen.setColours(14, 9);
     screen.clear();
     screen.setColours(15, 6);
-    const std::string rule(BoxInside, '\xCD');
-    writeAt(app, 9, BoxColumn, "\xC9" + rule + "\xBB");
+    writeAt(app, 9, BoxColumn, ruleLine(DoubleTop, BoxInside));
     writeAt(app, 10, BoxColumn, boxLine(" YOUR HAVE SET A PASSWORD FOR  "));
     writeAt(app, 11, BoxColumn, boxLine(std::string(BoxInside, ' ')));
     writeAt(app, 12, BoxColumn, boxLine(centred("ACCOUNT #" + numberText(number) + " AS - " + password)));
     writeAt(app, 13, BoxColumn, boxLine(std::string(BoxInside, ' ')));
     writeAt(app, 14, BoxColumn, boxLine("  RECORD THIS IN A SAFE PLACE  "));
-    writeAt(app, 15, BoxColumn, "\xC8" + rule + "\xBC");
+    writeAt(app, 15, BoxColumn, ruleLine(DoubleBottom, BoxInside));
     screen.setColours(15, 3);
     screen.locate(18, 28);
     lineEntry(app, " PRESS ENTER TO CONTINUE ");

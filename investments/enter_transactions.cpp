@@ -14,6 +14,7 @@
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
 #include "investments/transaction_rewrite.h"
+#include "shell/box_lines.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -139,14 +140,14 @@ void showEntryScreen(App& app, const EntrySession& session) {
 void remindOfWithdrawal(App& app) {
     constexpr int Inside = 67;
     app.screen().clear();
-    writeAt(app, 10, 7, '\xC9' + std::string(Inside, '\xCD') + '\xBB');
+    writeAt(app, 10, 7, ruleLine(DoubleTop, Inside));
     writeAt(app, 11, 7, "\xBA");
     writeAt(app, 11, 9, "If the expense was paid out of the investment instead of out of   ");
     writeAt(app, 11, 7 + Inside + 1, "\xBA");
     writeAt(app, 12, 7, "\xBA");
     writeAt(app, 12, 9, "pocket, you must enter a withdrawal record equal to the expense.  ");
     writeAt(app, 12, 7 + Inside + 1, "\xBA");
-    writeAt(app, 13, 7, '\xC8' + std::string(Inside, '\xCD') + '\xBC');
+    writeAt(app, 13, 7, ruleLine(DoubleBottom, Inside));
     app.screen().locate(15, 1);
     lineEntry(app, "                          PRESS ENTER TO CONTINUE");
 }

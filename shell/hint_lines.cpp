@@ -1,3 +1,4 @@
+#include "shell/box_lines.h"
 #include "shell/hint_lines.h"
 
 #include <string>
@@ -25,10 +26,9 @@ void writeF1HelpBox(App& app) {
     Screen& screen = app.screen();
     screen.setColours(14, 9);
     screen.setBorder(7);
-    const std::string rule(60, '\xCD');
-    writeAt(app, 21, 10, "\xC9" + rule + "\xBB");
-    for (int i = 0; i < 3; ++i) writeAt(app, 22 + i, 10, "\xBA" + std::string(HelpTexts[i]) + "\xBA");
-    writeAt(app, 25, 10, "\xC8" + rule + "\xBC");
+    writeAt(app, 21, 10, ruleLine(DoubleTop, 60));
+    for (int i = 0; i < 3; ++i) writeAt(app, 22 + i, 10, framedLine(DoubleSide, HelpTexts[i]));
+    writeAt(app, 25, 10, ruleLine(DoubleBottom, 60));
 }
 
 void writeAccountMasterHintLine(App& app) {

@@ -1,3 +1,4 @@
+#include "shell/box_lines.h"
 #include "shell/product_box.h"
 
 #include <string>
@@ -51,15 +52,9 @@ std::string dataLine(App& app) {
     return row;
 }
 
-void boxRow(App& app, int row, std::string_view inner) {
-    writeAt(app, row, BoxColumn, "\xBA");
-    app.screen().write(inner);
-    app.screen().write("\xBA");
-}
+void boxRow(App& app, int row, std::string_view inner) { writeAt(app, row, BoxColumn, framedLine(DoubleSide, inner)); }
 
-void border(App& app, int row, char left, char fill, char right) {
-    writeAt(app, row, BoxColumn, std::string(1, left) + repeat(fill, InnerWidth) + std::string(1, right));
-}
+void border(App& app, int row, const RuleStyle& style) { writeAt(app, row, BoxColumn, ruleLine(style, InnerWidth)); }
 
 }  // namespace
 
@@ -68,19 +63,19 @@ void drawProductBox(App& app, bool afterPicture) {
     screen.showCursor(false);
     if (afterPicture) {
         screen.setColours(15, 0);
-        border(app, 8, '\xC9', '\xCD', '\xBB');
+        border(app, 8, DoubleTop);
     } else {
-        border(app, 6, '\xC9', '\xCD', '\xBB');
+        border(app, 6, DoubleTop);
         boxRow(app, 7, centred(Title));
         boxRow(app, 8, centred(repeat('*', static_cast<int>(Title.size()))));
     }
     boxRow(app, 9, "    A PORTFOLIO MANAGEMENT PROGRAM      ");
     boxRow(app, 10, "              Version 5.4               ");
     for (int i = 0; i < 4; ++i) boxRow(app, 11 + i, Credits[i]);
-    border(app, 15, '\xC7', '\xC4', '\xB6');
+    border(app, 15, DoubleSideSeparator);
     boxRow(app, 16, Notice);
     boxRow(app, 17, dataLine(app));
-    border(app, 18, '\xC8', '\xCD', '\xBC');
+    border(app, 18, DoubleBottom);
 }
 
 }  // namespace quorbit

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "investments/investment_type.h"
+#include "shell/box_lines.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -35,14 +36,6 @@ constexpr int BoxRight = 64;
 constexpr float NoHoldings = 0.00099f;
 
 // The lines across the box: its corners (or joints) and the line between.
-struct BoxLine {
-    char left;
-    char fill;
-    char right;
-};
-constexpr BoxLine BoxTop{'\xDA', '\xC4', '\xBF'};
-constexpr BoxLine BoxSeparator{'\xC6', '\xCD', '\xB5'};
-constexpr BoxLine BoxBottom{'\xC0', '\xC4', '\xD9'};
 
 bool startsAnInvestmentFileName(std::string_view answer) {
     return !answer.empty() && investmentTypeOfLetter(answer.front()) != nullptr;
@@ -81,9 +74,9 @@ private:
         screen_.newLine();
     }
 
-    void boxLine(const BoxLine& line) {
+    void boxLine(const RuleStyle& line) {
         screen_.moveToColumn(BoxLeft);
-        screen_.write(line.left + std::string(BoxRight - BoxLeft - 1, line.fill) + line.right);
+        screen_.write(ruleLine(line, BoxRight - BoxLeft - 1));
         screen_.newLine();
     }
 
@@ -91,10 +84,10 @@ private:
         screen_.clear();
         screen_.newLine();
         screen_.newLine();
-        boxLine(BoxTop);
+        boxLine(SingleTop);
         boxRow({{21, kind_.title}});
         boxRow({{BoxLeft + 1, " ACCOUNT " + accountNumber_}, {32, app_.state.accountName}});
-        boxLine(BoxSeparator);
+        boxLine(TitleSeparator);
         rowsOnPage_ = 0;
     }
 
@@ -109,7 +102,7 @@ private:
     // A full page: the user reads it, and in the entry modes may name the
     // file at once. True when the list ends here.
     bool endOfPage() {
-        boxLine(BoxBottom);
+        boxLine(SingleBottom);
         screen_.newLine();
         screen_.newLine();
         if (onlyShown()) {
@@ -125,7 +118,7 @@ private:
     }
 
     void lastPrompt() {
-        boxLine(BoxBottom);
+        boxLine(SingleBottom);
         screen_.newLine();
         const int row = rowsWritten_ >= 15 ? 24 : 10 + rowsWritten_ + 1;
         if (onlyShown()) {
