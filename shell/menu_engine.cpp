@@ -5,24 +5,12 @@
 #include <string_view>
 
 #include "shell/app.h"
+#include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/text.h"
 
 namespace quorbit {
 namespace {
-
-// Box characters of the display's code page.
-namespace box {
-constexpr auto TopLeft = static_cast<char>(218);
-constexpr auto Horizontal = static_cast<char>(196);
-constexpr auto TopRight = static_cast<char>(191);
-constexpr auto Vertical = static_cast<char>(179);
-constexpr auto BottomLeft = static_cast<char>(192);
-constexpr auto BottomRight = static_cast<char>(217);
-constexpr auto SeparatorLeft = static_cast<char>(198);
-constexpr auto DoubleHorizontal = static_cast<char>(205);
-constexpr auto SeparatorRight = static_cast<char>(181);
-}  // namespace box
 
 constexpr int AfterMenuForeground = 7;
 constexpr int AfterMenuBackground = 0;
@@ -47,10 +35,10 @@ public:
         textColours();
         const int top = header_.topRow;
         const int count = static_cast<int>(lines_.size());
-        drawBoxRow(top, box::TopLeft, box::Horizontal, box::TopRight);
-        for (int row = top + 1; row <= top + count + 2; ++row) drawBoxRow(row, box::Vertical, ' ', box::Vertical);
-        drawBoxRow(top + count + 3, box::BottomLeft, box::Horizontal, box::BottomRight);
-        drawBoxRow(top + 2, box::SeparatorLeft, box::DoubleHorizontal, box::SeparatorRight);
+        drawBoxRow(top, SingleTop);
+        for (int row = top + 1; row <= top + count + 2; ++row) drawBoxRow(row, {SingleSide, ' ', SingleSide});
+        drawBoxRow(top + count + 3, SingleBottom);
+        drawBoxRow(top + 2, TitleSeparator);
 
         const std::string title = withoutTrailingBlanks(header_.title);
         const int titleLength = static_cast<int>(title.size());
@@ -81,12 +69,7 @@ private:
     void textColours() { screen_.setColours(header_.textColour, header_.backgroundColour); }
     void highlightColours() { screen_.setColours(header_.highlightTextColour, header_.highlightBackgroundColour); }
 
-    void drawBoxRow(int row, char left, char fill, char right) {
-        std::string text(1, left);
-        text.append(static_cast<std::size_t>(width_), fill);
-        text += right;
-        writeAt(row, header_.leftColumn, text);
-    }
+    void drawBoxRow(int row, const RuleStyle& style) { writeAt(row, header_.leftColumn, ruleLine(style, width_)); }
 
     void writeAt(int row, int column, std::string_view text) {
         screen_.locate(row, column);
