@@ -36,6 +36,10 @@ void introductoryMenu(App& app) {
 
     screen.setMode(DisplayMode::Text);
     screen.resetTextWindow();
+    // Every way here but the first sets the standard colours before it
+    // comes; the title screen leaves 15 on 1, which would give the menu a
+    // background of its own on its first showing only.
+    screen.setColours(14, 9);
     screen.clear();
     screen.newLine();
     screen.newLine();

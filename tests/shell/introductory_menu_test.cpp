@@ -37,6 +37,7 @@ TEST(IntroductoryMenu, ShowsTheBoxTheBarTheHintLineAndTheHelpBox) {
     EXPECT_TRUE(s.shows(24, 11, " You must sometimes follow by pressing ENTER to get action. "));
     EXPECT_EQ(s.at(25, 71).ch, 0xBC);
     EXPECT_EQ(s.at(23, 10), (Cell{0xBA, 14, 9}));
+    EXPECT_EQ(s.at(1, 1).bg, 9) << "the standard background from the first showing on";
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
 }
 
