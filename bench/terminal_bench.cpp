@@ -159,27 +159,11 @@ void BM_FullRepaintOfAMenu(benchmark::State& state) {
 }
 
 // The selection bar moves one line down (and round), as the arrow keys do:
-// two menu lines change.
+// two menu lines change. The second argument is the terminal's size: 80 x 25,
+// or 200 x 50, where the border around the screen is not sent again.
 void BM_SelectionBarMoves(benchmark::State& state) {
-    PseudoTerminal pty(terminalType(state), 25, 80);
-    TerminalRenderer renderer;
-    Screen screen;
-    int selected = 0;
-    drawMenu(screen, selected);
-    renderer.present(screen);
-    const long long start = pty.bytes();
-    for (auto _ : state) {
-        drawMenuLine(screen, selected, false);
-        selected = (selected + 1) % MenuLines;
-        drawMenuLine(screen, selected, true);
-        renderer.present(screen);
-    }
-    reportBytes(state, pty.bytes() - start);
-}
-
-// The same in a terminal larger than the screen: the border is not sent again.
-void BM_SelectionBarMovesInALargeTerminal(benchmark::State& state) {
-    PseudoTerminal pty(terminalType(state), 50, 200);
+    const bool large = state.range(1) != 0;
+    PseudoTerminal pty(terminalType(state), large ? 50 : 25, large ? 200 : 80);
     TerminalRenderer renderer;
     Screen screen;
     int selected = 0;
@@ -240,8 +224,7 @@ void BM_GraphicsFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullRepaintOfAMenu)->Arg(256)->Arg(8);
-BENCHMARK(BM_SelectionBarMoves)->Arg(256)->Arg(8);
-BENCHMARK(BM_SelectionBarMovesInALargeTerminal)->Arg(256);
+BENCHMARK(BM_SelectionBarMoves)->Args({256, 0})->Args({8, 0})->Args({256, 1});
 BENCHMARK(BM_UnchangedFrame)->Arg(256);
 BENCHMARK(BM_GraphicsFrame)->Arg(256);
 
