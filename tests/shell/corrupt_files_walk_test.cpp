@@ -1,0 +1,68 @@
+// Random keys through the whole program over data files full of random
+// bytes: whatever the files hold, the program neither crashes nor hangs nor
+// leaves its data directory. (The sanitizer build runs this too.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "tests/support/scenario.h"
+
+namespace quorbit {
+namespace {
+
+using testing::Scenario;
+
+std::string randomBytes(std::mt19937& random, std::size_t most) {
+    std::uniform_int_distribution<std::size_t> length(0, most);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(length(random), '\0');
+    for (char& c : bytes) c = static_cast<char>(byte(random));
+    return bytes;
+}
+
+// Files of every kind, with random bytes; some start from a valid-looking
+// record so the screens get past their first checks.
+void corruptFiles(Scenario& s, std::mt19937& random) {
+    std::string store = "ACCOUNT";
+    store.resize(29, ' ');
+    store += std::string("\x01\x00 ", 3);
+    s.writeFile("FOLIO/STORE", store + randomBytes(random, 200));
+    s.writeFile("FOLIO/PASSWORD", "NONE    " + randomBytes(random, 40));
+    s.writeFile("FOLIO/TIK", randomBytes(random, 200));
+    s.writeFile("FOLIO/SETIT", randomBytes(random, 20));
+    std::filesystem::create_directory(s.hostPath("FOLIO/ACNT1"));
+    for (const char* name : {"PTF", "SNM", "BNM", "DNM", "PNM", "LIMITED", "S1", "S2", "B1", "D1", "P1"})
+        s.writeFile(std::string("FOLIO/ACNT1/") + name, randomBytes(random, 600));
+}
+
+TEST(CorruptFilesWalk, RandomKeysOverRandomFilesNeitherCrashNorLeaveTheData) {
+    std::vector<Key> alphabet;
+    for (const char c : std::string("WwM1234567SBDP01\r\r\r\r \x1B\x08yYnNhH/.9"))
+        alphabet.push_back(Key::ordinary(static_cast<std::uint8_t>(c)));
+    for (const std::uint8_t sc : {scan::Up, scan::Down}) alphabet.push_back(Key::extended(sc));
+    for (int f = 1; f <= 8; ++f) alphabet.push_back(functionKey(f));
+    for (const unsigned seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+        auto s = std::make_unique<Scenario>();
+        corruptFiles(*s, random);
+        // Into account 1 first, so most of the walk happens inside it.
+        s->keys.type(" w1\r");
+        for (int step = 0; step < 1500; ++step) {
+            s->keys.press(alphabet[pick(random)]);
+            s->run();
+            if (s->programEnded()) {
+                s = std::make_unique<Scenario>();
+                corruptFiles(*s, random);
+                s->keys.type(" w1\r");
+                continue;
+            }
+            const std::string dir = s->drive.currentDirectory();
+            ASSERT_EQ(dir.rfind("C:\\FOLIO", 0), 0u) << "seed " << seed << " step " << step << ": " << dir;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorbit
