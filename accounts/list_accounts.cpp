@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "accounts/account_store.h"
-#include "shell/box_lines.h"
 #include "shell/app.h"
+#include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
 #include "shell/number_layout.h"

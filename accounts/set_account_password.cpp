@@ -4,8 +4,8 @@
 
 #include "accounts/account_store.h"
 #include "accounts/password_entry.h"
-#include "shell/box_lines.h"
 #include "shell/app.h"
+#include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/number_layout.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "investments/investment_type.h"
-#include "shell/box_lines.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
+#include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
