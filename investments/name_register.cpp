@@ -1,8 +1,8 @@
 #include "investments/name_register.h"
 
-#include "shell/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
+#include "shell/text.h"
 
 namespace quorbit {
 

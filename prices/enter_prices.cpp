@@ -1,6 +1,5 @@
 #include <string>
 
-#include "shell/text.h"
 #include "prices/price_register_menu.h"
 #include "prices/price_register_screens.h"
 #include "prices/ticker_register.h"
@@ -8,6 +7,7 @@
 #include "shell/console.h"
 #include "shell/menu_entries.h"
 #include "shell/number_layout.h"
+#include "shell/text.h"
 
 namespace quorbit {
 namespace {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "shell/text.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "shell/app.h"
+#include "shell/text.h"
 
 namespace quorbit {
 namespace {
