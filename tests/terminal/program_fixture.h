@@ -82,6 +82,13 @@ protected:
 
     TmuxSession& pane() { return *session_; }
 
+    // What the shell writes once the program has ended may scroll into the
+    // pane's history, so it is looked for there too.
+    bool waitForShellOutput(const std::string& text) {
+        return pane().waitUntil([&](const std::string& all) { return all.find(text) != std::string::npos; },
+                                TmuxSession::DefaultWait, true);
+    }
+
     // Files of the drive, by path below the drive root ("FOLIO/STORE").
     std::filesystem::path hostPath(const std::string& relative) const { return home_ + "/" + relative; }
     std::string readFile(const std::string& relative) const {

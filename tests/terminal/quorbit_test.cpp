@@ -45,8 +45,8 @@ TEST_F(ProgramTest, AKeyShowsTheIntroductoryMenuAndSLeavesWithAUsableTerminal) {
     ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
 
     pane().sendKeys({"s"});
-    ASSERT_TRUE(pane().waitForText("EXIT=0"));
-    EXPECT_TRUE(pane().waitForText("ECHO-ON"));
+    ASSERT_TRUE(waitForShellOutput("EXIT=0")) << pane().captureAll();
+    EXPECT_TRUE(waitForShellOutput("ECHO-ON"));
 }
 
 TEST_F(ProgramTest, WithColourGraphicsThePictureComesFirstThenTheBoxFromRow8) {
@@ -64,11 +64,11 @@ TEST_F(ProgramTest, WithColourGraphicsThePictureComesFirstThenTheBoxFromRow8) {
 
 TEST_F(ProgramTest, AMissingDataDirectoryStopsWithAMessage) {
     start();
-    ASSERT_TRUE(pane().waitForText("EXIT=1"));
+    ASSERT_TRUE(waitForShellOutput("EXIT=1"));
     const std::string screen = pane().captureAll();
     EXPECT_NE(screen.find(home_ + "/FOLIO does not exist"), std::string::npos) << screen;
     EXPECT_NE(screen.find("./run"), std::string::npos);
-    EXPECT_TRUE(pane().waitForText("ECHO-ON"));
+    EXPECT_TRUE(waitForShellOutput("ECHO-ON"));
 }
 
 }  // namespace
