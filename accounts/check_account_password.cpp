@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "accounts/password_entry.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "utilities/master_password.h"
+#include "utilities/data/master_password.h"
 
 namespace quorbit {
 

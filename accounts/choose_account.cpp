@@ -1,7 +1,7 @@
 #include "accounts/choose_account.h"
 
-#include "accounts/account_number.h"
-#include "accounts/account_store.h"
+#include "accounts/data/account_number.h"
+#include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"

@@ -1,6 +1,6 @@
 #include "accounts/create_account.h"
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "accounts/enter_account_name.h"
 #include "accounts/set_account_password.h"
 #include "accounts/yes_or_no.h"

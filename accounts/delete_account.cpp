@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "accounts/check_account_password.h"
 #include "accounts/choose_account.h"
 #include "accounts/yes_or_no.h"
@@ -11,7 +11,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

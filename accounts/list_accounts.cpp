@@ -4,12 +4,12 @@
 #include <string_view>
 #include <utility>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

@@ -1,6 +1,6 @@
 #include "accounts/password_entry.h"
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

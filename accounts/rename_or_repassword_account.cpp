@@ -10,7 +10,7 @@
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

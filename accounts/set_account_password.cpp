@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "accounts/password_entry.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

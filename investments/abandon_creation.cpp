@@ -1,7 +1,7 @@
 #include "investments/abandon_creation.h"
 
-#include "investments/investment_file.h"
-#include "investments/name_register.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/name_register.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "investments/investment_file.h"
-#include "investments/transaction_terms.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/transaction_terms.h"
 
 namespace quorbit {
 

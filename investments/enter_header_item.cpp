@@ -5,14 +5,14 @@
 
 #include "investments/header_entry_screen.h"
 #include "investments/header_strip.h"
-#include "investments/investment_type.h"
-#include "investments/risk_code.h"
+#include "investments/data/investment_type.h"
+#include "investments/data/risk_code.h"
 #include "investments/risk_code_item.h"
 #include "investments/start_subportfolio.h"
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "shell/text.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {

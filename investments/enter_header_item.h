@@ -1,5 +1,5 @@
 #pragma once
-#include "investments/investment_file.h"
+#include "investments/data/investment_file.h"
 
 namespace quorbit {
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "investments/classification.h"
-#include "investments/investment_file.h"
-#include "investments/investment_type.h"
-#include "investments/name_register.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/investment_type.h"
+#include "investments/data/name_register.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
-#include "investments/transaction_rewrite.h"
+#include "investments/data/transaction_rewrite.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"

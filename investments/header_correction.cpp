@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "investments/header_entry_screen.h"
-#include "investments/investment_file.h"
+#include "investments/data/investment_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "investments/header_strip.h"
-#include "investments/investment_file.h"
+#include "investments/data/investment_file.h"
 #include "investments/subportfolio_display.h"
-#include "investments/subportfolio_list.h"
+#include "investments/data/subportfolio_list.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

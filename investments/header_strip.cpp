@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "investments/investment_file.h"
+#include "investments/data/investment_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "shell/text.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "investments/portfolio_file.h"
+#include "investments/data/portfolio_file.h"
 #include "investments/record_to_portfolio.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "investments/number_field.h"
-#include "investments/portfolio_file.h"
-#include "investments/portfolio_recompute.h"
+#include "core/number_field.h"
+#include "investments/data/portfolio_file.h"
+#include "investments/data/portfolio_recompute.h"
 #include "platform/errors.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "investments/header_entry_screen.h"
 #include "investments/header_help_screens.h"
-#include "investments/risk_code.h"
+#include "investments/data/risk_code.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

@@ -6,8 +6,8 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
-#include "shell/number_layout.h"
-#include "shell/text.h"
+#include "core/number_layout.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {

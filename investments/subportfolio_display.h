@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "investments/subportfolio_list.h"
+#include "investments/data/subportfolio_list.h"
 
 namespace quorbit {
 

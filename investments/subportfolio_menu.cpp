@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "investments/subportfolio_display.h"
-#include "investments/subportfolio_list.h"
+#include "investments/data/subportfolio_list.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"

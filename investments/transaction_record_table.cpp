@@ -4,7 +4,7 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

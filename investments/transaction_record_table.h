@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "investments/investment_file.h"
-#include "investments/investment_type.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/investment_type.h"
 
 namespace quorbit {
 

@@ -2,12 +2,12 @@
 
 #include "prices/price_register_menu.h"
 #include "prices/price_register_screens.h"
-#include "prices/ticker_register.h"
+#include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
-#include "shell/number_layout.h"
-#include "shell/text.h"
+#include "core/number_layout.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {

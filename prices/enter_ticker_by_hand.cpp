@@ -2,11 +2,11 @@
 #include <string_view>
 
 #include "prices/price_register_screens.h"
-#include "prices/ticker_register.h"
+#include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "shell/text.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {

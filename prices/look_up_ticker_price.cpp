@@ -1,6 +1,6 @@
 #include "prices/look_up_ticker_price.h"
 
-#include "prices/ticker_register.h"
+#include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"

@@ -1,9 +1,9 @@
 #include "prices/register_ticker.h"
 
 #include "prices/price_register_screens.h"
-#include "prices/ticker_register.h"
+#include "prices/data/ticker_register.h"
 #include "shell/app.h"
-#include "shell/text.h"
+#include "core/text.h"
 
 namespace quorbit {
 

@@ -9,7 +9,7 @@
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
 #include "shell/return_dispatcher.h"
-#include "utilities/load_account_name.h"
+#include "shell/load_account_name.h"
 
 namespace quorbit {
 namespace {
@@ -82,17 +82,16 @@ void accountMasterMenu(App& app) {
     screen.clear();
 
     switch (choice.empty() ? 'M' : choice[0]) {
-        case '1': app.state.modeCode = 2; createInvestment(app); break;
-        case '2': app.state.modeCode = 9; updateInvestmentPrice(app); break;
+        case '1': app.state.modeCode = 2; startActivity(app, Activity::CreateInvestment);
+        case '2': app.state.modeCode = 9; startActivity(app, Activity::UpdateInvestmentPrice);
         case '3': app.state.modeCode = 0; editingMenu(app);
-        case '4': screeningMenu(app); break;
-        case '5': printingMenu(app); break;
+        case '4': startActivity(app, Activity::ScreeningMenu);
+        case '5': startActivity(app, Activity::PrintingMenu);
         case '6': app.state.modeCode = 11; goTo(returnDispatcher);
         case '7':
             screen.clear();
             app.state.modeCode = 17;
-            netWorthMenu(app);
-            break;
+            startActivity(app, Activity::NetWorthMenu);
         default:
             screen.setColours(14, 9);
             goTo(introductoryMenu);

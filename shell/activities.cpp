@@ -1,49 +1,74 @@
 #include "shell/activities.h"
 
-#include "investments/create_investment.h"
-#include "investments/enter_transactions.h"
-#include "investments/record_to_portfolio.h"
-#include "investments/subportfolio_menu.h"
-#include "prices/price_register_menu.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 #include "shell/stand_in.h"
-#include "utilities/investment_list.h"
 
 namespace quorbit {
 namespace {
 
-// Stand-ins inside an account end like the real activities: mode code 20
-// and the return dispatcher.
-[[noreturn]] void inAccount(const char* activity) { goTo(standIn(activity, backToAccountMasterMenu)); }
+constexpr std::array<std::string_view, ActivityCount> Titles{
+    "CREATE AN ACCOUNT",
+    "WORK WITH AN ACCOUNT",
+    "RENAME OR CHANGE THE PASSWORD OF AN ACCOUNT",
+    "DELETE AN ACCOUNT",
+    "MASTER PRICE REGISTER",
+    "CREATE AN INVESTMENT",
+    "RECORD AN INVESTMENT TO THE PORTFOLIO",
+    "ADD INVESTMENT RECORDS",
+    "CHANGE AN INVESTMENT DATA RECORD",
+    "DELETE A DATA RECORD",
+    "CHANGE AN INVESTMENT HEADER RECORD",
+    "ERASE AN INVESTMENT",
+    "ERASE AN INVESTMENT FROM THE PORTFOLIO",
+    "SCREENING MENU",
+    "PRINTING MENU",
+    "INTERNAL RATE OF RETURN",
+    "NET WORTH MENU",
+    "SUBPORTFOLIO MENU",
+    "INVESTMENT LIST",
+    "NOTE PAD",
+    "CALCULATOR",
+};
 
-// The note pad and the calculator leave for the hub they were called from.
-ScreenFn hubOfThePlace(App& app) {
-    if (app.state.accountDirectoryName.empty()) return introductoryMenu;
-    return backToAccountMasterMenu;
+// Stand-ins end where the real activity would: inside an account through
+// the return dispatcher, the note pad and calculator at the hub they were
+// called from, the rest at the introductory menu.
+ScreenFn hubAfter(App& app, Activity activity) {
+    switch (activity) {
+        case Activity::CreateAccount:
+        case Activity::WorkWithAccount:
+        case Activity::RenameOrRepasswordAccount:
+        case Activity::DeleteAccount:
+        case Activity::PriceRegisterMenu: return introductoryMenu;
+        case Activity::NotePad:
+        case Activity::Calculator:
+            if (app.state.accountDirectoryName.empty()) return introductoryMenu;
+            return backToAccountMasterMenu;
+        default: return backToAccountMasterMenu;
+    }
 }
 
 }  // namespace
 
-void createInvestment(App& app) { createInvestmentFile(app); }
-void updateInvestmentPrice(App& app) { reRecordInvestment(app); }
-void addInvestmentRecords(App& app) { enterTransactions(app); }
-void changeDataRecord(App&) { inAccount("CHANGE AN INVESTMENT DATA RECORD"); }
-void deleteDataRecord(App&) { inAccount("DELETE A DATA RECORD"); }
-void changeHeaderRecord(App&) { inAccount("CHANGE AN INVESTMENT HEADER RECORD"); }
-void eraseInvestment(App&) { inAccount("ERASE AN INVESTMENT"); }
-void eraseFromPortfolioOnly(App&) { inAccount("ERASE AN INVESTMENT FROM THE PORTFOLIO"); }
-void screeningMenu(App&) { inAccount("SCREENING MENU"); }
-void printingMenu(App&) { inAccount("PRINTING MENU"); }
-void internalRateOfReturn(App&) { inAccount("INTERNAL RATE OF RETURN"); }
-void netWorthMenu(App&) { inAccount("NET WORTH MENU"); }
-void subportfolioMenu(App& app) { subportfolioMenuScreen(app); }
-void accountInvestmentList(App& app) { investmentListFromAccountMasterMenu(app); }
+std::string_view activityTitle(Activity activity) { return Titles.at(static_cast<std::size_t>(activity)); }
 
-void notePad(App& app) { goTo(standIn("NOTE PAD", hubOfThePlace(app))); }
-void calculator(App& app) { goTo(standIn("CALCULATOR", hubOfThePlace(app))); }
+void ActivityTable::provide(Activity activity, ScreenFn screen) {
+    screens_.at(static_cast<std::size_t>(activity)) = std::move(screen);
+}
 
-void stockPriceUpdateMenu(App& app) { priceRegisterMenu(app); }
+void ActivityTable::run(App& app, Activity activity) const {
+    const ScreenFn& screen = screens_.at(static_cast<std::size_t>(activity));
+    if (screen) {
+        screen(app);
+        // Every activity leaves for a hub; one that returned ends where its
+        // stand-in would.
+    }
+    if (!screen) goTo(standIn(std::string(activityTitle(activity)), hubAfter(app, activity)));
+    goTo(hubAfter(app, activity));
+}
+
+void startActivity(App& app, Activity activity) { app.activities.run(app, activity); }
 
 }  // namespace quorbit

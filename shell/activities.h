@@ -1,35 +1,70 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "shell/transfer.h"
 
 namespace quorbit {
 
 class App;
 
-// The activities the hubs start. Each runs with the shared program state
-// it needs and ends by going to a hub (most through the return dispatcher
-// with mode code 20). Those not yet in the program are stand-ins that say
-// so and end the way the real activity will.
+// The activities the hubs start. The hubs know them only by these names;
+// the program's composition root provides the screen of each (see
+// ActivityTable). Each runs with the shared program state it needs and
+// ends by going to a hub, most through the return dispatcher with mode
+// code 20.
+enum class Activity : std::size_t {
+    // Without an account.
+    CreateAccount,
+    WorkWithAccount,
+    RenameOrRepasswordAccount,
+    DeleteAccount,
+    PriceRegisterMenu,
+    // Inside an account.
+    CreateInvestment,        // mode code 2
+    UpdateInvestmentPrice,   // mode code 9
+    AddInvestmentRecords,    // mode code 3
+    ChangeDataRecord,        // mode code 4
+    DeleteDataRecord,        // mode code 5
+    ChangeHeaderRecord,      // mode code 6
+    EraseInvestment,         // mode code 12 from the editing menu
+    EraseFromPortfolioOnly,  // mode code 10
+    ScreeningMenu,
+    PrintingMenu,
+    InternalRateOfReturn,
+    NetWorthMenu,            // mode code 17
+    SubportfolioMenu,        // F2 on the account master menu
+    AccountInvestmentList,   // F4 on the account master menu
+    // Either hub.
+    NotePad,                 // F3
+    Calculator,              // F7
+    Count
+};
 
-// Inside an account.
-void createInvestment(App& app);        // mode code 2
-void updateInvestmentPrice(App& app);   // mode code 9
-void addInvestmentRecords(App& app);    // mode code 3
-void changeDataRecord(App& app);        // mode code 4
-void deleteDataRecord(App& app);        // mode code 5
-void changeHeaderRecord(App& app);      // mode code 6
-void eraseInvestment(App& app);         // mode code 12 from the editing menu
-void eraseFromPortfolioOnly(App& app);  // mode code 10
-void screeningMenu(App& app);
-void printingMenu(App& app);
-void internalRateOfReturn(App& app);
-void netWorthMenu(App& app);            // mode code 17
-void subportfolioMenu(App& app);        // F2 on the account master menu
-void accountInvestmentList(App& app);   // F4 on the account master menu
+inline constexpr std::size_t ActivityCount = static_cast<std::size_t>(Activity::Count);
 
-// Either hub.
-void notePad(App& app);     // F3
-void calculator(App& app);  // F7
+// How a screen not (yet) in the program announces itself.
+std::string_view activityTitle(Activity activity);
 
-// Without an account.
-void stockPriceUpdateMenu(App& app);
+// Activity -> screen. An activity nobody provided runs a stand-in that
+// says so and ends the way the real activity will.
+class ActivityTable {
+public:
+    void provide(Activity activity, ScreenFn screen);
+    [[noreturn]] void run(App& app, Activity activity) const;
+
+private:
+    std::array<ScreenFn, ActivityCount> screens_{};
+};
+
+[[noreturn]] void startActivity(App& app, Activity activity);
+
+// The activities that hot keys and menu tables name as plain screens.
+[[noreturn]] inline void notePad(App& app) { startActivity(app, Activity::NotePad); }
+[[noreturn]] inline void calculator(App& app) { startActivity(app, Activity::Calculator); }
+[[noreturn]] inline void subportfolioMenu(App& app) { startActivity(app, Activity::SubportfolioMenu); }
+[[noreturn]] inline void accountInvestmentList(App& app) { startActivity(app, Activity::AccountInvestmentList); }
+[[noreturn]] inline void addInvestmentRecords(App& app) { startActivity(app, Activity::AddInvestmentRecords); }
 
 }  // namespace quorbit

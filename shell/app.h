@@ -7,10 +7,12 @@
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shell/activities.h"
 #include "shell/error_trap.h"
 #include "shell/hot_keys.h"
 #include "shell/menu_catalogue.h"
 #include "shell/shared_program_state.h"
+#include "core/data_directory_name.h"
 
 namespace quorbit {
 
@@ -35,12 +37,11 @@ public:
     HotKeyTable hotKeys;
     ErrorTrap trap;
     MenuCatalogue menus;
+    // Filled once by the composition root; a restart keeps it.
+    ActivityTable activities;
 
     Screen& screen() { return io.screen; }
     Drive& drive() { return io.drive; }
 };
-
-// The data directory on the drive.
-inline constexpr const char* DataDirectory = "\\FOLIO";
 
 }  // namespace quorbit

@@ -13,12 +13,13 @@ namespace {
 struct EditingChoice {
     char key;
     float modeCode;
-    void (*activity)(App&);
+    Activity activity;
 };
 
 constexpr EditingChoice EditingChoices[] = {
-    {'1', 3, addInvestmentRecords}, {'2', 4, changeDataRecord},  {'3', 6, changeHeaderRecord},
-    {'4', 5, deleteDataRecord},     {'5', 12, eraseInvestment},  {'6', 10, eraseFromPortfolioOnly},
+    {'1', 3, Activity::AddInvestmentRecords}, {'2', 4, Activity::ChangeDataRecord},
+    {'3', 6, Activity::ChangeHeaderRecord},   {'4', 5, Activity::DeleteDataRecord},
+    {'5', 12, Activity::EraseInvestment},     {'6', 10, Activity::EraseFromPortfolioOnly},
 };
 
 }  // namespace
@@ -41,8 +42,7 @@ void editingMenu(App& app) {
         if (choice[0] != c.key) continue;
         app.state.modeCode = c.modeCode;
         screen.clear();
-        c.activity(app);
-        goTo(backToAccountMasterMenu);
+        startActivity(app, c.activity);
     }
     screen.clear();
     goTo([](App& a) {

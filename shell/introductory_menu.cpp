@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "accounts/create_account.h"
-#include "accounts/delete_account.h"
-#include "accounts/open_account.h"
-#include "accounts/rename_or_repassword_account.h"
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -61,11 +57,11 @@ void introductoryMenu(App& app) {
     screen.setColours(15, 9);
 
     switch (choice[0]) {
-        case 'C': createAccount(app);
-        case 'W': workWithAccount(app);
-        case 'R': renameOrRepasswordAccount(app);
-        case 'D': deleteAccount(app);
-        case 'U': stockPriceUpdateMenu(app); break;
+        case 'C': startActivity(app, Activity::CreateAccount);
+        case 'W': startActivity(app, Activity::WorkWithAccount);
+        case 'R': startActivity(app, Activity::RenameOrRepasswordAccount);
+        case 'D': startActivity(app, Activity::DeleteAccount);
+        case 'U': startActivity(app, Activity::PriceRegisterMenu);
         case 'P': runSupplementaryPrograms(app); break;
         default: break;
     }

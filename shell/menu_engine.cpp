@@ -7,7 +7,7 @@
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
-#include "shell/text.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {

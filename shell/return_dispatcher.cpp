@@ -35,8 +35,7 @@ void returnDispatcher(App& app) {
     const float mode = app.state.modeCode;
     if (mode == 12) {
         app.state.modeCode = 11;
-        internalRateOfReturn(app);
-        goTo(backToAccountMasterMenu);
+        startActivity(app, Activity::InternalRateOfReturn);
     }
     if (mode == 11) restartShellA(app);
     if (mode == 20) restartShellB(app);

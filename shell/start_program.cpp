@@ -7,7 +7,7 @@
 #include "shell/introductory_menu.h"
 #include "shell/opening_picture.h"
 #include "shell/product_box.h"
-#include "utilities/settings_file.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit {
 namespace {

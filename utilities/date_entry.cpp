@@ -4,8 +4,8 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
-#include "utilities/dates.h"
-#include "utilities/settings_file.h"
+#include "utilities/data/dates.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit {
 namespace {

@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "investments/investment_type.h"
+#include "investments/data/investment_type.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
-#include "shell/text.h"
-#include "utilities/load_account_name.h"
+#include "core/text.h"
+#include "shell/load_account_name.h"
 
 namespace quorbit {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "investments/portfolio_file.h"
+#include "investments/data/portfolio_file.h"
 
 namespace quorbit {
 

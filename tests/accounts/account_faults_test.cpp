@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "accounts/create_account.h"
 #include "accounts/delete_account.h"
 #include "tests/platform/fault_loop.h"
+#include "program/activity_screens.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -37,6 +38,7 @@ protected:
         ScriptedKeyboard keyboard;
         keyboard.type(keys);
         App app(Platform{s.screen, keyboard, s.clock, s.drive, s.printer, s.process});
+        provideActivityScreens(app.activities);
         try {
             flow(app);
         } catch (const Transfer&) {

@@ -1,11 +1,11 @@
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "accounts/account_number.h"
+#include "accounts/data/account_number.h"
 #include "platform/host_drive.h"
 #include "tests/platform/temp_dir.h"
 

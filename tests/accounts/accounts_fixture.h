@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/account_store.h"
+#include "accounts/data/account_store.h"
 #include "shell/introductory_menu.h"
 #include "tests/support/scenario.h"
 

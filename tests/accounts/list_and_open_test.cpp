@@ -3,7 +3,7 @@
 #include <string>
 
 #include "accounts/open_account.h"
-#include "utilities/master_password.h"
+#include "utilities/data/master_password.h"
 #include "tests/accounts/accounts_fixture.h"
 
 namespace quorbit {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "investments/portfolio_file.h"
-#include "shell/number_layout.h"
+#include "investments/data/portfolio_file.h"
+#include "core/number_layout.h"
 #include "tests/investments/account_directory.h"
 #include "tests/investments/investment_entry_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "investments/create_investment.h"
 #include "investments/enter_transactions.h"
-#include "investments/investment_file.h"
+#include "investments/data/investment_file.h"
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"

@@ -1,4 +1,4 @@
-#include "investments/investment_file.h"
+#include "investments/data/investment_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "investments/name_register.h"
+#include "investments/data/name_register.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "investments/number_field.h"
+#include "core/number_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "investments/portfolio_file.h"
+#include "investments/data/portfolio_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "investments/portfolio_recompute.h"
+#include "investments/data/portfolio_recompute.h"
 
 #include <gtest/gtest.h>
 

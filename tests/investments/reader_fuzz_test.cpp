@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "investments/investment_file.h"
-#include "investments/name_register.h"
-#include "investments/portfolio_file.h"
-#include "investments/risk_code.h"
-#include "investments/subportfolio_list.h"
-#include "investments/transaction_values.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/name_register.h"
+#include "investments/data/portfolio_file.h"
+#include "investments/data/risk_code.h"
+#include "investments/data/subportfolio_list.h"
+#include "investments/data/transaction_values.h"
 #include "tests/investments/account_directory.h"
 
 namespace quorbit {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "accounts/account_store.h"
-#include "investments/investment_file.h"
-#include "investments/portfolio_file.h"
+#include "accounts/data/account_store.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/portfolio_file.h"
 #include "tests/investments/account_directory.h"
 #include "tests/support/scenario.h"
 

@@ -1,4 +1,4 @@
-#include "investments/risk_code.h"
+#include "investments/data/risk_code.h"
 
 #include <gtest/gtest.h>
 

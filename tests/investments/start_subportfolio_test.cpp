@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "investments/start_subportfolio.h"
-#include "investments/subportfolio_list.h"
+#include "investments/data/subportfolio_list.h"
 #include "platform/errors.h"
 #include "tests/support/scenario.h"
 

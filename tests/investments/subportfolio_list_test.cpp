@@ -1,10 +1,10 @@
-#include "investments/subportfolio_list.h"
+#include "investments/data/subportfolio_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "investments/portfolio_file.h"
+#include "investments/data/portfolio_file.h"
 #include "platform/errors.h"
 #include "tests/investments/account_directory.h"
 #include "tests/platform/fault_loop.h"

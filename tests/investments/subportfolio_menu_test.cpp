@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "accounts/account_store.h"
-#include "investments/portfolio_file.h"
-#include "investments/subportfolio_list.h"
+#include "accounts/data/account_store.h"
+#include "investments/data/portfolio_file.h"
+#include "investments/data/subportfolio_list.h"
 #include "investments/subportfolio_menu.h"
 #include "shell/return_dispatcher.h"
 #include "tests/support/scenario.h"

@@ -1,4 +1,4 @@
-#include "investments/transaction_rewrite.h"
+#include "investments/data/transaction_rewrite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "investments/transaction_values.h"
+#include "investments/data/transaction_values.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "platform/faulty_drive.h"
 #include "platform/host_drive.h"
-#include "prices/ticker_register.h"
+#include "prices/data/ticker_register.h"
 #include "tests/platform/fault_loop.h"
 #include "tests/platform/temp_dir.h"
 

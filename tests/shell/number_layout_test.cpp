@@ -1,4 +1,4 @@
-#include "shell/number_layout.h"
+#include "core/number_layout.h"
 
 #include <gtest/gtest.h>
 

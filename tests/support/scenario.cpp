@@ -4,9 +4,10 @@
 #include <sstream>
 #include <utility>
 
+#include "program/activity_screens.h"
 #include "shell/shell_loop.h"
 #include "shell/start_program.h"
-#include "utilities/settings_file.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit::testing {
 
@@ -51,6 +52,7 @@ Scenario::Scenario(Options options)
       drive(hostDrive),
       stepped(keys),
       app(Platform{screen, stepped, clock, drive, printer, process}) {
+    provideActivityScreens(app.activities);
     if (options.makeDataDirectory) std::filesystem::create_directory(root_.path() / "FOLIO");
     clock.onPause([this](double) { pausedScreens.push_back(screen); });
 }

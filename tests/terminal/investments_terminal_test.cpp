@@ -1,6 +1,6 @@
 // The subportfolio menu and the master price register in a real terminal.
-#include "investments/portfolio_file.h"
-#include "investments/subportfolio_list.h"
+#include "investments/data/portfolio_file.h"
+#include "investments/data/subportfolio_list.h"
 #include "program_fixture.h"
 
 namespace quorbit::tmux {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "shell/app.h"
-#include "utilities/settings_file.h"
+#include "utilities/data/settings_file.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {

@@ -1,4 +1,4 @@
-#include "utilities/dates.h"
+#include "utilities/data/dates.h"
 
 #include <gtest/gtest.h>
 

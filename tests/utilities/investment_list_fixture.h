@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "accounts/account_store.h"
-#include "investments/investment_file.h"
-#include "investments/portfolio_file.h"
+#include "accounts/data/account_store.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/portfolio_file.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "tests/support/scenario.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/utilities/investment_list_fixture.h"
-#include "utilities/load_account_name.h"
+#include "shell/load_account_name.h"
 
 namespace quorbit {
 namespace {

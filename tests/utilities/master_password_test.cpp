@@ -1,4 +1,4 @@
-#include "utilities/master_password.h"
+#include "utilities/data/master_password.h"
 
 #include <crypt.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "utilities/settings_setup.h"
+#include "setup/settings_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,95 @@
+#include "accounts/data/account_store.h"
+
+#include <algorithm>
+
+#include "platform/drive.h"
+#include "platform/record_file.h"
+#include "core/data_directory_name.h"
+
+namespace quorbit {
+
+std::string encodeAccountRecord(std::string_view name, long number) {
+    std::string bytes(AccountRecordLength, ' ');
+    bytes.replace(0, std::min(name.size(), AccountNameLength), name.substr(0, AccountNameLength));
+    const auto field = static_cast<std::uint16_t>(static_cast<std::int16_t>(number));
+    bytes[29] = static_cast<char>(field & 0xFF);
+    bytes[30] = static_cast<char>(field >> 8);
+    return bytes;
+}
+
+AccountRecord decodeAccountRecord(std::string_view bytes) {
+    std::string whole(bytes.substr(0, AccountRecordLength));
+    whole.resize(AccountRecordLength, '\0');
+    AccountRecord record;
+    record.accountName = whole.substr(0, AccountNameLength);
+    const auto low = static_cast<std::uint8_t>(whole[29]);
+    const auto high = static_cast<std::uint8_t>(whole[30]);
+    record.accountNumber = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+    return record;
+}
+
+bool isDeleted(const AccountRecord& record) { return !record.accountName.empty() && record.accountName[0] == '!'; }
+
+std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.accountName); }
+
+std::string encodePassword(std::string_view password) {
+    std::string bytes(PasswordRecordLength, ' ');
+    const std::string upper = upperCase(password.substr(0, PasswordRecordLength));
+    bytes.replace(0, upper.size(), upper);
+    return bytes;
+}
+
+std::string decodePassword(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; })) return std::string(NoPassword);
+    return upperCase(withoutTrailingBlanks(bytes.substr(0, PasswordRecordLength)));
+}
+
+std::string accountDirectoryName(long number) { return "ACNT" + std::to_string(number); }
+
+void AccountStore::toDataDirectory() { drive_.changeDirectory(DataDirectory); }
+
+long AccountStore::accountCount() {
+    toDataDirectory();
+    const RecordFile store(drive_, "STORE", AccountRecordLength);
+    // Records past 999 cannot be accounts (their directory names would read
+    // back as other accounts); only a file made by hand can hold them.
+    return static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
+}
+
+AccountRecord AccountStore::readAccountRecord(long number) {
+    toDataDirectory();
+    const RecordFile store(drive_, "STORE", AccountRecordLength);
+    return decodeAccountRecord(store.read(static_cast<std::uint64_t>(number)));
+}
+
+void AccountStore::writeAccountRecord(long number, std::string_view name) {
+    toDataDirectory();
+    RecordFile store(drive_, "STORE", AccountRecordLength);
+    store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));
+}
+
+long AccountStore::freeAccountNumber() {
+    toDataDirectory();
+    const RecordFile store(drive_, "STORE", AccountRecordLength);
+    const auto count = static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
+    for (long n = 1; n <= count; ++n)
+        if (isDeleted(decodeAccountRecord(store.read(static_cast<std::uint64_t>(n))))) return n;
+    return count + 1;
+}
+
+std::string AccountStore::readPassword(long number) {
+    toDataDirectory();
+    const RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
+    // An account whose creation stopped before its password was written
+    // has no record here: it has no password.
+    if (number < 1 || static_cast<std::uint64_t>(number) > passwords.count()) return std::string(NoPassword);
+    return decodePassword(passwords.read(static_cast<std::uint64_t>(number)));
+}
+
+void AccountStore::writePassword(long number, std::string_view password) {
+    toDataDirectory();
+    RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
+    passwords.write(static_cast<std::uint64_t>(number), encodePassword(password));
+}
+
+}  // namespace quorbit

@@ -1,0 +1,71 @@
+#pragma once
+#include "core/text.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorbit {
+
+class Drive;
+
+// The account list STORE: one 32-byte record per account, numbered from 1.
+// Bytes 0-28 the name padded with blanks ("!" marks a deleted account),
+// bytes 29-30 the account's own number (16-bit signed, little-endian),
+// byte 31 a blank.
+inline constexpr std::size_t AccountRecordLength = 32;
+inline constexpr std::size_t AccountNameLength = 29;
+// The password file PASSWORD: one 8-byte record per account, upper case,
+// padded with blanks; "NONE" is an account without a password.
+inline constexpr std::size_t PasswordRecordLength = 8;
+inline constexpr std::string_view NoPassword = "NONE";
+// The rest of the program reads an account number from at most three
+// digits of its directory name.
+inline constexpr long HighestAccountNumber = 999;
+
+struct AccountRecord {
+    std::string accountName;  // always 29 bytes, trailing blanks kept
+    std::int16_t accountNumber = 0;
+};
+
+// The bytes of a record; a longer name is cut to 29 characters.
+std::string encodeAccountRecord(std::string_view name, long number);
+// Any 32 bytes decode; fewer are taken as padded with zero bytes.
+AccountRecord decodeAccountRecord(std::string_view bytes);
+bool isDeleted(const AccountRecord& record);
+// The name without its trailing blanks.
+std::string trimmedName(const AccountRecord& record);
+
+// The bytes of a password record (at most 8 characters are kept).
+std::string encodePassword(std::string_view password);
+// The stored password: trailing blanks removed, upper case. A record that
+// was never written (all zero bytes, a gap left in the file) is no password.
+std::string decodePassword(std::string_view bytes);
+
+// "ACNT" and the number: ACNT1, ACNT12, ACNT123.
+std::string accountDirectoryName(long number);
+
+// The account list and the password file in the data directory. Every
+// operation makes the data directory current first and opens the file by
+// its plain name for that operation alone, so nothing stays open when a
+// screen leaves.
+class AccountStore {
+public:
+    explicit AccountStore(Drive& drive) : drive_(drive) {}
+
+    long accountCount();
+    AccountRecord readAccountRecord(long number);
+    // Writes the name and the number as record n; n = count + 1 extends the list.
+    void writeAccountRecord(long number, std::string_view name);
+    // The first deleted record from 1 upwards, else count + 1.
+    long freeAccountNumber();
+    // NoPassword when the account has none, and also when its record lies
+    // beyond the end of the password file.
+    std::string readPassword(long number);
+    void writePassword(long number, std::string_view password);
+
+private:
+    void toDataDirectory();
+    Drive& drive_;
+};
+
+}  // namespace quorbit

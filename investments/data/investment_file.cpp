@@ -1,0 +1,109 @@
+#include "investments/data/investment_file.h"
+
+#include "core/number_field.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
+
+namespace quorbit {
+
+namespace {
+
+constexpr std::size_t QuantityOffset = 8;
+constexpr std::size_t UnitPriceOffset = 16;
+constexpr std::size_t ExpenseOffset = 24;
+constexpr std::size_t IncomeOffset = 32;
+constexpr std::size_t NumberLength = 8;
+
+std::uint64_t recordOf(HeaderRecord record) { return static_cast<std::uint64_t>(static_cast<int>(record)); }
+
+std::string storedHeaderText(std::string_view bytes) { return fieldAt(bytes, 0, InvestmentRecordLength); }
+
+}  // namespace
+
+std::string encodeHeaderRecord(std::string_view text) { return fixedText(text, InvestmentRecordLength); }
+
+InvestmentHeader decodeHeader(const std::array<std::string, HeaderRecordCount>& records) {
+    auto stripped = [&](HeaderRecord record) { return storedText(storedHeaderText(records[recordOf(record) - 1])); };
+    // The comments keep their 40 characters; the zeros of a record cut short
+    // become blanks like the rest of the padding.
+    auto whole = [&](HeaderRecord record) { return fixedText(stripped(record), InvestmentRecordLength); };
+    InvestmentHeader header;
+    header.name = stripped(HeaderRecord::Name);
+    header.heldBy = stripped(HeaderRecord::HeldBy);
+    header.riskCode = stripped(HeaderRecord::RiskCode);
+    header.ticker = stripped(HeaderRecord::Ticker);
+    header.firstComment = whole(HeaderRecord::FirstComment);
+    header.secondComment = whole(HeaderRecord::SecondComment);
+    header.reinvestmentFlag = stripped(HeaderRecord::Reinvestment);
+    return header;
+}
+
+bool isHeaderRecordPresent(std::string_view firstRecord) { return !firstRecord.empty() && firstRecord[0] != '\0'; }
+
+std::string encodeTransaction(const Transaction& transaction) {
+    return fixedText(transaction.date, DateLength) + encodeDouble(transaction.quantity) +
+           encodeDouble(transaction.unitPrice) + encodeDouble(transaction.expense) + encodeDouble(transaction.income);
+}
+
+Transaction decodeTransaction(std::string_view bytes) {
+    const std::string record = fieldAt(bytes, 0, InvestmentRecordLength);
+    const std::string_view view(record);
+    Transaction transaction;
+    transaction.date = record.substr(0, DateLength);
+    transaction.quantity = decodeDouble(view.substr(QuantityOffset, NumberLength));
+    transaction.unitPrice = decodeDouble(view.substr(UnitPriceOffset, NumberLength));
+    transaction.expense = decodeDouble(view.substr(ExpenseOffset, NumberLength));
+    transaction.income = decodeDouble(view.substr(IncomeOffset, NumberLength));
+    return transaction;
+}
+
+InvestmentFile::InvestmentFile(Drive& drive, std::string_view fileName)
+    : file_(drive, fileName, InvestmentRecordLength) {}
+
+std::string InvestmentFile::readHeaderRecord(HeaderRecord record) const { return file_.read(recordOf(record)); }
+
+void InvestmentFile::writeHeaderRecord(HeaderRecord record, std::string_view text) {
+    file_.write(recordOf(record), encodeHeaderRecord(text));
+}
+
+InvestmentHeader InvestmentFile::readHeader() const {
+    std::array<std::string, HeaderRecordCount> records;
+    for (std::uint64_t n = 1; n <= HeaderRecordCount; ++n) records[n - 1] = file_.read(n);
+    return decodeHeader(records);
+}
+
+Transaction InvestmentFile::readTransaction(std::uint64_t number) const {
+    if (number < 1) throw FileError("no transaction 0");
+    return decodeTransaction(file_.read(fileRecordOfTransaction(number)));
+}
+
+std::vector<Transaction> InvestmentFile::readTransactions() const {
+    std::vector<Transaction> transactions;
+    const std::uint64_t count = transactionCount();
+    transactions.reserve(count);
+    for (std::uint64_t n = 1; n <= count; ++n) transactions.push_back(readTransaction(n));
+    return transactions;
+}
+
+void InvestmentFile::writeTransaction(std::uint64_t number, const Transaction& transaction) {
+    if (number < 1) throw FileError("no transaction 0");
+    file_.write(fileRecordOfTransaction(number), encodeTransaction(transaction));
+}
+
+std::uint64_t InvestmentFile::appendTransaction(const Transaction& transaction) {
+    const std::uint64_t number = transactionCount() + 1;
+    writeTransaction(number, transaction);
+    return number;
+}
+
+std::optional<InvestmentContents> readInvestmentFile(Drive& drive, std::string_view fileName) {
+    if (!drive.exists(fileName)) return std::nullopt;
+    const InvestmentFile file(drive, fileName);
+    InvestmentContents contents;
+    contents.hasHeader = file.hasHeader();
+    contents.header = file.readHeader();
+    contents.transactions = file.readTransactions();
+    return contents;
+}
+
+}  // namespace quorbit

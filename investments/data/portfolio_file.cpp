@@ -1,0 +1,106 @@
+#include "investments/data/portfolio_file.h"
+
+#include "investments/data/investment_type.h"
+#include "core/number_field.h"
+#include "core/whole_file.h"
+#include "platform/drive.h"
+#include "platform/record_file.h"
+
+namespace quorbit {
+
+namespace {
+
+constexpr std::size_t HoldingsOffset = 30;
+constexpr std::size_t NetInvestedOffset = 42;
+constexpr std::size_t EnteredPriceOffset = 54;
+constexpr std::size_t CurrentPriceOffset = 66;
+constexpr std::size_t TypeCodeOffset = 78;
+constexpr std::size_t FileNameOffset = 90;
+constexpr std::size_t RiskCodeOffset = 94;
+constexpr std::size_t TickerOffset = 103;
+
+static_assert(TickerOffset + PortfolioTickerLength == PortfolioRecordLength);
+static_assert(RiskCodeOffset + PortfolioRiskCodeLength == TickerOffset);
+static_assert(FileNameOffset + PortfolioFileNameLength == RiskCodeOffset);
+static_assert(TypeCodeOffset + NumberFieldLength == FileNameOffset);
+
+bool isCompared(const PortfolioRecord& record, bool stock, PortfolioSearch purpose) {
+    switch (purpose) {
+        case PortfolioSearch::Erasing: return true;
+        case PortfolioSearch::Recording: return (stock && record.holdings != 0) || record.marketValue() != 0;
+        case PortfolioSearch::HeaderEdit: return record.marketValue() != 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string encodePortfolioRecord(const PortfolioRecord& record) {
+    return fixedText(record.investmentName, PortfolioNameLength) + encodeNumberField(record.holdings) +
+           encodeNumberField(record.netInvested) + encodeNumberField(record.enteredPrice) +
+           encodeNumberField(record.currentPrice) + encodeNumberField(record.typeCode) +
+           fixedText(record.fileName, PortfolioFileNameLength) + fixedText(record.riskCode, PortfolioRiskCodeLength) +
+           fixedText(record.ticker, PortfolioTickerLength);
+}
+
+PortfolioRecord decodePortfolioRecord(std::string_view bytes) {
+    const std::string whole = fieldAt(bytes, 0, PortfolioRecordLength);
+    auto number = [&](std::size_t offset) { return decodeNumberField(fieldAt(whole, offset, NumberFieldLength)); };
+    auto text = [&](std::size_t offset, std::size_t width) { return storedText(fieldAt(whole, offset, width)); };
+    PortfolioRecord record;
+    record.investmentName = text(0, PortfolioNameLength);
+    record.holdings = number(HoldingsOffset);
+    record.netInvested = number(NetInvestedOffset);
+    record.enteredPrice = number(EnteredPriceOffset);
+    record.currentPrice = number(CurrentPriceOffset);
+    record.typeCode = number(TypeCodeOffset);
+    record.fileName = text(FileNameOffset, PortfolioFileNameLength);
+    record.riskCode = text(RiskCodeOffset, PortfolioRiskCodeLength);
+    record.ticker = text(TickerOffset, PortfolioTickerLength);
+    return record;
+}
+
+PortfolioRecord deletedRecord(const PortfolioRecord& record) {
+    PortfolioRecord deleted;
+    deleted.investmentName = record.investmentName;
+    deleted.riskCode = record.riskCode;
+    deleted.ticker = record.ticker;
+    return deleted;
+}
+
+std::vector<PortfolioRecord> readPortfolio(Drive& drive) {
+    std::vector<PortfolioRecord> records;
+    for (const std::string& bytes : readAllRecords(drive, PortfolioFileName, PortfolioRecordLength))
+        records.push_back(decodePortfolioRecord(bytes));
+    return records;
+}
+
+PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number) {
+    if (!drive.exists(PortfolioFileName)) return decodePortfolioRecord({});
+    const RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
+    return decodePortfolioRecord(file.read(number));
+}
+
+void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record) {
+    RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
+    file.write(number, encodePortfolioRecord(record));
+}
+
+std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioRecord>& records,
+                                                 std::string_view investmentFileName, PortfolioSearch purpose) {
+    const InvestmentType* type = investmentTypeOfFile(investmentFileName);
+    const bool stock = type == &StockType;
+    const std::string wanted = storedText(investmentFileName);
+    if (wanted.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (isCompared(records[i], stock, purpose) && records[i].fileName == wanted) return i + 1;
+    return std::nullopt;
+}
+
+std::uint64_t findFreePortfolioRecord(const std::vector<PortfolioRecord>& records) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].holdings == 0) return i + 1;
+    return records.size() + 1;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,27 @@
+#pragma once
+#include "investments/data/investment_file.h"
+#include "investments/data/investment_type.h"
+
+namespace quorbit {
+
+// The values readers derive from a stored transaction (the recording to the
+// portfolio, the rate of return, the investment report build on them).
+
+// Quantity 0, income 0 and an expense: a record of an expense alone.
+bool isExpenseOnly(const Transaction& transaction);
+
+// The transaction as readers count it, in this order:
+// - earnings paid out (reinvested false) and quantity 0: the unit price is 0;
+// - a currency investment: the unit price is 1;
+// - an expense-only record stays as it is from here;
+// - earnings reinvested: quantity 0 becomes income / unit price, then a unit
+//   price 0 becomes income / quantity.
+// A division by zero (a reinvested record with neither units nor price) is
+// left out: the value stays 0 rather than turning infinite.
+Transaction countedTransaction(const Transaction& stored, QuantityKind kind, bool reinvested);
+
+// Cost (a purchase) or proceeds (a sale, negative) of a transaction:
+// quantity x unit price; for a currency investment the quantity itself.
+double costOrProceeds(const Transaction& counted, QuantityKind kind);
+
+}  // namespace quorbit

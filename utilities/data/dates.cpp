@@ -1,0 +1,62 @@
+#include "utilities/data/dates.h"
+
+#include <initializer_list>
+
+#include "core/text.h"
+
+namespace quorbit {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool allDigitsAt(std::string_view text, std::initializer_list<std::size_t> positions) {
+    for (std::size_t p : positions)
+        if (!isDigit(text[p])) return false;
+    return true;
+}
+
+// The account whose sample files were written in month/day/year order.
+constexpr std::string_view TutorialAccount = "TUTORIAL";
+
+}  // namespace
+
+std::string_view dateStyleSample(char dateStyle) {
+    for (const DateStyleSample& s : DateStyleSamples)
+        if (s.style == dateStyle) return s.sample;
+    return {};
+}
+
+std::optional<std::string> checkDateText(std::string_view typed) {
+    const std::string text = withoutTrailingBlanks(typed);
+    if (text.size() == DateLength && allDigitsAt(text, {0, 1, 3, 4, 6, 7})) return std::string(text);
+    if (text.size() == 6 && allDigitsAt(text, {0, 1, 2, 3, 4, 5})) {
+        std::string date = text.substr(0, 2);
+        date += '/';
+        date += text.substr(2, 2);
+        date += '/';
+        date += text.substr(4, 2);
+        return date;
+    }
+    return std::nullopt;
+}
+
+std::string toMonthDayYear(std::string_view date, char dateStyle) {
+    std::string t(date.substr(0, DateLength));
+    t.resize(DateLength, ' ');
+    const std::string_view v = t;
+    switch (dateStyle) {
+        case '2':  // day, month, year
+            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' + std::string(v.substr(6, 2));
+        case '3':  // year, month, day
+            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(6, 2)) + '/' + std::string(v.substr(0, 2));
+        default:
+            return t;
+    }
+}
+
+std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_view accountName) {
+    if (withoutTrailingBlanks(accountName) == TutorialAccount) dateStyle = '1';
+    return toMonthDayYear(date, dateStyle);
+}
+
+}  // namespace quorbit
