@@ -48,9 +48,4 @@ void DevicePrinter::write(std::string_view bytes) {
     }
 }
 
-void MemoryPrinter::write(std::string_view bytes) {
-    if (fault_) throw PrinterFault("printer not on line");
-    bytes_.append(bytes);
-}
-
 }  // namespace quorbit

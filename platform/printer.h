@@ -32,17 +32,4 @@ private:
     bool pipe_ = false;
 };
 
-// A printer for tests: keeps the bytes; the fault switch makes every write
-// from then on fail.
-class MemoryPrinter final : public Printer {
-public:
-    void write(std::string_view bytes) override;
-    void setFault(bool fault) { fault_ = fault; }
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    std::string bytes_;
-    bool fault_ = false;
-};
-
 }  // namespace quorbit

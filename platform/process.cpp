@@ -18,16 +18,4 @@ void SystemProcess::replaceWith(const std::string& hostPath) {
     throw FileError("cannot start " + hostPath);
 }
 
-void RecordedProcess::leave(int status) {
-    left_ = true;
-    status_ = status;
-    throw ProgramExit(status);
-}
-
-void RecordedProcess::replaceWith(const std::string& hostPath) {
-    replacement_ = hostPath;
-    if (replacementMissing_) throw FileError("cannot start " + hostPath);
-    leave(0);
-}
-
 }  // namespace quorbit

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
 #include "tests/platform/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/errors.h"
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 
 namespace quorbit::testing {
 

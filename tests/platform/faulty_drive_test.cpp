@@ -1,4 +1,4 @@
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 
 #include <gtest/gtest.h>
 

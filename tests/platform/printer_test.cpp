@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/doubles/memory_printer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
 #include "prices/data/ticker_register.h"
 #include "tests/platform/fault_loop.h"

@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/faulty_drive.h"
+#include "platform/doubles/virtual_clock.h"
+#include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
-#include "platform/printer.h"
-#include "platform/process.h"
+#include "platform/doubles/memory_printer.h"
+#include "platform/doubles/recorded_process.h"
 #include "platform/screen.h"
-#include "platform/scripted_keyboard.h"
+#include "platform/doubles/scripted_keyboard.h"
 #include "shell/app.h"
 #include "tests/platform/temp_dir.h"
 

@@ -1,0 +1,12 @@
+#include "platform/doubles/memory_printer.h"
+
+#include "platform/errors.h"
+
+namespace quorbit {
+
+void MemoryPrinter::write(std::string_view bytes) {
+    if (fault_) throw PrinterFault("printer not on line");
+    bytes_.append(bytes);
+}
+
+}  // namespace quorbit
