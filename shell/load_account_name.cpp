@@ -30,11 +30,9 @@ void loadAccountName(App& app) {
     // caller's trap is back once the name is in.
     const ErrorTrap callersTrap = app.trap;
     installShellErrorTrap(app);
-    // The account list lives in the data directory; come back to exactly
-    // where the caller was.
-    const std::string directory = app.drive().currentDirectory();
+    // The account list lives in the data directory; the store comes back to
+    // exactly where the caller was.
     const AccountRecord record = AccountStore(app.drive()).readAccountRecord(number);
-    app.drive().changeDirectory(directory);
     app.state.accountName = record.accountName;
     app.trap = callersTrap;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/data_directory_name.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
-#include "core/data_directory_name.h"
 
 namespace quorbit {
 
@@ -28,7 +28,9 @@ AccountRecord decodeAccountRecord(std::string_view bytes) {
     return record;
 }
 
-bool isDeleted(const AccountRecord& record) { return !record.accountName.empty() && record.accountName[0] == '!'; }
+bool isDeleted(const AccountRecord& record) {
+    return !record.accountName.empty() && record.accountName[0] == '!';
+}
 
 std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.accountName); }
 
@@ -40,16 +42,15 @@ std::string encodePassword(std::string_view password) {
 }
 
 std::string decodePassword(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; })) return std::string(NoPassword);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; }))
+        return std::string(NoPassword);
     return upperCase(withoutTrailingBlanks(bytes.substr(0, PasswordRecordLength)));
 }
 
 std::string accountDirectoryName(long number) { return "ACNT" + std::to_string(number); }
 
-void AccountStore::toDataDirectory() { drive_.changeDirectory(DataDirectory); }
-
 long AccountStore::accountCount() {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     // Records past 999 cannot be accounts (their directory names would read
     // back as other accounts); only a file made by hand can hold them.
@@ -57,19 +58,19 @@ long AccountStore::accountCount() {
 }
 
 AccountRecord AccountStore::readAccountRecord(long number) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     return decodeAccountRecord(store.read(static_cast<std::uint64_t>(number)));
 }
 
 void AccountStore::writeAccountRecord(long number, std::string_view name) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     RecordFile store(drive_, "STORE", AccountRecordLength);
     store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));
 }
 
 long AccountStore::freeAccountNumber() {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     const auto count = static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
     for (long n = 1; n <= count; ++n)
@@ -78,7 +79,7 @@ long AccountStore::freeAccountNumber() {
 }
 
 std::string AccountStore::readPassword(long number) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
     // An account whose creation stopped before its password was written
     // has no record here: it has no password.
@@ -87,7 +88,7 @@ std::string AccountStore::readPassword(long number) {
 }
 
 void AccountStore::writePassword(long number, std::string_view password) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
     passwords.write(static_cast<std::uint64_t>(number), encodePassword(password));
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/text.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "core/text.h"
 
 namespace quorbit {
 
@@ -45,9 +45,9 @@ std::string decodePassword(std::string_view bytes);
 std::string accountDirectoryName(long number);
 
 // The account list and the password file in the data directory. Every
-// operation makes the data directory current first and opens the file by
-// its plain name for that operation alone, so nothing stays open when a
-// screen leaves.
+// operation makes the data directory current for its own length and opens
+// the file by its plain name for that operation alone, so nothing stays
+// open when a screen leaves and the caller's directory is current again.
 class AccountStore {
 public:
     explicit AccountStore(Drive& drive) : drive_(drive) {}
@@ -64,7 +64,6 @@ public:
     void writePassword(long number, std::string_view password);
 
 private:
-    void toDataDirectory();
     Drive& drive_;
 };
 

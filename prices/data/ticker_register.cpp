@@ -1,15 +1,14 @@
 #include "prices/data/ticker_register.h"
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/data_directory_name.h"
 #include "core/number_field.h"
+#include "core/text.h"
 #include "core/whole_file.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
-#include "core/data_directory_name.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -42,16 +41,8 @@ std::string registerForm(std::string_view ticker) { return upperCase(ticker.subs
 
 template <typename Operation>
 auto TickerRegister::inDataDirectory(Operation operation) {
-    const std::string before = drive_.currentDirectory();
-    drive_.changeDirectory(DataDirectory);
-    if constexpr (std::is_void_v<decltype(operation())>) {
-        operation();
-        drive_.changeDirectory(before);
-    } else {
-        auto result = operation();
-        drive_.changeDirectory(before);
-        return result;
-    }
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
+    return operation();
 }
 
 std::uint64_t TickerRegister::count() {

@@ -104,7 +104,7 @@ protected:
 
 TEST_F(AccountStoreTest, AMissingListIsEmptyAndTheFirstAccountIsNumberOne) {
     EXPECT_EQ(store.accountCount(), 0);
-    EXPECT_EQ(drive.currentDirectory(), "C:\\FOLIO");
+    EXPECT_EQ(drive.currentDirectory(), "C:\\FOLIO\\ACNT1") << "the caller's directory is current again";
     EXPECT_EQ(store.freeAccountNumber(), 1);
     store.writeAccountRecord(1, "SMITH FAMILY");
     store.writePassword(1, "abc");

@@ -12,10 +12,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/drive.h"
-#include "platform/errors.h"
 #include "core/data_directory_name.h"
 #include "core/text.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
 
 namespace quorbit {
 namespace {
@@ -27,13 +27,13 @@ constexpr const char* HashPrefix = "$y$";
 constexpr std::size_t MaxStoredLength = CRYPT_OUTPUT_SIZE - 1;
 
 bool isCryptCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '/' ||
-           c == '$';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '/' || c == '$';
 }
 
 bool looksLikeStoredHash(std::string_view hash) {
-    return hash.size() > std::strlen(HashPrefix) && hash.size() <= MaxStoredLength && hash.starts_with(HashPrefix) &&
-           std::all_of(hash.begin(), hash.end(), isCryptCharacter);
+    return hash.size() > std::strlen(HashPrefix) && hash.size() <= MaxStoredLength &&
+           hash.starts_with(HashPrefix) && std::all_of(hash.begin(), hash.end(), isCryptCharacter);
 }
 
 // The hash of a phrase under a setting (a salt or a whole stored hash), or
@@ -57,7 +57,7 @@ bool sameText(std::string_view a, std::string_view b) {
 // The stored hash, or empty when there is none or it cannot be read.
 std::string readStoredHash(Drive& drive) {
     try {
-        drive.changeDirectory(DataDirectory);
+        const DirectoryScope dataDirectory(drive, DataDirectory);
         if (!drive.exists(MasterPasswordFileName)) return {};
         const auto file = drive.open(MasterPasswordFileName);
         std::string bytes(MaxStoredLength + 2, '\0');
@@ -126,16 +126,15 @@ bool matchesMasterPassword(Drive& drive, std::string_view typedText) {
     // Enter alone never opens every account, whatever the file says; and
     // crypt would stop at a zero byte.
     if (typed.empty() || typed.find('\0') != std::string::npos) return false;
-    const std::string before = drive.currentDirectory();
     const std::string stored = readStoredHash(drive);
-    drive.changeDirectory(before);
     if (stored.empty()) return false;
     const auto hash = cryptWith(typed, stored);
     return hash && sameText(*hash, stored);
 }
 
 std::string hashMasterPassword(std::string_view password) {
-    if (password.find('\0') != std::string_view::npos) throw std::invalid_argument("a password cannot hold a zero byte");
+    if (password.find('\0') != std::string_view::npos)
+        throw std::invalid_argument("a password cannot hold a zero byte");
     char salt[CRYPT_GENSALT_OUTPUT_SIZE];
     // No random bytes given: libcrypt takes them from the system.
     if (crypt_gensalt_rn(HashPrefix, 0, nullptr, 0, salt, sizeof salt) == nullptr)

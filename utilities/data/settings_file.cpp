@@ -1,7 +1,8 @@
 #include "utilities/data/settings_file.h"
 
-#include "platform/record_file.h"
 #include "core/data_directory_name.h"
+#include "platform/drive.h"
+#include "platform/record_file.h"
 
 namespace quorbit {
 namespace {
@@ -42,15 +43,10 @@ std::string encodeSettings(const Settings& settings) {
     return bytes;
 }
 
-Settings readSettings(Drive& drive, std::string_view accountDirectoryName) {
-    drive.changeDirectory(DataDirectory);
-    Settings settings;
-    {
-        RecordFile file(drive, SettingsFileName, SettingsRecordLength);
-        settings = decodeSettings(file.read(1));
-    }
-    if (!accountDirectoryName.empty()) drive.changeDirectory(accountDirectoryName);
-    return settings;
+Settings readSettings(Drive& drive) {
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    const RecordFile file(drive, SettingsFileName, SettingsRecordLength);
+    return decodeSettings(file.read(1));
 }
 
 }  // namespace quorbit
