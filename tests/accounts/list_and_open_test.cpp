@@ -3,8 +3,9 @@
 #include <string>
 
 #include "accounts/open_account.h"
-#include "utilities/data/master_password.h"
+#include "platform/host_drive.h"
 #include "tests/accounts/accounts_fixture.h"
+#include "utilities/data/master_password.h"
 
 namespace quorbit {
 namespace {
@@ -45,7 +46,8 @@ TEST(ListAccounts, TwentyAccountsWithTwoDeletedFillAPageOf14AndThenFour) {
 
     const int firstPage[] = {1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     for (int i = 0; i < 14; ++i)
-        expectAccountRow(a, 9 + i, " " + std::to_string(firstPage[i]) + " ", "ACCOUNT " + std::to_string(firstPage[i]));
+        expectAccountRow(a, 9 + i, " " + std::to_string(firstPage[i]) + " ",
+                         "ACCOUNT " + std::to_string(firstPage[i]));
     EXPECT_EQ(a.s.at(9, 31), (Cell{'A', 15, 4}));
     EXPECT_TRUE(a.s.shows(23, 19, rule('\xC0', '\xC4', '\xD9')));
     EXPECT_TRUE(a.s.shows(24, 1, MorePrompt));
@@ -58,7 +60,8 @@ TEST(ListAccounts, TwentyAccountsWithTwoDeletedFillAPageOf14AndThenFour) {
     EXPECT_TRUE(a.s.shows(4, 31, "*** ACCOUNT NAME ***"));
     EXPECT_TRUE(a.s.shows(5, 19, rule('\xC6', '\xCD', '\xB5')));
     EXPECT_EQ(a.s.at(4, 31), (Cell{'*', 14, 9}));
-    for (int i = 0; i < 4; ++i) expectAccountRow(a, 9 + i, " " + std::to_string(17 + i) + " ", "ACCOUNT " + std::to_string(17 + i));
+    for (int i = 0; i < 4; ++i)
+        expectAccountRow(a, 9 + i, " " + std::to_string(17 + i) + " ", "ACCOUNT " + std::to_string(17 + i));
     EXPECT_TRUE(a.s.shows(13, 19, rule('\xC0', '\xC4', '\xD9')));
     EXPECT_EQ(a.s.text(14, 1, 80), std::string(80, ' '));
     EXPECT_TRUE(a.s.shows(15, 5, LastPrompt));
@@ -108,7 +111,8 @@ TEST(ListAccounts, TheFirstCharacterDecidesWhetherANumberIsLookedUp) {
         const char* typed;
         bool lookedUp;
     };
-    const Case cases[] = {{":", true}, {";", true}, {"0", true}, {"A", false}, {" 1", false}, {"/", false}, {"<", false}};
+    const Case cases[] = {{":", true},   {";", true},  {"0", true}, {"A", false},
+                          {" 1", false}, {"/", false}, {"<", false}};
     for (const Case& c : cases) {
         Accounts a;
         a.numberedAccounts(2);
@@ -191,7 +195,8 @@ TEST(OpenAccount, TheMasterPasswordOpensEveryAccount) {
     for (const char* typed : {"master", "abc", "wrong"}) {
         Accounts a;
         a.accounts({"SMITH FAMILY"}, {"ABC"});
-        writeMasterPasswordFile(a.s.hostPath("FOLIO").string(), "MASTER");
+        HostDrive setupDrive(a.s.root_.string());
+        writeMasterPasswordFile(setupDrive, "MASTER");
         a.startAlone(workWithAccount);
         a.s.keys.line("1").line(typed);
         a.s.run();

@@ -1,9 +1,6 @@
 #include "utilities/data/master_password.h"
 
 #include <crypt.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -78,44 +75,28 @@ bool isTypable(char c) {
     return code >= 32 && code != 127;
 }
 
-[[noreturn]] void failOnDisk(const std::string& what) {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
+[[noreturn]] void failToHash(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-void syncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) failOnDisk("open " + directory);
-    const int synced = ::fsync(fd);
-    ::close(fd);
-    if (synced != 0) failOnDisk("flush " + directory);
-}
-
-bool writeWholeFile(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes the line to a private work file beside the final one, forces it to
-// disk and renames it over the final one; on any failure the work file goes.
-void replaceFile(const std::string& directory, const std::string& finalPath, std::string_view line) {
-    // The leading dot keeps the work file out of reach of the drive's names.
-    std::string workPath = directory + "/.MASTERPW.XXXXXX";
-    const int fd = ::mkstemp(workPath.data());  // made 0600
-    if (fd < 0) failOnDisk("create " + workPath);
-    bool done = writeWholeFile(fd, line) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && done) done = false, error = errno;
-    if (done && ::rename(workPath.c_str(), finalPath.c_str()) != 0) done = false, error = errno;
-    if (!done) {
-        ::unlink(workPath.c_str());
-        errno = error;
-        failOnDisk("write " + finalPath);
+// The file's new contents through the work file, flushed and put in place
+// in one step; on a failure the work file (holding a hash) does not stay.
+void replaceContents(Drive& drive, std::string_view bytes) {
+    if (drive.exists(MasterPasswordWorkFile)) drive.deleteFile(MasterPasswordWorkFile);
+    try {
+        {
+            const auto work = drive.open(MasterPasswordWorkFile);
+            if (!bytes.empty()) work->writeAt(0, bytes);
+        }
+        drive.replace(MasterPasswordWorkFile, MasterPasswordFileName);
+    } catch (const FileError&) {
+        try {
+            if (drive.exists(MasterPasswordWorkFile)) drive.deleteFile(MasterPasswordWorkFile);
+        } catch (const FileError&) {
+            // The first failure is the one to report; the next writing
+            // removes the work file.
+        }
+        throw;
     }
 }
 
@@ -138,13 +119,13 @@ std::string hashMasterPassword(std::string_view password) {
     char salt[CRYPT_GENSALT_OUTPUT_SIZE];
     // No random bytes given: libcrypt takes them from the system.
     if (crypt_gensalt_rn(HashPrefix, 0, nullptr, 0, salt, sizeof salt) == nullptr)
-        failOnDisk("cannot make a salt for the master password");
+        failToHash("cannot make a salt for the master password");
     const auto hash = cryptWith(comparedForm(password), salt);
-    if (!hash) failOnDisk("cannot hash the master password");
+    if (!hash) failToHash("cannot hash the master password");
     return *hash;
 }
 
-void writeMasterPasswordFile(const std::string& hostDataDirectory, std::string_view password) {
+void writeMasterPasswordFile(Drive& drive, std::string_view password) {
     if (password.size() > MasterPasswordMaxLength)
         throw std::invalid_argument("the master password has at most 8 characters");
     if (!std::all_of(password.begin(), password.end(), isTypable))
@@ -152,13 +133,18 @@ void writeMasterPasswordFile(const std::string& hostDataDirectory, std::string_v
     if (!password.empty() && comparedForm(password).empty())
         throw std::invalid_argument("a master password of blanks only would open every account with Enter");
 
-    const std::string finalPath = hostDataDirectory + "/" + MasterPasswordFileName;
-    if (password.empty()) {
-        if (::unlink(finalPath.c_str()) != 0 && errno != ENOENT) failOnDisk("remove " + finalPath);
-    } else {
-        replaceFile(hostDataDirectory, finalPath, hashMasterPassword(password) + "\n");
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    if (!password.empty()) {
+        replaceContents(drive, hashMasterPassword(password) + "\n");
+        return;
     }
-    syncDirectory(hostDataDirectory);
+    if (!drive.exists(MasterPasswordFileName)) return;
+    // An empty file is no master password either: it takes the old one's
+    // place for good before the name goes, so that a power loss while the
+    // file is removed cannot bring the old password back.
+    replaceContents(drive, "");
+    drive.deleteFile(MasterPasswordFileName);
+    drive.syncDirectory();
 }
 
 }  // namespace quorbit
