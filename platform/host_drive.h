@@ -29,10 +29,10 @@ public:
     std::string hostPath(std::string_view name) const override;
 
     const std::string& hostRoot() const { return root_; }
+    std::string currentHostDirectory() const { return hostDirectory(current_); }
 
 private:
     std::string hostDirectory(const std::vector<std::string>& components) const;
-    std::string currentHostDirectory() const { return hostDirectory(current_); }
 
     std::string root_;
     std::vector<std::string> current_;
