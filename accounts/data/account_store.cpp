@@ -67,6 +67,7 @@ void AccountStore::writeAccountRecord(long number, std::string_view name) {
     const DirectoryScope dataDirectory(drive_, DataDirectory);
     RecordFile store(drive_, "STORE", AccountRecordLength);
     store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));
+    store.flush();
 }
 
 long AccountStore::freeAccountNumber() {
@@ -91,6 +92,7 @@ void AccountStore::writePassword(long number, std::string_view password) {
     const DirectoryScope dataDirectory(drive_, DataDirectory);
     RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
     passwords.write(static_cast<std::uint64_t>(number), encodePassword(password));
+    passwords.flush();
 }
 
 }  // namespace quorbit

@@ -48,6 +48,7 @@ std::string accountDirectoryName(long number);
 // operation makes the data directory current for its own length and opens
 // the file by its plain name for that operation alone, so nothing stays
 // open when a screen leaves and the caller's directory is current again.
+// A record written is on the disk when the write returns.
 class AccountStore {
 public:
     explicit AccountStore(Drive& drive) : drive_(drive) {}

@@ -1,8 +1,8 @@
 #include "investments/data/name_register.h"
 
+#include "core/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
-#include "core/text.h"
 
 namespace quorbit {
 
@@ -37,6 +37,7 @@ std::optional<std::string> assignInvestmentFileName(Drive& drive, const Investme
         const auto record = static_cast<std::uint64_t>(number);
         if (decodeRegisterRecord(names.read(record)) == number) continue;
         names.write(record, encodeRegisterRecord(number));
+        names.flush();
         return investmentFileName(type, number);
     }
     return std::nullopt;
@@ -50,6 +51,7 @@ void freeInvestmentFileName(Drive& drive, std::string_view fileName) {
     const auto record = static_cast<std::uint64_t>(parts->number);
     if (decodeRegisterRecord(names.read(record)) != parts->number) return;
     names.write(record, encodeRegisterRecord(0));
+    names.flush();
 }
 
 }  // namespace quorbit

@@ -80,6 +80,7 @@ bool TickerRegister::add(std::string_view ticker, std::string_view name) {
     return inDataDirectory([&] {
         RecordFile file(drive_, TickerRegisterFile, TickerRecordLength);
         file.write(roundedCount(drive_) + 1, encodeTickerRecord(symbol, name, 0));
+        file.flush();
         return true;
     });
 }
@@ -90,6 +91,7 @@ void TickerRegister::setPrice(std::uint64_t number, float price) {
         std::string bytes = file.read(number);
         bytes.replace(PriceOffset, sizeof(float), encodeSingle(price));
         file.write(number, bytes);
+        file.flush();
     });
 }
 

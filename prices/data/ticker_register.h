@@ -41,7 +41,8 @@ std::string registerForm(std::string_view ticker);
 
 // The operations on the register. Each one makes the data directory
 // current, opens the file for itself alone and changes back to the
-// directory that was current, so callers inside an account stay there.
+// directory that was current, so callers inside an account stay there. What
+// a write changes is on the disk when it returns.
 class TickerRegister {
 public:
     explicit TickerRegister(Drive& drive) : drive_(drive) {}

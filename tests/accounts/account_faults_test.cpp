@@ -115,8 +115,9 @@ TEST_F(AccountFaults, DeletingLeavesWholeRecordsWhereverItStops) {
             ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 16u) << step;
             const std::string password = record("FOLIO/PASSWORD", 8, 1);
             EXPECT_TRUE(password == "ABC     " || password == "NONE    ") << step;
-            // Once the records are marked, the directory is emptied under the notice.
-            if (password == "NONE    ") {
+            // The directory is emptied under the notice, after the records are marked.
+            if (!fs::exists(s.hostPath("FOLIO/ACNT1/S1"))) {
+                EXPECT_EQ(password, "NONE    ") << step;
                 EXPECT_TRUE(s.shows(5, 25, "TAKES TIME - PLEASE WAIT")) << step;
             }
             EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2"))) << step;

@@ -163,5 +163,27 @@ TEST(CrashSafety, TheMasterPasswordIsTheOldOneOrTheNewOneWhatever) {
     }
 }
 
+// Records written in place are on the disk once the write has returned.
+TEST(CrashSafety, ARecordWrittenInPlaceSurvivesAPowerLossAfterTheWrite) {
+    PortfolioRecord sold;
+    sold.investmentName = "ALPHA";
+    sold.fileName = "S1";
+    const Write writes[] = {
+        {"an account record", "FOLIO/STORE",
+         [](Drive& d) { AccountStore(d).writeAccountRecord(2, "JONES"); }},
+        {"a password", "FOLIO/PASSWORD", [](Drive& d) { AccountStore(d).writePassword(1, "XYZ"); }},
+        {"a price", "FOLIO/TIK", [](Drive& d) { TickerRegister(d).setPrice(2, 9.25f); }},
+        {"a ticker", "FOLIO/TIK", [](Drive& d) { TickerRegister(d).add("DDD", "DELTA"); }},
+        {"a portfolio record", "FOLIO/ACNT1/PTF", [&](Drive& d) { writePortfolioRecord(d, 1, sold); }},
+        {"a file name handed out", "FOLIO/ACNT1/SNM",
+         [](Drive& d) { assignInvestmentFileName(d, StockType); }},
+        {"a file name freed", "FOLIO/ACNT1/SNM", [](Drive& d) { freeInvestmentFileName(d, "S1"); }},
+        {"a subportfolio added", "FOLIO/ACNT1/LIMITED", [](Drive& d) { addSubportfolio(d, "CAR", "63G"); }},
+        {"a subportfolio renamed", "FOLIO/ACNT1/LIMITED",
+         [](Drive& d) { renameSubportfolio(d, 1, "PENSION"); }},
+    };
+    for (const Write& write : writes) crashAtEveryStep(write);
+}
+
 }  // namespace
 }  // namespace quorbit
