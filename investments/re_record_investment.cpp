@@ -1,3 +1,5 @@
+#include "investments/re_record_investment.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>

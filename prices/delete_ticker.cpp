@@ -1,6 +1,7 @@
+#include "prices/delete_ticker.h"
+
 #include <string>
 
-#include "prices/price_register_screens.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -1,7 +1,8 @@
+#include "prices/enter_prices.h"
+
 #include <string>
 
 #include "prices/price_register_menu.h"
-#include "prices/price_register_screens.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -1,7 +1,8 @@
+#include "prices/enter_ticker_by_hand.h"
+
 #include <array>
 #include <string_view>
 
-#include "prices/price_register_screens.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "prices/price_register_screens.h"
+#include "prices/enter_prices.h"
+#include "prices/screen_register.h"
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"

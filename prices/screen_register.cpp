@@ -1,8 +1,9 @@
+#include "prices/screen_register.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "prices/price_register_screens.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"

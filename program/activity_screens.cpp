@@ -6,7 +6,7 @@
 #include "accounts/rename_or_repassword_account.h"
 #include "investments/create_investment.h"
 #include "investments/enter_transactions.h"
-#include "investments/record_to_portfolio.h"
+#include "investments/re_record_investment.h"
 #include "investments/subportfolio_menu.h"
 #include "prices/price_register_menu.h"
 #include "shell/activities.h"
