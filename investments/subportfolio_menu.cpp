@@ -20,12 +20,6 @@ constexpr int NewNameRow = 12;
 constexpr int NewNameColumn = 21;
 constexpr double NotFoundSeconds = 3;
 
-// F1 anywhere in the menu and its dialogues.
-void escapeToAccountMasterMenu(App& app) {
-    app.screen().clear();
-    backToAccountMasterMenu(app);
-}
-
 void installSubportfolioErrorTrap(App& app) { app.trap = ErrorTrap{"UNKNOWN ERROR", 10, 33, backToAccountMasterMenu}; }
 
 // The subportfolio code a key stands for: its numeric value when that is

@@ -5,6 +5,7 @@
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/editing_menu.h"
 #include "shell/hint_lines.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
@@ -13,13 +14,6 @@
 
 namespace quorbit {
 namespace {
-
-// F1 inside an account: back to the account master menu.
-void escapeToAccountMasterMenu(App& app) {
-    app.screen().clear();
-    app.screen().setColours(14, 9);
-    backToAccountMasterMenu(app);
-}
 
 void withStandardColours(App& app, void (*activity)(App&)) {
     app.screen().setColours(14, 9);
@@ -50,6 +44,12 @@ void installInvestmentFileErrorTrap(App& app) {
 void backToAccountMasterMenu(App& app) {
     app.state.modeCode = 20;
     goTo(returnDispatcher);
+}
+
+void escapeToAccountMasterMenu(App& app) {
+    app.screen().clear();
+    app.screen().setColours(14, 9);
+    backToAccountMasterMenu(app);
 }
 
 void accountMasterMenu(App& app) {
