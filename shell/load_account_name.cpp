@@ -1,22 +1,11 @@
 #include "shell/load_account_name.h"
 
-#include <cctype>
-
+#include "accounts/data/account_directory.h"
 #include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 
 namespace quorbit {
-
-int accountNumberOf(const std::string& accountDirectoryName) {
-    int number = 0;
-    for (std::size_t i = 4; i < accountDirectoryName.size() && i < 7; ++i) {
-        const auto c = static_cast<unsigned char>(accountDirectoryName[i]);
-        if (!std::isdigit(c)) break;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
 
 void loadAccountName(App& app) {
     const int number = accountNumberOf(app.state.accountDirectoryName);

@@ -1,5 +1,6 @@
 #include "shell/return_dispatcher.h"
 
+#include "accounts/data/account_directory.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"
@@ -17,11 +18,6 @@ namespace {
 }
 
 }  // namespace
-
-std::string accountDirectoryFromPath(const std::string& path) {
-    // "C:\FOLIO\" is nine characters; the account directory name follows.
-    return path.size() > 9 ? path.substr(9, 7) : std::string();
-}
 
 void restartShellA(App& app) { restartShell(app, 12); }
 void restartShellB(App& app) { restartShell(app, 0); }
@@ -41,8 +37,8 @@ void returnDispatcher(App& app) {
     if (mode == 20) restartShellB(app);
 
     const std::string path = app.drive().currentDirectory();
-    app.state.accountDirectoryName = accountDirectoryFromPath(path);
-    if (path.size() > 9) accountMasterMenu(app);
+    app.state.accountDirectoryName = accountDirectoryOfPath(path);
+    if (!app.state.accountDirectoryName.empty()) accountMasterMenu(app);
 
     screen.clear();
     bell(app);

@@ -47,8 +47,6 @@ std::string decodePassword(std::string_view bytes) {
     return upperCase(withoutTrailingBlanks(bytes.substr(0, PasswordRecordLength)));
 }
 
-std::string accountDirectoryName(long number) { return "ACNT" + std::to_string(number); }
-
 long AccountStore::accountCount() {
     const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "accounts/data/account_directory.h"
 #include "core/text.h"
 
 namespace quorbit {
@@ -40,9 +41,6 @@ std::string encodePassword(std::string_view password);
 // The stored password: trailing blanks removed, upper case. A record that
 // was never written (all zero bytes, a gap left in the file) is no password.
 std::string decodePassword(std::string_view bytes);
-
-// "ACNT" and the number: ACNT1, ACNT12, ACNT123.
-std::string accountDirectoryName(long number);
 
 // The account list and the password file in the data directory. Every
 // operation makes the data directory current for its own length and opens
