@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data_directory_name.h"
+#include "core/number_field.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
 
@@ -11,9 +12,7 @@ namespace quorbit {
 std::string encodeAccountRecord(std::string_view name, long number) {
     std::string bytes(AccountRecordLength, ' ');
     bytes.replace(0, std::min(name.size(), AccountNameLength), name.substr(0, AccountNameLength));
-    const auto field = static_cast<std::uint16_t>(static_cast<std::int16_t>(number));
-    bytes[29] = static_cast<char>(field & 0xFF);
-    bytes[30] = static_cast<char>(field >> 8);
+    bytes.replace(29, 2, encodeInt16(static_cast<std::int16_t>(number)));
     return bytes;
 }
 
@@ -22,9 +21,7 @@ AccountRecord decodeAccountRecord(std::string_view bytes) {
     whole.resize(AccountRecordLength, '\0');
     AccountRecord record;
     record.accountName = whole.substr(0, AccountNameLength);
-    const auto low = static_cast<std::uint8_t>(whole[29]);
-    const auto high = static_cast<std::uint8_t>(whole[30]);
-    record.accountNumber = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+    record.accountNumber = decodeInt16(std::string_view(whole).substr(29, 2));
     return record;
 }
 
