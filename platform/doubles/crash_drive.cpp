@@ -61,6 +61,12 @@ void CrashDrive::settle() {
     crashed_ = false;
 }
 
+void CrashDrive::adopt(const std::string& path) {
+    if (names_.count(path) != 0 || !fs::is_regular_file(fs::symlink_status(path))) return;
+    names_[path] = durableNames_[path] = ++lastFile_;
+    durableContents_[lastFile_] = hostContents(path);
+}
+
 void CrashDrive::crashAt(long step) {
     crashAt_ = step <= 0 ? 0 : steps_ + step;
     crashed_ = false;
@@ -78,9 +84,13 @@ void CrashDrive::crash() {
     for (const auto& [path, number] : names_) fs::remove(path);
     for (const auto& [path, number] : durableNames_) {
         fs::create_directories(directoryOf(path));
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const std::string& contents = durableContents_[number];
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            const std::string& contents = durableContents_[number];
+            out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        }
+        // As the drive makes every file.
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     }
     settle();
 }
@@ -97,12 +107,15 @@ void CrashDrive::removeDirectory(std::string_view name) {
 
 void CrashDrive::deleteFile(std::string_view name) {
     step();
+    adopt(inner_.hostPath(name));
     inner_.deleteFile(name);
     names_.erase(inner_.hostPath(name));
 }
 
 void CrashDrive::deleteMatching(std::string_view pattern) {
     step();
+    for (const auto& entry : fs::directory_iterator(inner_.currentHostDirectory()))
+        adopt(entry.path().string());
     inner_.deleteMatching(pattern);
     std::erase_if(names_, [](const auto& name) {
         std::error_code error;
@@ -119,12 +132,15 @@ void CrashDrive::moved(const std::string& from, const std::string& to) {
 
 void CrashDrive::rename(std::string_view from, std::string_view to) {
     step();
+    adopt(inner_.hostPath(from));
     inner_.rename(from, to);
     moved(inner_.hostPath(from), inner_.hostPath(to));
 }
 
 void CrashDrive::renameOver(std::string_view from, std::string_view to) {
     step();
+    adopt(inner_.hostPath(from));
+    adopt(inner_.hostPath(to));
     inner_.renameOver(from, to);
     moved(inner_.hostPath(from), inner_.hostPath(to));
 }
@@ -140,6 +156,7 @@ void CrashDrive::syncDirectory() {
 
 std::unique_ptr<BlockFile> CrashDrive::open(std::string_view name) {
     step();
+    adopt(inner_.hostPath(name));
     auto file = inner_.open(name);
     const auto [known, made] = names_.try_emplace(inner_.hostPath(name), lastFile_ + 1);
     if (made) durableContents_[++lastFile_] = "";  // a new file: nothing of it is on the disk yet

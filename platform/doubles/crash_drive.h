@@ -22,8 +22,9 @@ public:
 // stops the n-th change of the disk and every one after it with a
 // SimulatedCrash; crash() then leaves the host tree as a restart would find
 // it: whatever was written but not flushed is gone, the rest replayed.
-// Directories made or removed count as on the disk at once; the program's
-// crash-safe replacements work inside directories that exist.
+// Directories made or removed count as on the disk at once (the program's
+// crash-safe replacements work inside directories that exist), and so do
+// files put on the host behind the drive's back.
 class CrashDrive final : public Drive {
 public:
     explicit CrashDrive(HostDrive& inner) : inner_(inner) { settle(); }
@@ -58,6 +59,9 @@ public:
     void flushed(long file, std::string contents) { durableContents_[file] = std::move(contents); }
 
 private:
+    // A file that was put on the host behind the drive's back counts as on
+    // the disk as it is.
+    void adopt(const std::string& path);
     void moved(const std::string& from, const std::string& to);
 
     HostDrive& inner_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/doubles/virtual_clock.h"
+#include "platform/doubles/crash_drive.h"
 #include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
 #include "platform/doubles/memory_printer.h"
@@ -97,6 +98,9 @@ public:
     Screen screen;
     VirtualClock clock;
     HostDrive hostDrive;
+    // The disk as a power loss would leave it: crashDrive.crash() between
+    // two runs.
+    CrashDrive crashDrive;
     FaultyDrive drive;
     MemoryPrinter printer;
     RecordedProcess process;
