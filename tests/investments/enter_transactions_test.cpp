@@ -408,8 +408,9 @@ TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
 
 // A disk that fails at each step of storing the record in turn: the
 // investment-file trap reports it, and the file holds either what it held or
-// that and the whole new record.
-void storeUnderFaults(bool insert) {
+// that and the whole new record. The steps are the changes of the disk, or
+// every access (reads and changes of directory too).
+void storeUnderFaults(bool insert, FaultyDrive::Counted counted) {
     const Transaction added = transaction("03/01/93", 30, 13, 2, 0);
     for (long step = 1;; ++step) {
         EntryScenario s;
@@ -421,6 +422,7 @@ void storeUnderFaults(bool insert) {
         s.keys.type("1").line("03/01/93").line("30").line("13").line("2");
         s.run();
         ASSERT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
+        s.drive.count(counted);
         s.drive.failAt(step);
         s.keys.enter();
         s.run();
@@ -436,13 +438,15 @@ void storeUnderFaults(bool insert) {
         }
         EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << "step " << step;
         EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU")) << "step " << step;
-        ASSERT_LT(step, 50);
+        ASSERT_LT(step, 200);
     }
 }
 
 TEST(EnterTransactions, AFailingDiskLeavesTheFileAsItWasOrWithTheWholeNewRecord) {
-    storeUnderFaults(false);
-    storeUnderFaults(true);
+    for (const auto counted : {FaultyDrive::Counted::Changes, FaultyDrive::Counted::EveryAccess}) {
+        storeUnderFaults(false, counted);
+        storeUnderFaults(true, counted);
+    }
 }
 
 }  // namespace
