@@ -77,8 +77,14 @@ TEST_F(DevicePrinterTest, EachJobReachesThePrintCommandWhenItEnds) {
 TEST_F(DevicePrinterTest, ACommandThatFailsWithTheJobIsAPrinterFault) {
     for (const char* command : {"|cat >/dev/null; exit 3", "|no-such-print-command-here"}) {
         DevicePrinter printer(command);
-        printer.write("X");
-        EXPECT_THROW(printer.endJob(), PrinterFault) << command;
+        // A command that is gone already fails the write itself.
+        EXPECT_THROW(
+            {
+                printer.write("X");
+                printer.endJob();
+            },
+            PrinterFault)
+            << command;
     }
 }
 
