@@ -12,6 +12,8 @@ void leaveReport(App& app) {
     screen.setColours(14, 9);
     screen.setBorder(7);
     screen.clear();
+    // The screen copy belongs to the report screens only.
+    app.hotKeys.disarm(9);
     backToAccountMasterMenu(app);
 }
 
