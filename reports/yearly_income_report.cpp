@@ -147,24 +147,20 @@ void yearlyIncomeReport(App& app) {
 
     YearSums totals;
     int linesShown = 0;
-    for (const PortfolioRecord& record : readPortfolio(app.drive())) {
-        if (!namesAnInvestment(record) || !typeChoiceKeeps(typeChoice[0], record.fileName)) continue;
-        const auto investment = readInvestmentFile(app.drive(), record.fileName);
-        const YearSums sums =
-            investment ? sumYear(investment->transactions, year, settings.dateStyle, app.state.accountName)
-                       : YearSums{};
+    for (const YearlyIncomeEntry& entry :
+         yearlyIncome(app.drive(), typeChoice[0], year, settings.dateStyle, app.state.accountName)) {
         if (++linesShown > LinesBeforePause) {
             linesShown = 0;
             numberEntry(app, "PRESS ENTER TO CONTINUE", true);
         }
-        if (sums.income == 0) {
+        if (!entry.listed()) {
             --linesShown;
             continue;
         }
-        listing.line(withFigures(ColumnLine().at(6, record.fileName).at(13, record.investmentName),
-                                 sums.expense, sums.income));
-        totals.expense += sums.expense;
-        totals.income += sums.income;
+        listing.line(withFigures(ColumnLine().at(6, entry.fileName).at(13, entry.investmentName),
+                                 entry.sums.expense, entry.sums.income));
+        totals.expense += entry.sums.expense;
+        totals.income += entry.sums.income;
     }
 
     listing.screenOnly(ColumnLine().at(53, rule(10, '\xC4')).at(66, rule(10, '\xC4')));

@@ -35,4 +35,17 @@ YearSums sumYear(const std::vector<Transaction>& transactions, double year, char
     return sums;
 }
 
+std::vector<YearlyIncomeEntry> yearlyIncome(Drive& drive, char typeChoice, double year, char dateStyle,
+                                            std::string_view accountName) {
+    std::vector<YearlyIncomeEntry> entries;
+    for (const PortfolioRecord& record : readPortfolio(drive)) {
+        if (!namesAnInvestment(record) || !typeChoiceKeeps(typeChoice, record.fileName)) continue;
+        const auto investment = readInvestmentFile(drive, record.fileName);
+        entries.push_back(
+            {record.fileName, record.investmentName,
+             investment ? sumYear(investment->transactions, year, dateStyle, accountName) : YearSums{}});
+    }
+    return entries;
+}
+
 }  // namespace quorbit

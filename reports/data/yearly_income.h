@@ -38,4 +38,20 @@ struct YearSums {
 YearSums sumYear(const std::vector<Transaction>& transactions, double year, char dateStyle,
                  std::string_view accountName);
 
+struct YearlyIncomeEntry {
+    std::string fileName;
+    std::string investmentName;
+    YearSums sums;
+
+    // Only investments with income in the year are listed (and counted).
+    bool listed() const { return sums.income != 0; }
+};
+
+// One entry per portfolio record that names an investment of the chosen
+// type, in portfolio order, read from the portfolio and the investment
+// files of the current directory one file at a time; a missing investment
+// file has no transactions. Throws FileError.
+std::vector<YearlyIncomeEntry> yearlyIncome(Drive& drive, char typeChoice, double year, char dateStyle,
+                                            std::string_view accountName);
+
 }  // namespace quorbit
