@@ -2,11 +2,13 @@
 // shell loop. Everything that ends the program comes back here so the
 // terminal is restored before the process exits.
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
+#include "platform/pdf/pdf_printer.h"
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/screen.h"
@@ -17,6 +19,12 @@
 #include "shell/shell_loop.h"
 
 namespace {
+
+// The printer the destination names: a PDF file or directory, or a device.
+std::unique_ptr<quorbit::Printer> makePrinter(const std::string& target) {
+    if (quorbit::isPdfTarget(target)) return std::make_unique<quorbit::PdfPrinter>(target);
+    return std::make_unique<quorbit::DevicePrinter>(target);
+}
 
 int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, std::string& message) {
     using namespace quorbit;
@@ -46,9 +54,9 @@ int main() {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
-        quorbit::DevicePrinter printer(quorbit::printerTarget(environment, root));
+        const std::unique_ptr<quorbit::Printer> printer = makePrinter(quorbit::printerTarget(environment, root));
         std::string message;
-        const int status = runInTerminal(drive, printer, message);
+        const int status = runInTerminal(drive, *printer, message);
         std::cerr << message;
         return status;
     } catch (const std::exception& error) {
