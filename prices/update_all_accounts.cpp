@@ -30,8 +30,15 @@ void updateAllAccountsFromRegister(App& app) {
     const RegisterPrices prices(loadTickerRecords(app.drive()));
     AccountsUpdateWatch watch;
     watch.account = [&](const std::string& directory) { app.state.accountDirectoryName = directory; };
-    // Each search of the register moves the screen on by one line.
-    watch.lookUp = [&] { screen.newLine(); };
+    // Each search of the register moves the screen on by one line. Once the
+    // title has scrolled away the screen is blank, and further empty lines
+    // change nothing on it.
+    int lines = 0;
+    watch.lookUp = [&] {
+        if (lines == Screen::Rows) return;
+        ++lines;
+        screen.newLine();
+    };
     const AccountsUpdate update = updateAllAccountPrices(app.drive(), prices, watch);
     if (update.end == AccountsUpdate::End::ZeroPrice) stoppedAtZeroPrice(app);
 

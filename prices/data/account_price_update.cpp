@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "accounts/data/account_store.h"
 #include "core/data_directory_name.h"
 #include "core/number_field.h"
 #include "core/text.h"
-#include "core/whole_file.h"
 #include "investments/data/portfolio_file.h"
 #include "platform/drive.h"
-#include "platform/record_file.h"
 
 namespace quorbit {
 namespace {
@@ -27,33 +26,71 @@ bool isPriced(std::string_view record) {
     return type != 'D' && type != 'P' && record[TickerOffset] != ' ';
 }
 
-// The account list read once; records past 999 are no accounts.
+// The bytes of a whole file in one read; a missing file is empty (it is
+// not made).
+std::string wholeFile(Drive& drive, std::string_view name) {
+    if (!drive.exists(name)) return {};
+    const std::unique_ptr<BlockFile> file = drive.open(name);
+    std::string bytes(file->size(), '\0');
+    bytes.resize(file->readAt(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// The account list read once: its whole records, and none past 999.
 std::vector<std::string> accountRecords(Drive& drive) {
-    std::vector<std::string> records = readAllRecords(drive, "STORE", AccountRecordLength);
-    if (records.size() > static_cast<std::size_t>(HighestAccountNumber))
-        records.resize(static_cast<std::size_t>(HighestAccountNumber));
+    const std::string bytes = wholeFile(drive, "STORE");
+    const std::size_t count =
+        std::min(bytes.size() / AccountRecordLength, static_cast<std::size_t>(HighestAccountNumber));
+    std::vector<std::string> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(bytes.substr(i * AccountRecordLength, AccountRecordLength));
     return records;
 }
 
-// One account's portfolio, record by record; false when a zero price ended
-// the update. A missing PTF is a portfolio without records (it is not made).
+// One account's portfolio, read in one piece; false when a zero price ended
+// the update. Each record whose price changes is written back in place with
+// its neighbours that changed too, in one write, before any record after
+// them is looked at; so what a failure leaves is a run of records with new
+// prices from the first record on, then records with their old ones. A
+// missing PTF is a portfolio without records (it is not made).
 bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsUpdateWatch& watch) {
     if (!drive.exists(PortfolioFileName)) return true;
-    RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
-    const std::uint64_t count = file.count();
-    for (std::uint64_t r = 1; r <= count; ++r) {
-        std::string record = file.read(r);
-        if (!isPriced(record)) continue;
-        if (watch.lookUp) watch.lookUp();
-        const RegisterLookup found =
-            prices.lookUp(std::string_view(record).substr(TickerOffset, PortfolioTickerLength));
-        if (found.outcome == RegisterLookup::Outcome::ZeroPrice) return false;
-        if (found.outcome == RegisterLookup::Outcome::NotFound) continue;
-        const std::string field = encodeNumberField(found.price);
-        if (record.compare(CurrentPriceOffset, NumberFieldLength, field) == 0) continue;
-        record.replace(CurrentPriceOffset, NumberFieldLength, field);
-        file.write(r, record);
+    const std::unique_ptr<BlockFile> file = drive.open(PortfolioFileName);
+    const std::uint64_t count = file->size() / PortfolioRecordLength;
+    std::string bytes(count * PortfolioRecordLength, '\0');
+    file->readAt(0, bytes.data(), bytes.size());
+    std::size_t runStart = 0;
+    std::size_t runEnd = 0;
+    auto writeRun = [&] {
+        if (runEnd > runStart)
+            file->writeAt(runStart, std::string_view(bytes).substr(runStart, runEnd - runStart));
+        runStart = runEnd = 0;
+    };
+    for (std::size_t at = 0; at < bytes.size(); at += PortfolioRecordLength) {
+        const std::string_view record = std::string_view(bytes).substr(at, PortfolioRecordLength);
+        bool changed = false;
+        if (isPriced(record)) {
+            if (watch.lookUp) watch.lookUp();
+            const RegisterLookup found = prices.lookUp(record.substr(TickerOffset, PortfolioTickerLength));
+            if (found.outcome == RegisterLookup::Outcome::ZeroPrice) {
+                writeRun();
+                return false;
+            }
+            if (found.outcome == RegisterLookup::Outcome::Found) {
+                const std::string field = encodeNumberField(found.price);
+                changed = record.substr(CurrentPriceOffset, NumberFieldLength) != field;
+                if (changed) bytes.replace(at + CurrentPriceOffset, NumberFieldLength, field);
+            }
+        }
+        if (!changed) {
+            writeRun();
+            continue;
+        }
+        if (runEnd != at) runStart = at;
+        runEnd = at + PortfolioRecordLength;
     }
+    writeRun();
     return true;
 }
 
@@ -62,15 +99,14 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
 std::vector<TickerRecord> loadTickerRecords(Drive& drive) {
     const std::string before = drive.currentDirectory();
     drive.changeDirectory(DataDirectory);
-    std::vector<TickerRecord> records;
-    if (drive.exists(TickerRegisterFile)) {
-        const RecordFile file(drive, TickerRegisterFile, TickerRecordLength);
-        const std::uint64_t length = drive.fileLength(TickerRegisterFile);
-        const std::uint64_t count = (length + TickerRecordLength / 2) / TickerRecordLength;
-        records.reserve(count);
-        for (std::uint64_t n = 1; n <= count; ++n) records.push_back(decodeTickerRecord(file.read(n)));
-    }
+    const std::string bytes = wholeFile(drive, TickerRegisterFile);
     drive.changeDirectory(before);
+    const std::size_t count = (bytes.size() + TickerRecordLength / 2) / TickerRecordLength;
+    std::vector<TickerRecord> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(decodeTickerRecord(std::string_view(bytes).substr(
+            i * TickerRecordLength, std::min(TickerRecordLength, bytes.size() - i * TickerRecordLength))));
     return records;
 }
 
