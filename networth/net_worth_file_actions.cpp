@@ -1,10 +1,10 @@
 #include "networth/net_worth_file_actions.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-#include "core/number_layout.h"
 #include "networth/net_worth_record_entry.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -29,6 +29,10 @@ constexpr FileChoice FileChoices[] = {
     {'8', &LiabilityKind, NetWorthAction::Change}, {'9', &LiabilityKind, NetWorthAction::Delete},
 };
 
+// A failed file operation of the statement or of the dialogues ends at the
+// introductory menu; the printed statement puts a trap of its own in place.
+void installNetWorthErrorTrap(App& app) { app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, introductoryMenu}; }
+
 void showMenuScreen(App& app, std::string& choice) {
     Screen& screen = app.screen();
     screen.setColours(14, 0);
@@ -63,8 +67,7 @@ void runChoice(App& app, char key) {
 
 void netWorthMenu(App& app) {
     Screen& screen = app.screen();
-    // A failed file operation of the statement or the dialogues.
-    app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, introductoryMenu};
+    installNetWorthErrorTrap(app);
     app.hotKeys.disarm(1);
     app.hotKeys.disarm(4);
     app.hotKeys.arm(3, HotKeyAction::escape([](App& a) {
@@ -84,7 +87,7 @@ void netWorthMenu(App& app) {
         screen.clear();
         screen.newLine();
         runChoice(app, choice.empty() ? 'M' : choice[0]);
-        app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, introductoryMenu};
+        installNetWorthErrorTrap(app);
     }
 }
 

@@ -135,6 +135,18 @@ TEST(StatementPauses, FifteenAssetsPauseOnceBeforeTheFifteenth) {
     EXPECT_NE(s.screen.dump().find("TOTAL PERSONAL ASSETS"), std::string::npos);
 }
 
+TEST(StatementPauses, FiguresTooWideForTheirMaskAreWrittenInFull) {
+    NetWorthScenario s;
+    s.putInAccount("ASSETS", assetBytes("YACHT", -1e30f, 1e30f) + assetBytes("CAR", 1, 2));
+    s.keys.type("0");
+    s.start();
+    EXPECT_NE(s.screen.dump().find("\n%-1,000,000,000,000,000,000,000,000,000,000.00\n"), std::string::npos);
+    EXPECT_NE(s.screen.dump().find("TOTAL PERSONAL ASSETS"), std::string::npos);
+    s.keys.type("    ");
+    s.run();
+    EXPECT_TRUE(s.onNetWorthMenu());
+}
+
 std::vector<std::string> printedLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t at = 0;
