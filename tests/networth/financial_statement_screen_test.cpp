@@ -135,6 +135,28 @@ TEST(StatementPauses, FifteenAssetsPauseOnceBeforeTheFifteenth) {
     EXPECT_NE(s.screen.dump().find("TOTAL PERSONAL ASSETS"), std::string::npos);
 }
 
+TEST(StatementPauses, AnInvestmentWithoutPriceTakesNoLine) {
+    const struct {
+        int priced;
+        bool unpricedAmongThem;
+        bool pauses;
+    } cases[] = {{16, true, false}, {17, false, true}, {16, false, false}};
+    for (const auto& c : cases) {
+        NetWorthScenario s;
+        std::string portfolio;
+        for (int i = 1; i <= c.priced; ++i) {
+            portfolio += stock("STOCK " + std::to_string(i), 10, 100, 12);
+            if (i == 3 && c.unpricedAmongThem) portfolio += stock("UNPRICED", 10, 100, 0);
+        }
+        s.putInAccount("PTF", portfolio);
+        s.keys.type("0").type(" ");
+        s.start();
+        EXPECT_TRUE(s.shows(2, 19, "INVESTMENT ASSETS"));
+        EXPECT_EQ(s.shows(20, 1, "PRESS ANY KEY TO CONTINUE"), c.pauses) << c.priced;
+        EXPECT_EQ(s.screenHas("TOTAL INVESTMENTS"), !c.pauses) << c.priced;
+    }
+}
+
 TEST(StatementPauses, FiguresTooWideForTheirMaskAreWrittenInFull) {
     NetWorthScenario s;
     s.putInAccount("ASSETS", assetBytes("YACHT", -1e30f, 1e30f) + assetBytes("CAR", 1, 2));
