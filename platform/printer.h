@@ -11,6 +11,10 @@ class Printer {
 public:
     virtual ~Printer() = default;
     virtual void write(std::string_view bytes) = 0;
+    // The end of one print job (a report, a note pad): a device that works
+    // job by job (a print command) gets the job now, and a command that
+    // failed with it is a fault.
+    virtual void endJob() {}
 };
 
 // The configured device: a file path (bytes appended) or "|command" (bytes
@@ -24,9 +28,12 @@ public:
     DevicePrinter& operator=(const DevicePrinter&) = delete;
 
     void write(std::string_view bytes) override;
+    void endJob() override;
 
 private:
     void openDevice();
+    // Closes the device; false when a print command ended in failure.
+    bool closeDevice();
     std::string target_;
     std::FILE* stream_ = nullptr;
     bool pipe_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "prices/price_register_menu.h"
+#include "prices/update_all_accounts.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -4,11 +4,11 @@
 
 #include "prices/enter_prices.h"
 #include "prices/screen_register.h"
+#include "prices/update_all_accounts.h"
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
-#include "shell/stand_in.h"
 
 namespace quorbit {
 
@@ -36,8 +36,5 @@ void priceRegisterMenu(App& app) {
     }
     goTo(introductoryMenu);
 }
-
-// Stands in until the update of all accounts is in the program.
-void updateAllAccountsFromRegister(App&) { goTo(standIn("UPDATE ALL ACCOUNTS", priceRegisterMenu)); }
 
 }  // namespace quorbit

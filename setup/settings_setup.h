@@ -38,9 +38,10 @@ Settings offeredSettings(const std::optional<Settings>& current);
 // What the command line asked for.
 struct SetupRequest {
     bool help = false;
-    bool useDefaults = false;                     // --defaults: start from the defaults, not the current file
-    std::string home;                             // --home: the drive root; empty means the usual place
-    Settings values;                              // the fields given as options ...
+    bool version = false;
+    bool useDefaults = false;          // --defaults: start from the defaults, not the current file
+    std::string home;                  // --home: the drive root; empty means the usual place
+    Settings values;                   // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
     // --master-password TEXT (or "-": one line read from standard input, out
     // of sight of the process list); "" from --clear-master-password;

@@ -9,4 +9,9 @@ void MemoryPrinter::write(std::string_view bytes) {
     bytes_.append(bytes);
 }
 
+void MemoryPrinter::endJob() {
+    if (fault_) throw PrinterFault("printer not on line");
+    ++jobsEnded_;
+}
+
 }  // namespace quorbit

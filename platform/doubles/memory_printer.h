@@ -11,11 +11,14 @@ namespace quorbit {
 class MemoryPrinter final : public Printer {
 public:
     void write(std::string_view bytes) override;
+    void endJob() override;
     void setFault(bool fault) { fault_ = fault; }
     const std::string& bytes() const { return bytes_; }
+    int jobsEnded() const { return jobsEnded_; }
 
 private:
     std::string bytes_;
+    int jobsEnded_ = 0;
     bool fault_ = false;
 };
 
