@@ -32,8 +32,9 @@ public:
     // Accepts an absolute path ("\FOLIO", "C:\FOLIO\ACNT7", "\") or a
     // directory name inside the current one ("ACNT7").
     virtual void changeDirectory(std::string_view path) = 0;
+    // Makes a directory, or removes an empty one; either is on the disk when
+    // it returns.
     virtual void makeDirectory(std::string_view name) = 0;
-    // Removes an empty directory.
     virtual void removeDirectory(std::string_view name) = 0;
 
     virtual bool exists(std::string_view name) const = 0;

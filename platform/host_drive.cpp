@@ -113,11 +113,13 @@ void HostDrive::changeDirectory(std::string_view path) {
 void HostDrive::makeDirectory(std::string_view name) {
     const std::string path = hostPath(name);
     if (::mkdir(path.c_str(), 0700) != 0) fail("mkdir " + path);
+    syncDirectory();
 }
 
 void HostDrive::removeDirectory(std::string_view name) {
     const std::string path = hostPath(name);
     if (::rmdir(path.c_str()) != 0) fail("rmdir " + path);
+    syncDirectory();
 }
 
 bool HostDrive::exists(std::string_view name) const {

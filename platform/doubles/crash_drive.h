@@ -22,9 +22,8 @@ public:
 // stops the n-th change of the disk and every one after it with a
 // SimulatedCrash; crash() then leaves the host tree as a restart would find
 // it: whatever was written but not flushed is gone, the rest replayed.
-// Directories made or removed count as on the disk at once (the program's
-// crash-safe replacements work inside directories that exist), and so do
-// files put on the host behind the drive's back.
+// Directories made or removed are on the disk at once, as the drive makes
+// them, and so are files put on the host behind the drive's back.
 class CrashDrive final : public Drive {
 public:
     explicit CrashDrive(HostDrive& inner) : inner_(inner) { settle(); }
