@@ -170,6 +170,14 @@ TEST_F(HostDriveTest, ReplacePutsTheWorkFileOverTheOriginal) {
     EXPECT_EQ(readHostFile(root / "FOLIO" / "NOTES"), "rewritten");
 }
 
+// The directory sync that makes a replacement durable is a disk operation
+// like any other: its failure is reported, never passed over.
+TEST_F(HostDriveTest, ADirectoryThatCannotBeSyncedIsAFileError) {
+    drive.changeDirectory("ACNT8");
+    fs::remove(root / "FOLIO" / "ACNT8");  // gone behind the drive's back
+    EXPECT_THROW(drive.syncDirectory(), FileError);
+}
+
 TEST_F(HostDriveTest, ExistsAndFileLengthSeeFilesAndDirectories) {
     writeHostFile(root / "FOLIO" / "STORE", std::string(37, 'x'));
     EXPECT_TRUE(drive.exists("STORE"));
