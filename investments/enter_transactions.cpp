@@ -9,11 +9,11 @@
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/data/transaction_rewrite.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
-#include "investments/data/transaction_rewrite.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
@@ -57,11 +57,11 @@ struct EntrySession {
 // entries the way "N" does, so the portfolio follows what was stored.
 void armFinishingF1(App& app, const EntrySession& session) {
     app.hotKeys.arm(1, HotKeyAction::escape([mode = session.mode, reRecord = session.reRecord](App& a) {
-        a.screen().clear();
-        writeAt(a, 10, 15, "RECORDS TO PORTFOLIO IF VALUE IS CHANGED");
-        pause(a, 2);
-        leaveEntries(a, mode, reRecord, std::nullopt);
-    }));
+                        a.screen().clear();
+                        writeAt(a, 10, 15, "RECORDS TO PORTFOLIO IF VALUE IS CHANGED");
+                        pause(a, 2);
+                        leaveEntries(a, mode, reRecord, std::nullopt);
+                    }));
 }
 
 // The transaction after which the new one goes: a whole number from 0 to
@@ -113,8 +113,9 @@ EntrySession startSession(App& app) {
     } else {
         const InvestmentFile file = openInvestmentFile(app);
         loadHeader(app, session, file);
-        session.number = session.mode == InsertRecordMode ? std::min(session.insertAfter, file.transactionCount()) + 1
-                                                          : file.transactionCount() + 1;
+        session.number = session.mode == InsertRecordMode
+                             ? std::min(session.insertAfter, file.transactionCount()) + 1
+                             : file.transactionCount() + 1;
     }
     return session;
 }
@@ -225,7 +226,8 @@ void runEntries(App& app, EntrySession& session) {
 void enterTransactions(App& app) {
     EntrySession session = startSession(app);
     runEntries(app, session);
-    const std::optional<double> lastPrice = session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
+    const std::optional<double> lastPrice =
+        session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
     leaveEntries(app, session.mode, session.reRecord, lastPrice);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/number_field.h"
+#include "core/number_layout.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/portfolio_recompute.h"
 #include "investments/re_record_investment.h"
@@ -14,7 +15,6 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -33,7 +33,9 @@ struct Recording {
     }
     // A figure is taken only when the record it gives can be stored.
     bool accepts(const Valuation& valuation) const { return hasFiniteValues(recordFor(valuation)); }
-    bool isLoadFund() const { return !identity.investmentName.empty() && identity.investmentName.back() == '*'; }
+    bool isLoadFund() const {
+        return !identity.investmentName.empty() && identity.investmentName.back() == '*';
+    }
 };
 
 void drawDoubleLine(App& app, int row, int column, std::size_t length) {
@@ -97,16 +99,18 @@ float askAmount(App& app, std::string_view prompt, bool zeroAllowed,
 Valuation askEstimate(App& app, const Recording& recording) {
     drawDoubleLine(app, 8, 7, 66);
     app.screen().locate(12, 7);
-    const double mortgage = numberEntry(app, "IF THIS IS MORTGAGED REAL PROPERTY PRESS 1: IF NOT PRESS ENTER ");
+    const double mortgage =
+        numberEntry(app, "IF THIS IS MORTGAGED REAL PROPERTY PRESS 1: IF NOT PRESS ENTER ");
     Valuation valuation;
     valuation.mortgaged = mortgage == 1;
     if (mortgage != 0)
         valuation.purchasePrice = askAmount(app, "      ENTER THE TOTAL PURCHASE PRICE WITHOUT FEES ", false);
-    valuation.estimatedValue = askAmount(app, "      ENTER THE ESTIMATED MARKET VALUE ", true, [&](float estimate) {
-        Valuation tried = valuation;
-        tried.estimatedValue = estimate;
-        return recording.accepts(tried);
-    });
+    valuation.estimatedValue =
+        askAmount(app, "      ENTER THE ESTIMATED MARKET VALUE ", true, [&](float estimate) {
+            Valuation tried = valuation;
+            tried.estimatedValue = estimate;
+            return recording.accepts(tried);
+        });
     return valuation;
 }
 
@@ -162,10 +166,11 @@ void showMovedMessage(App& app) {
     const std::vector<PortfolioRecord> portfolio = readPortfolio(drive);
     const bool newInvestment = state.modeCode == 2;
     const std::optional<std::uint64_t> present =
-        newInvestment ? std::nullopt : findPortfolioRecord(portfolio, state.investmentFileName, PortfolioSearch::Recording);
+        newInvestment ? std::nullopt
+                      : findPortfolioRecord(portfolio, state.investmentFileName, PortfolioSearch::Recording);
     const std::uint64_t endOfPortfolio = portfolio.size() + 1;
-    const std::uint64_t number =
-        newInvestment ? findFreePortfolioRecord(portfolio) : chosenNumber.value_or(present.value_or(endOfPortfolio));
+    const std::uint64_t number = newInvestment ? findFreePortfolioRecord(portfolio)
+                                               : chosenNumber.value_or(present.value_or(endOfPortfolio));
 
     writeAt(app, 6, 27, "RECORDING TO THE PORTFOLIO");
     writeInvestmentName(app, 8);
@@ -200,7 +205,9 @@ void writeInvestmentName(App& app, int row) {
     writeAt(app, row, 40 - static_cast<int>(half), name);
 }
 
-void recordToPortfolio(App& app, std::optional<double> lastPrice) { recordInvestment(app, lastPrice, std::nullopt); }
+void recordToPortfolio(App& app, std::optional<double> lastPrice) {
+    recordInvestment(app, lastPrice, std::nullopt);
+}
 
 void recordToPortfolioNumber(App& app, std::uint64_t chosenNumber) {
     recordInvestment(app, std::nullopt, chosenNumber);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "networth/financial_statement_screen.h"
-#include "networth/printed_financial_statement.h"
 #include "networth/net_worth_file_actions.h"
+#include "networth/printed_financial_statement.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"

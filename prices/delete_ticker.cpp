@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/text.h"
 
 namespace quorbit {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/number_layout.h"
+#include "core/text.h"
+#include "prices/data/ticker_register.h"
 #include "prices/price_register_menu.h"
 #include "prices/update_all_accounts.h"
-#include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
-#include "core/number_layout.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -34,9 +34,9 @@ void showRecord(App& app, const TickerRecord& record) {
     Screen& screen = app.screen();
     screen.clear();
     for (int i = 0; i < 5; ++i) screen.newLine();
-    for (const std::string& line : {"TICKER SYMBOL IS       --  " + record.ticker,
-                                    "THE INVESTMENT NAME IS --  " + record.name,
-                                    "THE EXISTING PRICE IS --- " + formatWithMask(record.price, TickerPriceMask)}) {
+    for (const std::string& line :
+         {"TICKER SYMBOL IS       --  " + record.ticker, "THE INVESTMENT NAME IS --  " + record.name,
+          "THE EXISTING PRICE IS --- " + formatWithMask(record.price, TickerPriceMask)}) {
         screen.moveToColumn(DetailColumn);
         screen.printLine(line);
     }

@@ -1,11 +1,11 @@
 #include "prices/register_ticker.h"
 
+#include "core/text.h"
+#include "prices/data/ticker_register.h"
 #include "prices/delete_ticker.h"
 #include "prices/delete_ticker_register.h"
 #include "prices/enter_ticker_by_hand.h"
-#include "prices/data/ticker_register.h"
 #include "shell/app.h"
-#include "core/text.h"
 
 namespace quorbit {
 

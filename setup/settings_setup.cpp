@@ -144,7 +144,9 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
         }
         if (option == "--help" || option == "--defaults" || option == "--version") {
             if (value) return {request, "option " + option + " takes no value"};
-            (option == "--help" ? request.help : option == "--version" ? request.version : request.useDefaults) = true;
+            (option == "--help"      ? request.help
+             : option == "--version" ? request.version
+                                     : request.useDefaults) = true;
             continue;
         }
         if (option == "--clear-master-password") {

@@ -39,9 +39,9 @@ Settings offeredSettings(const std::optional<Settings>& current);
 struct SetupRequest {
     bool help = false;
     bool version = false;
-    bool useDefaults = false;          // --defaults: start from the defaults, not the current file
-    std::string home;                  // --home: the drive root; empty means the usual place
-    Settings values;                   // the fields given as options ...
+    bool useDefaults = false;                     // --defaults: start from the defaults, not the current file
+    std::string home;                             // --home: the drive root; empty means the usual place
+    Settings values;                              // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
     // --master-password TEXT (or "-": one line read from standard input, out
     // of sight of the process list); "" from --clear-master-password;

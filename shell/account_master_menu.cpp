@@ -8,9 +8,9 @@
 #include "shell/editing_menu.h"
 #include "shell/hint_lines.h"
 #include "shell/introductory_menu.h"
+#include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
 #include "shell/return_dispatcher.h"
-#include "shell/load_account_name.h"
 
 namespace quorbit {
 namespace {
@@ -92,9 +92,7 @@ void accountMasterMenu(App& app) {
             screen.clear();
             app.state.modeCode = 17;
             startActivity(app, Activity::NetWorthMenu);
-        default:
-            screen.setColours(14, 9);
-            goTo(introductoryMenu);
+        default: screen.setColours(14, 9); goTo(introductoryMenu);
     }
     goTo(backToAccountMasterMenu);
 }

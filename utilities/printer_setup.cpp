@@ -68,7 +68,8 @@ void printerSetUp(App& app) {
         printControl(app, controlCodes(settings));
         screen.clear();
         app.drive().changeDirectory(DataDirectory);
-        if (!app.state.accountDirectoryName.empty()) app.drive().changeDirectory(app.state.accountDirectoryName);
+        if (!app.state.accountDirectoryName.empty())
+            app.drive().changeDirectory(app.state.accountDirectoryName);
     } catch (const PrinterFault&) {
         failSetUp(app, 29, "PRINTER NOT ON LINE");
     } catch (const FileError&) {

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <memory>
 
+#include "core/text.h"
 #include "investments/data/investment_type.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/text.h"
 #include "utilities/investment_list.h"
 
 namespace quorbit {

@@ -19,7 +19,8 @@ using testing::typeHeader;
 std::string le64(double value) {
     std::string bytes(8, '\0');
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
     return bytes;
 }
 
@@ -177,7 +178,8 @@ TEST(CreateInvestment, MalformedRiskCodesAreRefusedWithInputError) {
         s.keys.line("MJ CO.").line("JOINT").line(code);
         s.run();
         EXPECT_TRUE(s.showedDuringPause(14, 1, "INPUT ERROR")) << code;
-        EXPECT_TRUE(s.shows(12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) ")) << code;
+        EXPECT_TRUE(s.shows(12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) "))
+            << code;
         s.keys.line("41g");
         s.run();
         EXPECT_TRUE(s.shows(10, 26, "ENTER THE SUBPORTFOLIO NAME ")) << code;

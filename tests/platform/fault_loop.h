@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/errors.h"
 #include "platform/doubles/faulty_drive.h"
+#include "platform/errors.h"
 
 namespace quorbit::testing {
 

@@ -36,7 +36,8 @@ protected:
     // The names of the entries of a host directory below the root.
     std::set<std::string> entries(const fs::path& relative = "FOLIO") const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(root / relative)) names.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(root / relative))
+            names.insert(e.path().filename().string());
         return names;
     }
 
@@ -77,8 +78,9 @@ TEST_F(HostDriveTest, ChangeDirectoryTakesAbsoluteRelativeAndDriveLetterPaths) {
 
 TEST_F(HostDriveTest, ChangeDirectoryToAnythingButADirectoryFailsAndStaysPut) {
     const char* const paths[] = {
-        "MISSING", "\\MISSING", "\\FOLIO\\MISSING", "NOTES", "D:\\FOLIO", "..", "\\FOLIO\\..\\OTHER",
-        "ACNT7\\\\", "\\\\", "/FOLIO", "\\FOLIO/ACNT7", "ACNT7\\.",
+        "MISSING",   "\\MISSING", "\\FOLIO\\MISSING",   "NOTES",
+        "D:\\FOLIO", "..",        "\\FOLIO\\..\\OTHER", "ACNT7\\\\",
+        "\\\\",      "/FOLIO",    "\\FOLIO/ACNT7",      "ACNT7\\.",
     };
     for (const char* path : paths) {
         EXPECT_THROW(drive.changeDirectory(path), FileError) << path;

@@ -1,23 +1,23 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "platform/doubles/virtual_clock.h"
 #include "platform/doubles/crash_drive.h"
 #include "platform/doubles/faulty_drive.h"
-#include "platform/host_drive.h"
 #include "platform/doubles/memory_printer.h"
 #include "platform/doubles/recorded_process.h"
-#include "platform/screen.h"
 #include "platform/doubles/scripted_keyboard.h"
+#include "platform/doubles/virtual_clock.h"
+#include "platform/host_drive.h"
+#include "platform/screen.h"
 #include "shell/app.h"
 #include "tests/platform/temp_dir.h"
 
@@ -79,7 +79,9 @@ public:
     void writeFile(const std::string& relativePath, std::string_view bytes);
     std::string readFile(const std::string& relativePath) const;
     bool fileExists(const std::string& relativePath) const;
-    std::filesystem::path hostPath(const std::string& relativePath) const { return root_.path() / relativePath; }
+    std::filesystem::path hostPath(const std::string& relativePath) const {
+        return root_.path() / relativePath;
+    }
 
     // The settings file with the given colour flag and date style.
     void writeSettings(char colourFlag, char dateStyle = '1');
