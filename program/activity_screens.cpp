@@ -10,6 +10,7 @@
 #include "investments/subportfolio_menu.h"
 #include "prices/price_register_menu.h"
 #include "shell/activities.h"
+#include "utilities/calculator.h"
 #include "utilities/investment_list.h"
 
 namespace quorbit {
@@ -25,6 +26,7 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::AddInvestmentRecords, enterTransactions);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
+    table.provide(Activity::Calculator, calculatorScreen);
 }
 
 }  // namespace quorbit

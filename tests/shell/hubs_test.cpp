@@ -133,7 +133,7 @@ TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
         {2, "SUB PORTFOLIO MENU", "M"},
         {3, "NOTE PAD -- NOT YET AVAILABLE", " "},
         {4, "MENU FOR VIEWING LIST OF INVESTMENTS", "M"},
-        {7, "CALCULATOR -- NOT YET AVAILABLE", " "},
+        {7, "CALCULATOR", "X"},
     };
     for (const Case& c : cases) {
         Scenario s;
@@ -230,8 +230,8 @@ TEST(IntroductoryMenuKeys, F7ReachesTheCalculatorAndLeavingItShowsTheMenu) {
     Scenario s;
     s.keys.press(Key::ordinary(' ')).fkey(7);
     s.run();
-    EXPECT_NE(s.screen.dump().find("CALCULATOR -- NOT YET AVAILABLE"), std::string::npos);
-    s.keys.press(Key::ordinary(' '));
+    EXPECT_TRUE(s.shows(6, 36, "CALCULATOR"));
+    s.keys.type("X");
     s.run();
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
 }
