@@ -16,6 +16,7 @@
 #include "shell/activities.h"
 #include "utilities/calculator.h"
 #include "utilities/investment_list.h"
+#include "utilities/note_pad.h"
 
 namespace quorbit {
 
@@ -36,6 +37,7 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
     table.provide(Activity::Calculator, calculatorScreen);
+    table.provide(Activity::NotePad, notePadScreen);
 }
 
 }  // namespace quorbit

@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, ActivityCount> Titles{
     "NOTE PAD",
     "CALCULATOR",
     "REVIEW INVESTMENT RECORDS",
+    "PORTFOLIO SCREEN REPORT",
 };
 
 // Stand-ins end where the real activity would: inside an account through

@@ -41,6 +41,7 @@ enum class Activity : std::size_t {
     Calculator,              // F7
     // Pop-ups: they run over the screen that called them and return to it.
     ReviewInvestmentRecords,  // F5 before a record number is asked
+    PortfolioScreenReport,    // from the note pad
     Count
 };
 

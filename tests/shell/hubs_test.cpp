@@ -131,7 +131,7 @@ TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
     };
     const Case cases[] = {
         {2, "SUB PORTFOLIO MENU", "M"},
-        {3, "NOTE PAD -- NOT YET AVAILABLE", " "},
+        {3, "NOTE PAD MENU", "M"},
         {4, "MENU FOR VIEWING LIST OF INVESTMENTS", "M"},
         {7, "CALCULATOR", "X"},
     };
