@@ -27,14 +27,17 @@ void reviewRecords(App& app) {
     screen.resetTextWindow();
 }
 
-[[noreturn]] void reRecord(App& app) {
+// The mode code tells the recording which portfolio record is the
+// investment's; whatever ran in between (the review) may have used it.
+[[noreturn]] void reRecord(App& app, float mode) {
+    app.state.modeCode = mode;
     app.screen().clear();
     recordToPortfolio(app);
 }
 
 }  // namespace
 
-RecordEditing::RecordEditing(App& app) : app_(app) {
+RecordEditing::RecordEditing(App& app) : app_(app), mode_(app.state.modeCode) {
     selectInvestmentFile(app);
     fileName_ = app.state.investmentFileName;
     type_ = investmentTypeOfFile(fileName_);
@@ -75,9 +78,9 @@ Transaction RecordEditing::readTransaction(std::uint64_t number) const {
 void RecordEditing::stored() {
     if (stored_) return;
     stored_ = true;
-    app_.hotKeys.arm(1, HotKeyAction::escape([](App& a) {
+    app_.hotKeys.arm(1, HotKeyAction::escape([mode = mode_](App& a) {
                          announceRecordingToPortfolio(a);
-                         reRecord(a);
+                         reRecord(a, mode);
                      }));
 }
 
@@ -96,7 +99,7 @@ bool RecordEditing::asksForMore(int row, int column, std::string_view question, 
 }
 
 void RecordEditing::leave() {
-    if (stored_) reRecord(app_);
+    if (stored_) reRecord(app_, mode_);
     app_.screen().clear();
     backToAccountMasterMenu(app_);
 }

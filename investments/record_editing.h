@@ -48,6 +48,7 @@ public:
 
 private:
     App& app_;
+    float mode_;
     std::string fileName_;
     const InvestmentType* type_ = nullptr;
     InvestmentHeader header_;

@@ -79,6 +79,22 @@ TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
     }
 }
 
+TEST(AccountMasterMenu, TheEditingChoicesReachTheirDialogues) {
+    const std::pair<const char*, const char*> paths[] = {
+        {"32", "WHAT INVESTMENT FILE DO YOU WANT"}, {"33", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"34", "WHAT INVESTMENT FILE DO YOU WANT"}, {"35", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"36", "DELETE WHAT RECORD NUMBER FROM THE PORTFOLIO?"},
+    };
+    for (const auto& [path, shown] : paths) {
+        Scenario s;
+        enterAccount(s);
+        s.keys.type(path);
+        s.run();
+        EXPECT_NE(s.screen.dump().find(shown), std::string::npos) << path;
+        EXPECT_EQ(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
+    }
+}
+
 TEST(AccountMasterMenu, MReturnsToTheIntroductoryMenuInTheDataDirectory) {
     Scenario s;
     enterAccount(s);
