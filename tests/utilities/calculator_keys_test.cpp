@@ -64,6 +64,8 @@ TEST(CalculatorKeys, WorksLeftToRightWithItsMemoryAndRefusals) {
         {"a negative number to a fractional power", "0-2^.5=", Event::DivisionByZero, "", 0},
         {"zero to a negative power", "0-1=AC0^R=", Event::DivisionByZero, "", -1},
         {"an overflow", "9999999^9999999=", Event::DivisionByZero, "", 0},
+        {"E inside a number erases the memory only", "5=A1E30=", Event::None, "135.0000", 0},
+        {"a clear after ^ asks for an entry again", "2^C", Event::Cleared, "", 0, "MAKE AN ENTRY   "},
     };
     for (const Case& c : cases) {
         CalculatorKeys calculator;
