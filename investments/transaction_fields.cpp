@@ -61,7 +61,7 @@ struct FieldWording {
     std::string_view incomeHint;
     // The change shows what the income comes to per unit, and the
     // earnings left after a return of capital.
-    bool showsIncomeShares;
+    bool echoesWorkedOutFigures;
 };
 constexpr FieldWording EntryWording{
     EntryLineRow,
@@ -204,7 +204,7 @@ private:
             writeAt(app_, IncomeHintRow, 8, std::string(70, ' '));
             clearPromptArea(app_);
             echo({layout_.incomeEchoColumn, layout_.income.mask}, record_.income);
-            if (wording_.showsIncomeShares && terms_.type->countsUnits() && record_.quantity != 0)
+            if (wording_.echoesWorkedOutFigures && terms_.type->countsUnits() && record_.quantity != 0)
                 echoWorkedOut(IncomePerUnitEcho, record_.income / record_.quantity);
             if (record_.income >= SmallestIncome) break;
             enterExpense();
@@ -228,7 +228,7 @@ private:
                                      [income](double portion) { return portion > income; });
         clearPromptArea(app_);
         echo(layout_.returnOfCapitalEcho, -record_.quantity);
-        if (wording_.showsIncomeShares) echoWorkedOut(EarningsLeftEcho, income - record_.quantity);
+        if (wording_.echoesWorkedOutFigures) echoWorkedOut(EarningsLeftEcho, income - record_.quantity);
         app_.screen().newLine();
     }
 
