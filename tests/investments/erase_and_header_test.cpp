@@ -193,6 +193,24 @@ TEST(ChangeHeaderRecord, AnEditedNameReachesThePortfolioRecord) {
     EXPECT_EQ(portfolioOf(s)[0].investmentName, "OTHER CO.");
 }
 
+// "1" runs items 1 to 6; the reinvestment answer is never asked again.
+TEST(ChangeHeaderRecord, TheEntireHeaderIsAskedButTheReinvestmentAnswer) {
+    EntryScenario s;
+    putAccount(s, {OtherRecord, S1Record});
+    s.startEditing(6, changeHeaderRecord);
+    s.keys.line("S1").type("1").line("MJ CORP.").line("SMITH").line("4/G").line("MJC");
+    s.keys.line("FIRST").line("SECOND").enter();
+    s.run();
+    ASSERT_TRUE(s.shows(10, 25, "INPUT THE CURRENT MARKET PRICE "));
+    s.keys.line("12");
+    s.run();
+    EXPECT_TRUE(s.onAccountMasterMenu());
+    const char* expected[] = {"MJ CORP.", "SMITH", "4/G", "MJC", "FIRST", "SECOND", "N"};
+    for (int record = 1; record <= 7; ++record)
+        EXPECT_EQ(s.headerRecord("S1", record), padded(expected[record - 1], 40)) << record;
+    EXPECT_EQ(portfolioOf(s)[1].investmentName, "MJ CORP.");
+}
+
 TEST(ChangeHeaderRecord, AnInvestmentThatHoldsNothingInThePortfolioKeepsTheEditOnly) {
     PortfolioRecord soldOut = S1Record;
     soldOut.holdings = 0;
