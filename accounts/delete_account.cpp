@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "accounts/data/account_store.h"
 #include "accounts/check_account_password.h"
 #include "accounts/choose_account.h"
+#include "accounts/data/account_store.h"
 #include "accounts/yes_or_no.h"
+#include "core/number_layout.h"
 #include "platform/record_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -21,8 +21,10 @@ constexpr std::string_view DeletedMark = "!";
 char askToBeSure(App& app, const ChosenAccount& account) {
     const std::string name = withoutTrailingBlanks(account.oldName);
     writeAt(app, 8, 21, "ARE YOU SURE YOU WANT TO ERASE ACCOUNT");
-    const long halfName = std::lrint(static_cast<double>(name.size()) / 2);
-    writeAt(app, 10, 37 - static_cast<int>(halfName), plainNumber(account.number) + " " + name);
+    // The column is rounded as a whole, halves to the even column, as the
+    // screen positions of a line always are.
+    const long column = std::lrint(37 - static_cast<double>(name.size()) / 2);
+    writeAt(app, 10, static_cast<int>(column), plainNumber(account.number) + " " + name);
     writeAt(app, 13, 37, "Y OR N");
     return waitForYesOrNo(app);
 }
