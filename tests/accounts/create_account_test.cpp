@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/transfer.h"
 #include "tests/accounts/accounts_fixture.h"
 #include "tests/platform/temp_dir.h"
 
@@ -42,7 +43,7 @@ TEST(CreateAccount, SmithFamilyWithAPassword) {
 
     a.s.keys.type("abc").enter();
     a.run();
-    // The box to record the password in; the password file is written after it.
+    // The box to record the password in; the password file is written before it.
     EXPECT_TRUE(a.s.shows(9, 24, "\xC9" + std::string(31, '\xCD') + "\xBB"));
     EXPECT_TRUE(a.s.shows(10, 24, "\xBA YOUR HAVE SET A PASSWORD FOR  \xBA"));
     EXPECT_TRUE(a.s.shows(11, 24, "\xBA" + std::string(31, ' ') + "\xBA"));
@@ -58,6 +59,20 @@ TEST(CreateAccount, SmithFamilyWithAPassword) {
     EXPECT_EQ(a.passwords(), "ABC     ");
     EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/PASSWORD")) & 077u, 0u);
     EXPECT_TRUE(a.atIntroductoryMenu());
+}
+
+// F1 noted at the confirmation box leaves as soon as Enter ends the entry:
+// the password the box announced must be in the file by then.
+TEST(CreateAccount, ThePasswordTheBoxAnnouncesIsWrittenBeforeF1CanLeave) {
+    Accounts a;
+    a.start([](App&) { goTo(introductoryMenu); });
+    a.s.keys.type("C").line("SMITH FAMILY").type("Y").line("abc");
+    a.run();
+    ASSERT_TRUE(a.s.shows(10, 24, "\xBA YOUR HAVE SET A PASSWORD FOR  \xBA"));
+    a.s.keys.press(functionKey(1)).enter();
+    a.run();
+    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_EQ(a.passwords(), "ABC     ");
 }
 
 TEST(CreateAccount, PasswordQuestionTakesEitherCaseAndRingsAtAnythingElse) {
