@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "investments/header_entry_screen.h"
-#include "investments/header_strip.h"
+#include "core/text.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/risk_code.h"
+#include "investments/header_entry_screen.h"
+#include "investments/header_strip.h"
 #include "investments/risk_code_item.h"
 #include "investments/start_subportfolio.h"
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -21,7 +21,9 @@ constexpr int QuestionRow = 12;
 
 int widthOf(HeaderRecord item) { return static_cast<int>(limitOf(item).longest); }
 
-const InvestmentType* typeOfCurrentFile(const App& app) { return investmentTypeOfFile(app.state.investmentFileName); }
+const InvestmentType* typeOfCurrentFile(const App& app) {
+    return investmentTypeOfFile(app.state.investmentFileName);
+}
 
 // Asks a text item until it fits its limits: the question drawn by `ask`,
 // then the entry field; a refusal rings the bell and clears the work area.
@@ -48,7 +50,8 @@ void enterName(App& app, InvestmentFile& file, HeaderDialogue dialogue) {
             writeAt(app, 16, 15, " make the last character of the name an '*'  ");
             app.screen().setColours(14, 9);
         }
-        if (dialogue == HeaderDialogue::HeaderEdit) writeAt(app, 18, 19, " May require editing the Ticker also ");
+        if (dialogue == HeaderDialogue::HeaderEdit)
+            writeAt(app, 18, 19, " May require editing the Ticker also ");
     });
     file.writeHeaderRecord(HeaderRecord::Name, name);
     app.state.investmentName = name;
@@ -104,7 +107,9 @@ std::string askTicker(App& app, bool required) {
         screen.printLine(" Stocks & Mutual Funds must have tickers assigned.       ");
         screen.printLine(" See the manual for assigning tickers to unlisted stocks.");
         screen.setColours(14, 9);
-        const std::string ticker = upperCase(withoutTrailingBlanks(readEntryField(app, QuestionRow, 27, 5)));
+        // Blanks before it too: a ticker that starts with one is an empty
+        // record of the register, which could never be priced.
+        const std::string ticker = upperCase(withoutBlanksAround(readEntryField(app, QuestionRow, 27, 5)));
         if (ticker.empty() && required) {
             bell(app);
             continue;
@@ -116,8 +121,9 @@ std::string askTicker(App& app, bool required) {
 
 void enterTicker(App& app, InvestmentFile& file) {
     const TickerQuestion question = tickerQuestionFor(app);
-    const std::string ticker =
-        question == TickerQuestion::None ? std::string() : askTicker(app, question == TickerQuestion::Required);
+    const std::string ticker = question == TickerQuestion::None
+                                   ? std::string()
+                                   : askTicker(app, question == TickerQuestion::Required);
     app.state.ticker = ticker;
     registerInvestmentTicker(app);  // a blank ticker adds nothing
     drawTicker(app, ticker);

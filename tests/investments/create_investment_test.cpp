@@ -19,7 +19,8 @@ using testing::typeHeader;
 std::string le64(double value) {
     std::string bytes(8, '\0');
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
     return bytes;
 }
 
@@ -134,6 +135,17 @@ TEST(CreateInvestment, TickersAreAskedOfStocksAndBondFundsOnly) {
         EXPECT_EQ(s.headerRecord("S1", 4), padded("ABC", 40));
     }
     {
+        EntryScenario s;  // blanks before it are no part of it: the register could never price it
+        createUpToHeader(s, '1');
+        HeaderAnswers answers;
+        answers.ticker = " nn";
+        typeHeader(s.keys, answers);
+        s.run();
+        EXPECT_EQ(s.headerRecord("S1", 4), padded("NN", 40));
+        EXPECT_TRUE(s.shows(2, 46, "TICKER - NN "));
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), padded("NN", 5) + padded("MJ CO.", 30) + std::string(4, '\0'));
+    }
+    {
         EntryScenario s;  // a fixed currency investment is asked nothing
         createUpToHeader(s, '3');
         HeaderAnswers answers;
@@ -172,7 +184,8 @@ TEST(CreateInvestment, MalformedRiskCodesAreRefusedWithInputError) {
         s.keys.line("MJ CO.").line("JOINT").line(code);
         s.run();
         EXPECT_TRUE(s.showedDuringPause(14, 1, "INPUT ERROR")) << code;
-        EXPECT_TRUE(s.shows(12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) ")) << code;
+        EXPECT_TRUE(s.shows(12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) "))
+            << code;
         s.keys.line("41g");
         s.run();
         EXPECT_TRUE(s.shows(10, 26, "ENTER THE SUBPORTFOLIO NAME ")) << code;
