@@ -27,11 +27,15 @@ const InvestmentType* typeOfCurrentFile(const App& app) {
 
 // Asks a text item until it fits its limits: the question drawn by `ask`,
 // then the entry field; a refusal rings the bell and clears the work area.
+// The name field ends in the last column but one of its row: it takes the
+// extra character there, so that a name one too long is refused rather
+// than cut short.
 template <typename Ask>
 std::string askText(App& app, HeaderRecord item, int row, int column, bool stripBlanks, Ask ask) {
+    const int longest = item == HeaderRecord::Name ? widthOf(item) + 1 : 0;
     for (;;) {
         ask();
-        std::string typed = readEntryField(app, row, column, widthOf(item));
+        std::string typed = readEntryField(app, row, column, widthOf(item), longest);
         if (stripBlanks) typed = withoutTrailingBlanks(typed);
         if (fitsLimit(item, typed)) return typed;
         bell(app);

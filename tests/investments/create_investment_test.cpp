@@ -108,14 +108,24 @@ TEST(CreateInvestment, TextItemsTakeAnswersUpToTheirLimitsOnly) {
     }
 }
 
-// The name field holds 30 characters: a 31st cannot be typed into it.
+// The name field holds 30 characters; a 31st can still be typed (into the
+// last column of the row) so that the long name is refused and asked again
+// instead of being cut short without a word.
 TEST(CreateInvestment, TheNameIsOneTo30CharactersAndAnEmptyOneIsAskedAgain) {
     EntryScenario s;
     createUpToHeader(s);
-    HeaderAnswers answers;
     const std::string thirty = "MJ CO., " + std::string(22, 'X');
-    answers.name = "   \r" + thirty + "Y";
     const unsigned bells = s.screen.bellCount();
+    s.keys.line("   ").line(thirty + "Y");
+    s.run();
+    EXPECT_EQ(s.screen.bellCount(), bells + 2);
+    EXPECT_TRUE(s.shows(12, 1, "ENTER THE NAME OF THE INVESTMENT - e.g.MJ CO. - "));
+    EXPECT_EQ(s.at(12, 50), (Cell{' ', 15, 3})) << "asked again in an empty field";
+    EXPECT_EQ(s.at(12, 80).ch, ' ');
+    EXPECT_TRUE(s.account("S1").empty()) << "nothing written";
+
+    HeaderAnswers answers;
+    answers.name = thirty;
     typeHeader(s.keys, answers);
     s.run();
     EXPECT_EQ(s.screen.bellCount(), bells + 2);
