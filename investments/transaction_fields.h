@@ -13,7 +13,9 @@ inline constexpr int EntryLineRow = 6;
 // one at the prompt line, echoing each answer on the entry line, and
 // returns the record as it is stored: a sale or a return of capital
 // negated, an income less the capital it pays back. Figures are asked as
-// positive amounts; a negative answer rings the bell and is asked again.
+// positive amounts; a negative answer, or one that would take a product or
+// a total of the investment beyond single precision (so that it could never
+// be recorded), rings the bell and is asked again.
 Transaction enterTransactionFields(App& app, const TransactionTerms& terms);
 
 }  // namespace quorbit
