@@ -8,7 +8,6 @@
 #include "accounts/data/account_store.h"
 #include "accounts/yes_or_no.h"
 #include "core/number_layout.h"
-#include "platform/record_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
@@ -29,20 +28,6 @@ char askToBeSure(App& app, const ChosenAccount& account) {
     return waitForYesOrNo(app);
 }
 
-// Empties the account directory and removes it. The placeholder keeps the
-// directory from being empty when its files are deleted, as every account
-// directory has held at least one file at that step.
-void removeAccountDirectory(App& app, long number) {
-    Drive& drive = app.drive();
-    const std::string directory = accountDirectoryName(number);
-    drive.changeDirectory(DataDirectory);
-    drive.changeDirectory(directory);
-    RecordFile(drive, "S99", 5).write(1, "DUMMY");
-    drive.deleteMatching("*.*");
-    drive.changeDirectory(DataDirectory);
-    drive.removeDirectory(directory);
-}
-
 }  // namespace
 
 void deleteAccount(App& app) {
@@ -58,7 +43,9 @@ void deleteAccount(App& app) {
     store.writeAccountRecord(account.number, DeletedMark);
     store.writePassword(account.number, NoPassword);
     writeAt(app, 5, 25, "TAKES TIME - PLEASE WAIT");
-    removeAccountDirectory(app, account.number);
+    // A stop from here on leaves a deleted account whose directory is still
+    // there; the next account created under its number clears it first.
+    store.removeAccountDirectory(account.number);
     goTo(introductoryMenu);
 }
 
