@@ -517,6 +517,41 @@ TEST(EnterTransactions, F1AfterAStoredRecordRecordsToThePortfolio) {
 
 std::vector<Transaction> twoTransactions() { return {Purchase, transaction("02/01/93", 50, 12, 10, 0)}; }
 
+// F3, F4 and F7 leave the entries too: what was stored is recorded to the
+// portfolio first, as F1 does, and then the key goes where it leads.
+TEST(EnterTransactions, AnEscapeKeyAfterAStoredRecordRecordsToThePortfolioFirst) {
+    for (const int key : {3, 4, 7}) {
+        EntryScenario s;
+        s.startCreation();
+        s.keys.type("1");
+        typeHeader(s.keys, HeaderAnswers{});
+        s.keys.enter().type("1").line("01/15/93").line("100").line("10").line("15").enter().type("Y");
+        s.keys.fkey(key);
+        s.run();
+        ASSERT_TRUE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "F" << key;
+        s.keys.line("11");
+        s.run();
+        // F4 leads to the investment list, F3 and F7 to screens still to come.
+        EXPECT_TRUE(key == 4 ? s.screenHas("INVESTMENT") && !s.onAccountMasterMenu()
+                             : s.screenHas("NOT YET AVAILABLE"))
+            << "F" << key << " goes where it leads\n"
+            << s.screen.dump();
+        EXPECT_FALSE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "F" << key;
+        const PortfolioRecord recorded = decodePortfolioRecord(s.account("PTF"));
+        EXPECT_EQ(recorded.fileName, "S1") << "F" << key;
+        EXPECT_EQ(recorded.holdings, 100) << "F" << key;
+        EXPECT_EQ(recorded.currentPrice, 11) << "F" << key;
+    }
+    // Entries that changed nothing to record leave at once.
+    EntryScenario s;
+    s.putInvestment("S1", stockHeader(), {Purchase});
+    addToS1(s);
+    s.keys.type("3").line("02/01/93").line("50").enter().type("Y").fkey(3);
+    s.run();
+    EXPECT_TRUE(s.screenHas("NOT YET AVAILABLE"));
+    EXPECT_FALSE(s.inAccount("PTF"));
+}
+
 TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
     EntryScenario s;
     s.putInvestment("S1", stockHeader(), twoTransactions());
