@@ -10,6 +10,7 @@
 #include "investments/header_strip.h"
 #include "investments/risk_code_item.h"
 #include "investments/start_subportfolio.h"
+#include "prices/data/ticker_register.h"
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -123,13 +124,25 @@ std::string askTicker(App& app, bool required) {
     }
 }
 
-void enterTicker(App& app, InvestmentFile& file) {
+// A ticker the creation itself added and then replaced would stay in the
+// register, shared by all accounts, with no investment behind it.
+void forgetReplacedTicker(App& app, bool added) {
+    std::string& mine = app.state.tickerAddedByCreation;
+    if (!mine.empty() && mine != app.state.ticker) {
+        TickerRegister(app.drive()).remove(mine);
+        mine.clear();
+    }
+    if (added) mine = app.state.ticker;
+}
+
+void enterTicker(App& app, InvestmentFile& file, HeaderDialogue dialogue) {
     const TickerQuestion question = tickerQuestionFor(app);
     const std::string ticker = question == TickerQuestion::None
                                    ? std::string()
                                    : askTicker(app, question == TickerQuestion::Required);
     app.state.ticker = ticker;
-    registerInvestmentTicker(app);  // a blank ticker adds nothing
+    const bool added = registerInvestmentTicker(app);  // a blank ticker adds nothing
+    if (dialogue == HeaderDialogue::Creation) forgetReplacedTicker(app, added);
     drawTicker(app, ticker);
     file.writeHeaderRecord(HeaderRecord::Ticker, ticker);
 }
@@ -167,7 +180,7 @@ void enterHeaderItem(App& app, InvestmentFile& file, HeaderRecord item, HeaderDi
         case HeaderRecord::Name: enterName(app, file, dialogue); break;
         case HeaderRecord::HeldBy: enterHeldBy(app, file); break;
         case HeaderRecord::RiskCode: enterRiskCodeItem(app, file); break;
-        case HeaderRecord::Ticker: enterTicker(app, file); break;
+        case HeaderRecord::Ticker: enterTicker(app, file, dialogue); break;
         case HeaderRecord::FirstComment: enterComment(app, file, true); break;
         case HeaderRecord::SecondComment: enterComment(app, file, false); break;
         case HeaderRecord::Reinvestment:

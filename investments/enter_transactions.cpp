@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "investments/abandon_creation.h"
 #include "investments/classification.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
-#include "investments/data/name_register.h"
 #include "investments/data/transaction_rewrite.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
@@ -235,7 +235,7 @@ void runEntries(App& app, EntrySession& session) {
         const char classification = chooseClassification(app, session.atFirstTransaction());
         if (classification == 'M') {
             if (session.mode == NewInvestmentMode && session.atFirstTransaction())
-                freeInvestmentFileName(app.drive(), session.fileName);
+                eraseNewInvestment(app, session.fileName);
             app.screen().clear();
             backToAccountMasterMenu(app);
         }
@@ -246,6 +246,7 @@ void runEntries(App& app, EntrySession& session) {
         if (!confirmRecord(app, session, record)) continue;
 
         storeRecord(app, session, record);
+        app.state.tickerAddedByCreation.clear();  // the investment is made: its ticker is its own
         if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;
         armFinishingF1(app, session);
         armRecordingEscapes(app, session, escapes);

@@ -279,6 +279,53 @@ TEST(CreateInvestment, ACorrectionAsksTheChosenItemAloneAndThenTheQuestionAgain)
     EXPECT_TRUE(s.shows(12, 16, "TO CORRECT AN ITEM PRESS 1:  IF OK PRESS ENTER"));
 }
 
+// A ticker this creation put into the register goes again when the
+// creation replaces it or is given up; one that was there before stays, as
+// the register is shared by every account.
+TEST(CreateInvestment, ATickerTheCreationAddedLeavesTheRegisterWithIt) {
+    const std::string ibm = padded("IBM", 5) + padded("INTL MACHINES", 30) + std::string(4, '\0');
+    const auto tickerRecord = [](const std::string& ticker) {
+        return padded(ticker, 5) + padded("MJ CO.", 30) + std::string(4, '\0');
+    };
+    {
+        EntryScenario s;  // replaced in the correction loop, twice
+        s.writeFile("FOLIO/TIK", ibm);
+        createUpToHeader(s);
+        typeHeader(s.keys, HeaderAnswers{});
+        s.keys.type("1").type("5").line("mjx");
+        s.keys.type("1").type("5").line("ibm");
+        s.run();
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm);
+        s.keys.type("1").type("5").line("mjy");
+        s.run();
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm + tickerRecord("MJY"));
+        EXPECT_EQ(s.headerRecord("S1", 4), padded("MJY", 40));
+    }
+    for (const std::string& leaving : {std::string("\x01"), std::string("\rM")}) {
+        EntryScenario s;  // given up by F1 in the header, or by M at the first transaction
+        s.writeFile("FOLIO/TIK", ibm);
+        createUpToHeader(s);
+        typeHeader(s.keys, HeaderAnswers{});
+        if (leaving == "\x01")
+            s.keys.fkey(1);
+        else
+            s.keys.enter().type("M");
+        s.run();
+        EXPECT_TRUE(s.onAccountMasterMenu());
+        EXPECT_FALSE(s.inAccount("S1"));
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm) << (leaving == "\x01" ? "F1" : "M");
+    }
+    EntryScenario s;  // a ticker that was there before stays
+    s.writeFile("FOLIO/TIK", ibm);
+    createUpToHeader(s);
+    HeaderAnswers answers;
+    answers.ticker = "ibm";
+    typeHeader(s.keys, answers);
+    s.keys.fkey(1);
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm);
+}
+
 TEST(CreateInvestment, MOnTheTypeMenuCreatesNothing) {
     EntryScenario s;
     s.startCreation();
