@@ -79,6 +79,7 @@ void enterHeader(App& app) {
 void createInvestmentFile(App& app) {
     app.screen().clear();
     app.state.investmentFileName.clear();
+    app.state.tickerAddedByCreation.clear();
     armAbandonCreation(app);
 
     const InvestmentType* type = chooseType(app);

@@ -146,18 +146,19 @@ void showMovedMessage(App& app) {
 
 // The reminder stays for a moment: the account master menu clears the
 // screen as it is drawn.
-[[noreturn]] void finish(App& app, bool lastPriceTaken) {
+[[noreturn]] void finish(App& app, bool lastPriceTaken, const ScreenFn& next) {
     app.screen().clear();
     if (lastPriceTaken) {
         writeAt(app, 2, 15, "IF THE LAST PRICE ENTERED WAS NOT THE CURRENT PRICE");
         writeAt(app, 3, 18, "UPDATE THE PORTFOLIO USING '2' FROM THE MENU");
         pause(app, 2);
     }
+    if (next) goTo(next);
     backToAccountMasterMenu(app);
 }
 
 [[noreturn]] void recordInvestment(App& app, std::optional<double> lastPrice,
-                                   std::optional<std::uint64_t> chosenNumber) {
+                                   std::optional<std::uint64_t> chosenNumber, const ScreenFn& next = {}) {
     const SharedProgramState& state = app.state;
     const InvestmentType* type = investmentTypeOfFile(state.investmentFileName);
     if (type == nullptr) throw FileError("no investment file to record");
@@ -194,7 +195,7 @@ void showMovedMessage(App& app) {
         writePortfolioRecord(drive, presentNumber, deletedRecord(*previous));
         showMovedMessage(app);
     }
-    finish(app, lastPrice.has_value());
+    finish(app, lastPrice.has_value(), next);
 }
 
 }  // namespace
@@ -207,6 +208,10 @@ void writeInvestmentName(App& app, int row) {
 
 void recordToPortfolio(App& app, std::optional<double> lastPrice) {
     recordInvestment(app, lastPrice, std::nullopt);
+}
+
+void recordToPortfolioThen(App& app, std::optional<double> lastPrice, const ScreenFn& next) {
+    recordInvestment(app, lastPrice, std::nullopt, next);
 }
 
 void recordToPortfolioNumber(App& app, std::uint64_t chosenNumber) {

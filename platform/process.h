@@ -21,9 +21,11 @@ public:
     virtual ~Process() = default;
     // Ends the program with the status (unwinds to main through ProgramExit).
     [[noreturn]] virtual void leave(int status) = 0;
-    // Replaces the program by the executable at the host path. Returns only
-    // by throwing FileError when it cannot be started.
-    virtual void replaceWith(const std::string& hostPath) = 0;
+    // Replaces the program by the executable at the host path, started in
+    // the host directory given as its working directory. Returns only by
+    // throwing FileError when it cannot be started (this program's own
+    // working directory is then as it was).
+    virtual void replaceWith(const std::string& hostPath, const std::string& workingDirectory) = 0;
 };
 
 // execv. The terminal is handed back before the exec and taken again if the
@@ -33,7 +35,7 @@ public:
     SystemProcess(std::function<void()> releaseTerminal, std::function<void()> retakeTerminal)
         : release_(std::move(releaseTerminal)), retake_(std::move(retakeTerminal)) {}
     [[noreturn]] void leave(int status) override { throw ProgramExit(status); }
-    void replaceWith(const std::string& hostPath) override;
+    void replaceWith(const std::string& hostPath, const std::string& workingDirectory) override;
 
 private:
     std::function<void()> release_;

@@ -32,7 +32,8 @@ void enterTickerByHand(App& app) {
     app.state.ticker = lineEntry(app, "ENTER THE TICKER SYMBOL - ");
     screen.locate(12, 20);
     app.state.investmentName = lineEntry(app, "ENTER THE INVESTMENT NAME - ");
-    app.state.ticker = upperCase(app.state.ticker);
+    // A ticker that starts with a blank would be an empty record.
+    app.state.ticker = upperCase(withoutBlanksAround(app.state.ticker));
     TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
     goTo(introductoryMenu);
 }

@@ -21,9 +21,9 @@ void registerTicker(App& app, std::string& choice) {
     if (choice == "5") deleteTickerRegister(app);
 }
 
-void registerInvestmentTicker(App& app) {
+bool registerInvestmentTicker(App& app) {
     app.state.ticker = upperCase(app.state.ticker);
-    TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
+    return TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
 }
 
 }  // namespace quorbit

@@ -5,6 +5,7 @@
 #include "core/data_directory_name.h"
 #include "core/number_field.h"
 #include "platform/drive.h"
+#include "platform/errors.h"
 #include "platform/record_file.h"
 
 namespace quorbit {
@@ -65,13 +66,51 @@ void AccountStore::writeAccountRecord(long number, std::string_view name) {
     store.flush();
 }
 
-long AccountStore::freeAccountNumber() {
+long AccountStore::freeAccountNumber() { return freeNumberAfter(0); }
+
+long AccountStore::freeNumberAfter(long after) {
     const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     const auto count = static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
-    for (long n = 1; n <= count; ++n)
+    for (long n = after + 1; n <= count; ++n)
         if (isDeleted(decodeAccountRecord(store.read(static_cast<std::uint64_t>(n))))) return n;
-    return count + 1;
+    return std::max(count, after) + 1;
+}
+
+long AccountStore::numberForNewAccount() {
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
+    for (long after = 0;;) {
+        const long count = accountCount();
+        const long number = freeNumberAfter(after);
+        if (number > HighestAccountNumber) return number;
+        const std::string directory = accountDirectoryName(number);
+        if (!drive_.exists(directory)) return number;
+        if (number > count) {
+            writeAccountRecord(number, RecoveredAccountName);
+        } else {
+            try {
+                removeAccountDirectory(number);
+                return number;
+            } catch (const FileError&) {
+                // Something in it cannot go (a directory of its own, say):
+                // it stays as it is, and so does the number.
+            }
+        }
+        after = number;
+    }
+}
+
+// The placeholder keeps the directory from being empty when its files are
+// deleted, as every account directory has held at least one file then.
+void AccountStore::removeAccountDirectory(long number) {
+    const std::string directory = accountDirectoryName(number);
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
+    {
+        const DirectoryScope account(drive_, directory);
+        RecordFile(drive_, "S99", 5).write(1, "DUMMY");
+        drive_.deleteMatching("*.*");
+    }
+    drive_.removeDirectory(directory);
 }
 
 std::string AccountStore::readPassword(long number) {

@@ -37,9 +37,16 @@ std::optional<std::string> assignInvestmentFileName(Drive& drive, const Investme
         const auto record = static_cast<std::uint64_t>(number);
         if (decodeRegisterRecord(names.read(record)) == number) continue;
         names.write(record, encodeRegisterRecord(number));
-        names.flush();
-        return investmentFileName(type, number);
+        // A register that lost its records may call free the number of a
+        // file that is there: it keeps the number it now holds again, and
+        // the new investment takes the next one.
+        const std::string fileName = investmentFileName(type, number);
+        if (!drive.exists(fileName)) {
+            names.flush();
+            return fileName;
+        }
     }
+    names.flush();  // the numbers marked used again on the way
     return std::nullopt;
 }
 

@@ -101,6 +101,14 @@ std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioReco
     if (wanted.empty()) return std::nullopt;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (isCompared(records[i], stock, purpose) && records[i].fileName == wanted) return i + 1;
+    // A recording may itself leave a record worth nothing (a first short
+    // sale, an estimate of 0, a stock sold out): it is still the
+    // investment's own and is rewritten, never joined by a second one. The
+    // records worth something come first so that a portfolio that already
+    // holds such a second record goes on with the live one.
+    if (purpose == PortfolioSearch::Recording)
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].fileName == wanted) return i + 1;
     return std::nullopt;
 }
 

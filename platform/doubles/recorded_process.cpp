@@ -10,8 +10,9 @@ void RecordedProcess::leave(int status) {
     throw ProgramExit(status);
 }
 
-void RecordedProcess::replaceWith(const std::string& hostPath) {
+void RecordedProcess::replaceWith(const std::string& hostPath, const std::string& workingDirectory) {
     replacement_ = hostPath;
+    workingDirectory_ = workingDirectory;
     if (replacementMissing_) throw FileError("cannot start " + hostPath);
     leave(0);
 }

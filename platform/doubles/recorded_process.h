@@ -11,11 +11,12 @@ namespace quorbit {
 class RecordedProcess final : public Process {
 public:
     [[noreturn]] void leave(int status) override;
-    void replaceWith(const std::string& hostPath) override;
+    void replaceWith(const std::string& hostPath, const std::string& workingDirectory) override;
 
     bool left() const { return left_; }
     int status() const { return status_; }
     const std::string& replacement() const { return replacement_; }
+    const std::string& workingDirectory() const { return workingDirectory_; }
     void setReplacementMissing(bool missing) { replacementMissing_ = missing; }
 
 private:
@@ -23,6 +24,7 @@ private:
     bool left_ = false;
     int status_ = -1;
     std::string replacement_;
+    std::string workingDirectory_;
 };
 
 }  // namespace quorbit

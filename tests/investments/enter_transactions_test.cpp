@@ -270,6 +270,78 @@ TEST(EnterTransactions, OddFiguresAreRefusedOrShownWideWithoutHarm) {
     EXPECT_TRUE(holds(s, "S1", {Purchase, transaction("02/01/93", 1e30, 0.5, 1e30, 0)}));
 }
 
+// A figure that would take a product or a total of the investment beyond
+// single precision could never be recorded to the portfolio: it is refused
+// with the bell, and the next answer is taken.
+TEST(EnterTransactions, FiguresWhoseProductsOrTotalsLeaveSinglePrecisionAreRefused) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<std::string> header;
+        Transaction existing;
+        std::vector<std::string> answers;  // after the classification and the date
+        Transaction stored;
+    };
+    const std::vector<std::string> savings = {"CITY SAVINGS", "", "1", "", "", "", "N"};
+    const Case cases[] = {
+        {"shares times price",
+         "S1",
+         stockHeader(),
+         Purchase,
+         {"1e30", "1e30", "2", "0"},
+         transaction("02/01/93", 1e30, 2, 0, 0)},
+        {"the units held",
+         "S1",
+         stockHeader(),
+         transaction("01/15/93", 3e38, 1e-30, 0, 0),
+         {"1e38", "1", "1", "0"},
+         transaction("02/01/93", 1, 1, 0, 0)},
+        {"the net invested",
+         "S1",
+         stockHeader(),
+         transaction("01/15/93", 1, 3e38, 0, 0),
+         {"1", "1e38", "5", "0"},
+         transaction("02/01/93", 1, 5, 0, 0)},
+        {"the amount invested",
+         "D1",
+         savings,
+         transaction("01/15/93", 3e38, 0, 0, 0),
+         {"1e38", "7", "0"},
+         transaction("02/01/93", 7, 0, 0, 0)},
+        {"the expenses",
+         "S1",
+         stockHeader(),
+         transaction("01/15/93", 1, 1, 3e38, 0),
+         {"1", "1", "1e38", "3"},
+         transaction("02/01/93", 1, 1, 3, 0)},
+    };
+    for (const Case& c : cases) {
+        EntryScenario s;
+        s.putInvestment(c.file, c.header, {c.existing});
+        s.startAddingRecords();
+        s.keys.line(c.file).type("1").line("02/01/93");
+        for (const std::string& answer : c.answers) s.keys.line(answer);
+        s.run();
+        EXPECT_EQ(s.screen.bellCount(), 1u) << c.what;
+        ASSERT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER")) << c.what;
+        s.keys.enter().type("N");
+        s.run();
+        EXPECT_TRUE(holds(s, c.file, {c.existing, c.stored})) << c.what;
+    }
+    // What is left can be recorded: the portfolio takes the investment.
+    EntryScenario s;
+    s.startCreation();
+    s.keys.type("1");
+    typeHeader(s.keys, HeaderAnswers{});
+    s.keys.enter().type("1").line("01/15/93").line("1e30").line("1e30").line("3").line("0").enter().type("N");
+    s.run();
+    EXPECT_TRUE(s.onAccountMasterMenu());
+    const PortfolioRecord recorded = decodePortfolioRecord(s.account("PTF"));
+    EXPECT_EQ(recorded.fileName, "S1");
+    EXPECT_EQ(recorded.holdings, 1e30f);
+    EXPECT_EQ(recorded.netInvested, 3e30f);
+}
+
 // Every figure question of the entry: an answer that is not a number is
 // asked again with "?Redo from start", a negative one with the bell, and a
 // huge one is taken or refused without harm to the file.
@@ -444,6 +516,42 @@ TEST(EnterTransactions, F1AfterAStoredRecordRecordsToThePortfolio) {
 }
 
 std::vector<Transaction> twoTransactions() { return {Purchase, transaction("02/01/93", 50, 12, 10, 0)}; }
+
+// F3, F4 and F7 leave the entries too: what was stored is recorded to the
+// portfolio first, as F1 does, and then the key goes where it leads.
+TEST(EnterTransactions, AnEscapeKeyAfterAStoredRecordRecordsToThePortfolioFirst) {
+    for (const int key : {3, 4, 7}) {
+        EntryScenario s;
+        s.startCreation();
+        s.keys.type("1");
+        typeHeader(s.keys, HeaderAnswers{});
+        s.keys.enter().type("1").line("01/15/93").line("100").line("10").line("15").enter().type("Y");
+        s.keys.fkey(key);
+        s.run();
+        ASSERT_TRUE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "F" << key;
+        s.keys.line("11");
+        s.run();
+        // F4 leads to the investment list, F3 to the note pad, F7 to the calculator.
+        EXPECT_TRUE(key == 4   ? s.screenHas("INVESTMENT") && !s.onAccountMasterMenu()
+                    : key == 3 ? s.screenHas("NOTE PAD MENU")
+                               : s.screenHas("CALCULATOR"))
+            << "F" << key << " goes where it leads\n"
+            << s.screen.dump();
+        EXPECT_FALSE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "F" << key;
+        const PortfolioRecord recorded = decodePortfolioRecord(s.account("PTF"));
+        EXPECT_EQ(recorded.fileName, "S1") << "F" << key;
+        EXPECT_EQ(recorded.holdings, 100) << "F" << key;
+        EXPECT_EQ(recorded.currentPrice, 11) << "F" << key;
+    }
+    // Entries that changed nothing to record leave at once.
+    EntryScenario s;
+    s.putInvestment("S1", stockHeader(), {Purchase});
+    addToS1(s);
+    s.keys.type("3").line("02/01/93").line("50").enter().type("Y").fkey(3);
+    s.run();
+    EXPECT_TRUE(s.screenHas("NOTE PAD MENU"));
+    EXPECT_FALSE(s.inAccount("PTF"));
+}
 
 TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
     EntryScenario s;

@@ -208,6 +208,46 @@ TEST(RecordToPortfolio, ASoldOutStockAsksNoPriceAndKeepsItsPrices) {
     EXPECT_EQ(a.ptf(), encodePortfolioRecord({"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"}));
 }
 
+// The investment's own record is found by its file name whatever it is
+// worth: a record worth 0 (a short sale, an estimate of 0, a stock sold
+// out) is rewritten in place, never joined by a second one.
+TEST(RecordToPortfolio, ARecordWorthNothingIsStillTheInvestmentsOwn) {
+    const struct {
+        const char* what;
+        Investment investment;
+        PortfolioRecord before;
+        std::vector<std::string> answers;
+        PortfolioRecord after;
+    } cases[] = {
+        {"a bond that began with a short sale",
+         {"B2",
+          {"CITY BONDS", "", "2/B", "", "", "", "N"},
+          {{"01/15/93", -10, 100, 0, 0}, {"02/15/93", 20, 95, 0, 0}}},
+         {"CITY BONDS", -10, -1000, 0, 0, 66, "B2", "2/B", ""},
+         {"96"},
+         {"CITY BONDS", 10, 900, 96, 96, 66, "B2", "2/B", ""}},
+        {"property first estimated at 0",
+         {"P5", {"LAND", "", "5", "", "", "", "N"}, {{"01/15/93", 1000, 0, 0, 0}}},
+         {"LAND", 1000, 1000, 0, 0, 80, "P5", "5", ""},
+         {"", "900"},
+         {"LAND", 1000, 1000, 0.9f, 0.9f, 80, "P5", "5", ""}},
+        {"a stock sold out",
+         {"S1", MjCo.header, {{"01/15/93", 100, 10, 15, 0}, {"06/01/93", -100, 12, 15, 0}}},
+         {"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"},
+         {},
+         {"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"}},
+    };
+    for (const auto& c : cases) {
+        RecordingAccount a;
+        a.writeInvestment(c.investment);
+        a.writePortfolio({SavingsRecord, c.before});
+        a.startRecording(c.investment, 3);
+        for (const std::string& answer : c.answers) a.answer(answer);
+        EXPECT_TRUE(a.onAccountMasterMenu()) << c.what;
+        EXPECT_EQ(a.ptf(), encodePortfolioRecord(SavingsRecord) + encodePortfolioRecord(c.after)) << c.what;
+    }
+}
+
 TEST(RecordToPortfolio, AFixedCurrencyInvestmentIsValuedAtItsNetInvestment) {
     RecordingAccount a;
     const Investment savings{"D1",

@@ -153,6 +153,19 @@ TEST(EnterDate, ARejectedTransactionDateKeepsTheHintAndAsksOnlyBelowTheTable) {
     EXPECT_EQ(s.screen.bellCount(), 1u);
 }
 
+// An answer that fills the row to its last typable column leaves nothing of
+// itself behind when it is asked again.
+TEST(EnterDate, ARejectedDateAsLongAsTheRowLeavesNoTrace) {
+    Scenario s;
+    s.writeSettings('0', '1');
+    s.keys.line(std::string(60, '9'));
+    std::string date;
+    runDateEntry(s, date, 3, "2");
+    EXPECT_EQ(s.screen.bellCount(), 60u - 43u + 1u) << "the entry stopped at column 79, then the refusal";
+    EXPECT_TRUE(s.shows(10, 10, "ENTER THE TRANSACTION DATE " + std::string(44, ' ')));
+    EXPECT_EQ(s.text(10, 79, 2), "  ");
+}
+
 TEST(EnterDate, FunctionKeysOfTheCallingScreenStayActive) {
     Scenario s;
     int popUps = 0;
