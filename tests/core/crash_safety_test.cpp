@@ -110,12 +110,13 @@ long crashAtEveryStep(const Write& write) {
         drive.crash();
         const Contents now = contentsOf(root / write.file);
         const bool isNew = write.isNew ? write.isNew(now) : now == expected;
+        const std::string left = now ? "\"" + now->substr(0, 120) + "\"" : "no file";
         if (returned) {
-            EXPECT_TRUE(isNew) << write.what << ": returned, yet the power loss took the new contents";
+            EXPECT_TRUE(isNew) << write.what << ": returned, yet a power loss then left " << left;
             return step;
         }
-        EXPECT_TRUE(now == old || isNew) << write.what << ": a power loss at step " << step << " left "
-                                         << (now ? now->substr(0, 120) : "no file");
+        EXPECT_TRUE(now == old || isNew)
+            << write.what << ": a power loss at step " << step << " left " << left;
     }
     ADD_FAILURE() << write.what << " did not finish";
     return 0;
