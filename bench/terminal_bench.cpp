@@ -84,6 +84,25 @@ void BM_FullRepaintOfAMenu(benchmark::State& state) {
     reportBytes(state, pty.bytes() - start);
 }
 
+// The very first frame on a terminal that has just been taken over, as the
+// program starts. The argument picks the terminal: 0 xterm-256color, 1
+// tmux-256color, which cannot erase in a background colour, so every cell
+// of a coloured screen is sent as a character; it must be sent only once.
+void BM_FirstFrame(benchmark::State& state) {
+    const char* type = state.range(0) == 0 ? "xterm-256color" : "tmux-256color";
+    Screen screen;
+    drawMenu(screen, 0);
+    long long bytes = 0;
+    for (auto _ : state) {
+        PseudoTerminal pty(type, 25, 80);
+        const long long start = pty.bytes();
+        TerminalRenderer renderer;
+        renderer.present(screen);
+        bytes += pty.bytes() - start;
+    }
+    reportBytes(state, bytes);
+}
+
 // The selection bar moves one line down (and round), as the arrow keys do:
 // two menu lines change. The second argument is the terminal's size: 80 x 25,
 // or 200 x 50, where the border around the screen is not sent again.
@@ -153,6 +172,7 @@ void BM_GraphicsFrame(benchmark::State& state) {
 BENCHMARK(BM_FullRepaintOfAMenu)->Arg(256)->Arg(8);
 BENCHMARK(BM_SelectionBarMoves)->Args({256, 0})->Args({8, 0})->Args({256, 1});
 BENCHMARK(BM_UnchangedFrame)->Arg(256);
+BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1);
 BENCHMARK(BM_GraphicsFrame)->Arg(256);
 
 }  // namespace

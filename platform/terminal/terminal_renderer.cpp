@@ -35,7 +35,14 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
 }  // namespace
 
 TerminalRenderer::TerminalRenderer() {
-    if (has_colors()) start_color();
+    if (has_colors()) {
+        start_color();
+        // The blank background of ncurses' own window in the terminal's
+        // default colours (pair 0), which its clear-screen gives for free:
+        // with white on black instead, a terminal that cannot erase in a
+        // colour would get 2,000 blanks before the first frame's cells.
+        use_default_colors();
+    }
     depth_ = colourDepth(has_colors(), COLORS, COLOR_PAIRS);
     colourPairs_ = COLOR_PAIRS;
     for (int pair = 1; pair <= definedPairs(depth_, colourPairs_); ++pair) {

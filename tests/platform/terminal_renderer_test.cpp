@@ -107,5 +107,23 @@ TEST(TerminalRenderer, EveryFrameHoldsWhatTheScreenShowsThroughChangesOfEveryKin
     }
 }
 
+// A terminal that cannot erase in a background colour must be sent each of
+// the 2,000 cells of a coloured screen, and only once: not first as blanks
+// in ncurses' own colours and then again in the screen's.
+TEST(TerminalRenderer, TheFirstFrameSendsEachCellOnceToATerminalThatCannotEraseInColour) {
+    Screen screen;
+    screen.setColours(14, 9);
+    screen.clear();
+    screen.locate(12, 30);
+    screen.write("THE FIRST FRAME");
+    PseudoTerminal pty("tmux-256color", 25, 80);
+    const long long before = pty.bytes();
+    TerminalRenderer renderer;
+    renderer.present(screen);
+    const long long sent = pty.bytes() - before;
+    EXPECT_GE(sent, 2000);
+    EXPECT_LT(sent, 2600);
+}
+
 }  // namespace
 }  // namespace quorbit
