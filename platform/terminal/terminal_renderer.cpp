@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/terminal/terminal_output.h"
+
 namespace quorbit {
 namespace {
 
@@ -79,7 +81,8 @@ void TerminalRenderer::present(const Screen& screen) {
         showCursor(screen.cursorVisible());
     }
     wnoutrefresh(stdscr);
-    doupdate();
+    // A frame the terminal did not get whole is sent whole the next time.
+    if (!updateTerminal()) invalid_ = true;
     if (screen.bellCount() != bells_) {
         bells_ = screen.bellCount();
         beep();

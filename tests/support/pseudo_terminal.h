@@ -54,9 +54,7 @@ public:
     // waiting on the pty and the reader has counted what it took.
     long long bytes() const {
         for (;;) {
-            struct pollfd ready {
-                master_, POLLIN, 0
-            };
+            struct pollfd ready = {master_, POLLIN, 0};
             if (::poll(&ready, 1, 0) == 0 && !reading_) return counted_;
             std::this_thread::yield();
         }
@@ -66,9 +64,7 @@ private:
     void drain() {
         char buffer[65536];
         while (!stop_) {
-            struct pollfd ready {
-                master_, POLLIN, 0
-            };
+            struct pollfd ready = {master_, POLLIN, 0};
             if (::poll(&ready, 1, 10) > 0) {
                 reading_ = true;  // set before the pty empties, cleared once counted
                 const ssize_t n = ::read(master_, buffer, sizeof buffer);
