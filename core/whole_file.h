@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,10 +9,12 @@ namespace quorbit {
 
 class Drive;
 
-// Every whole record of a file of fixed records, in order, read without
-// creating or changing anything: a missing file has none, and a partial
-// last record is not a record. Throws FileError.
-std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength);
+// Every whole record of a file of fixed records, in order, read in one pass
+// without creating or changing anything: a missing file has none, and a
+// partial last record is not a record. A file of more than mostRecords
+// records is refused before it is read. Throws FileError.
+std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength,
+                                        std::uint64_t mostRecords);
 
 // Puts the records in place of the file's contents through the work file:
 // a work file left over from an interrupted run is removed first, the
