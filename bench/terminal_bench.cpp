@@ -125,7 +125,7 @@ void BM_SelectionBarMoves(benchmark::State& state) {
 }
 
 // A frame whose cells did not change (the cursor was placed where it was):
-// the cost of composing all 2000 cells and of ncurses finding no difference.
+// what a frame costs when no row of the screen changed.
 void BM_UnchangedFrame(benchmark::State& state) {
     PseudoTerminal pty(terminalType(state), 25, 80);
     TerminalRenderer renderer;

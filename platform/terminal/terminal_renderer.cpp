@@ -37,6 +37,10 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
 }  // namespace
 
 TerminalRenderer::TerminalRenderer() {
+    // ncurses would otherwise stop after every changed line to send what it
+    // has and look for typed keys, which costs a write and a poll a line;
+    // the keyboard reads the keys itself once the frame is out.
+    typeahead(-1);
     if (has_colors()) {
         start_color();
         // The blank background of ncurses' own window in the terminal's

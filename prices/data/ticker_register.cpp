@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/data_directory_name.h"
 #include "core/number_field.h"
-#include "core/text.h"
 #include "core/whole_file.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/record_file.h"
+#include "core/data_directory_name.h"
+#include "core/text.h"
 
 namespace quorbit {
 namespace {
