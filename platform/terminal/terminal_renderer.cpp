@@ -37,9 +37,9 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
 }  // namespace
 
 TerminalRenderer::TerminalRenderer() {
-    // ncurses would otherwise stop after every changed line to send what it
-    // has and look for typed keys, which costs a write and a poll a line;
-    // the keyboard reads the keys itself once the frame is out.
+    // ncurses would otherwise stop after every changed line to look for
+    // typed keys, a poll of the terminal a line; the keyboard reads the keys
+    // itself once the frame is out.
     typeahead(-1);
     if (has_colors()) {
         start_color();
@@ -85,7 +85,8 @@ void TerminalRenderer::present(const Screen& screen) {
         showCursor(screen.cursorVisible());
     }
     wnoutrefresh(stdscr);
-    // A frame the terminal did not get whole is sent whole the next time.
+    // A frame the terminal did not get whole is sent whole again at once,
+    // and with the next frame should that fail too.
     if (!updateTerminal()) invalid_ = true;
     if (screen.bellCount() != bells_) {
         bells_ = screen.bellCount();
