@@ -98,6 +98,8 @@ TickerRecord TickerRegister::read(std::uint64_t number) {
 std::vector<TickerRecord> TickerRegister::readAll() {
     return inDataDirectory([&] {
         std::vector<TickerRecord> records;
+        // Reading makes nothing: a missing register has no records.
+        if (!drive_.exists(TickerRegisterFile)) return records;
         for (const std::string& bytes : recordsOf(*drive_.open(TickerRegisterFile)))
             records.push_back(decodeTickerRecord(bytes));
         return records;

@@ -61,9 +61,9 @@ public:
     // missing bytes read as zeros) and can be priced, which makes it whole.
     std::uint64_t count();
     TickerRecord read(std::uint64_t number);
-    // Every record, record n at [n - 1], read in one pass: for the listing,
-    // the price entry and the update of all accounts, which go through the
-    // register from its start.
+    // Every record, record n at [n - 1], read in one pass without creating
+    // the file: for the listing, the price entry and the update of all
+    // accounts, which go through the register from its start.
     std::vector<TickerRecord> readAll();
     // The first record that matches the ticker.
     std::optional<std::uint64_t> find(std::string_view ticker);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "tests/platform/temp_dir.h"
@@ -62,6 +63,43 @@ TEST_F(DevicePrinterTest, APipePrinterFeedsTheCommand) {
         printer.write("\0\x0c"s);
     }  // the command has finished when the printer is gone
     EXPECT_EQ(readHostFile(dir / "OUT"), "line 1\r\n\0\x0c"s);
+}
+
+TEST_F(DevicePrinterTest, EachJobReachesThePrintCommandWhenItEnds) {
+    DevicePrinter printer("|cat >> '" + path("OUT") + "'");
+    printer.write("job 1\f");
+    printer.endJob();
+    EXPECT_EQ(readHostFile(dir / "OUT"), "job 1\f");
+    printer.write("job 2\f");
+    printer.endJob();
+    EXPECT_EQ(readHostFile(dir / "OUT"), "job 1\fjob 2\f");
+}
+
+TEST_F(DevicePrinterTest, APrintSpoolerCommandGetsEachJobWhole) {
+    // A stand-in for the system's lp: each job it is given lands in a file.
+    writeHostFile(dir / "lp", "#!/bin/sh\n[ \"$1 $2\" = \"-o raw\" ] || exit 2\ncat > \"$(dirname \"$0\")/job.$$\"\n");
+    fs::permissions(dir / "lp", fs::perms::owner_all);
+    DevicePrinter printer("|" + path("lp") + " -o raw");
+    printer.write("REPORT\r\n\f");
+    printer.endJob();
+    std::vector<std::string> jobs;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("job.")) jobs.push_back(readHostFile(entry.path()));
+    EXPECT_EQ(jobs, std::vector<std::string>{"REPORT\r\n\f"});
+}
+
+TEST_F(DevicePrinterTest, ACommandThatFailsWithTheJobIsAPrinterFault) {
+    for (const char* command : {"|cat >/dev/null; exit 3", "|no-such-print-command-here"}) {
+        DevicePrinter printer(command);
+        // A command that is gone already fails the write itself.
+        EXPECT_THROW(
+            {
+                printer.write("X");
+                printer.endJob();
+            },
+            PrinterFault)
+            << command;
+    }
 }
 
 TEST_F(DevicePrinterTest, ACommandThatEndsIsAPrinterFaultNotADeath) {
