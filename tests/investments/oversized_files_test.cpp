@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "accounts/data/account_store.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
 #include "investments/data/transaction_rewrite.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"
+#include "prices/data/account_price_update.h"
 #include "prices/data/ticker_register.h"
 #include "tests/investments/investment_entry_fixture.h"
 #include "tests/platform/temp_dir.h"
@@ -70,6 +72,25 @@ TEST(OversizedFiles, AreRefusedBeforeAnythingOfThemIsRead) {
         EXPECT_EQ(std::filesystem::file_size(path), c.length) << c.file;
         std::filesystem::remove(path);
     }
+}
+
+// The update of all accounts reads no more of a huge account list than its
+// 999 accounts, and turns a portfolio far longer than any down unread.
+TEST(OversizedFiles, TheUpdateOfAllAccountsReadsNoMoreThanTheLimits) {
+    TemporaryDirectory root;
+    std::filesystem::create_directories(root / "FOLIO" / "ACNT1");
+    testing::writeHostFile(root / "FOLIO" / "STORE", encodeAccountRecord("SMITH FAMILY", 1));
+    std::filesystem::resize_file(root / "FOLIO" / "STORE", Gibibyte);
+    testing::writeHostFile(root / "FOLIO" / "TIK", encodeTickerRecord("MJC", "MJ CO.", 12.5f));
+    testing::writeHostFile(root / "FOLIO" / "ACNT1" / "PTF", "");
+    std::filesystem::resize_file(root / "FOLIO" / "ACNT1" / "PTF", Gibibyte);
+    HostDrive host(root.string());
+    CountingDrive drive(host);
+    drive.changeDirectory("\\FOLIO");
+    EXPECT_THROW(updateAllAccountPrices(drive, RegisterPrices(loadTickerRecords(drive))), FileError);
+    EXPECT_LE(drive.bytesRead,
+              std::uint64_t{HighestAccountNumber} * AccountRecordLength + TickerRecordLength);
+    EXPECT_EQ(std::filesystem::file_size(root / "FOLIO" / "ACNT1" / "PTF"), Gibibyte);
 }
 
 // A file at the limit is an investment file like any other, but no

@@ -2,6 +2,7 @@
 // A drive that passes everything on to another one and counts how often
 // files are opened and read: what an operation costs in file operations,
 // for the tests and the benchmarks.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +16,9 @@ class CountingDrive final : public Drive {
 public:
     explicit CountingDrive(Drive& inner) : inner_(inner) {}
 
-    long opens = 0;  // files opened
-    long reads = 0;  // reads of the files it opened
+    long opens = 0;               // files opened
+    long reads = 0;               // reads of the files it opened
+    std::uint64_t bytesRead = 0;  // the bytes those reads gave
 
     std::string currentDirectory() const override { return inner_.currentDirectory(); }
     void changeDirectory(std::string_view path) override { inner_.changeDirectory(path); }
@@ -32,19 +34,21 @@ public:
     }
     std::unique_ptr<BlockFile> open(std::string_view name) override {
         ++opens;
-        return std::make_unique<CountedFile>(inner_.open(name), reads);
+        return std::make_unique<CountedFile>(inner_.open(name), *this);
     }
     std::string hostPath(std::string_view name) const override { return inner_.hostPath(name); }
 
 private:
     class CountedFile final : public BlockFile {
     public:
-        CountedFile(std::unique_ptr<BlockFile> inner, long& reads)
-            : inner_(std::move(inner)), reads_(reads) {}
+        CountedFile(std::unique_ptr<BlockFile> inner, CountingDrive& drive)
+            : inner_(std::move(inner)), drive_(drive) {}
         std::uint64_t size() const override { return inner_->size(); }
         std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const override {
-            ++reads_;
-            return inner_->readAt(offset, bytes, length);
+            ++drive_.reads;
+            const std::size_t got = inner_->readAt(offset, bytes, length);
+            drive_.bytesRead += got;
+            return got;
         }
         void writeAt(std::uint64_t offset, std::string_view bytes) override {
             inner_->writeAt(offset, bytes);
@@ -53,7 +57,7 @@ private:
 
     private:
         std::unique_ptr<BlockFile> inner_;
-        long& reads_;
+        CountingDrive& drive_;
     };
 
     Drive& inner_;
