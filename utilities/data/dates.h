@@ -40,5 +40,8 @@ std::optional<std::string> checkDateText(std::string_view typed);
 std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_view accountName);
 // A date the user has just typed: always rearranged by the installed style.
 std::string toMonthDayYear(std::string_view date, char dateStyle);
+// The other way: a month/day/year date written in the installed style for
+// showing it, with "/" between the pairs.
+std::string fromMonthDayYear(std::string_view date, char dateStyle);
 
 }  // namespace quorbit
