@@ -8,6 +8,7 @@
 #include "investments/enter_transactions.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
+#include "irr/internal_rate_of_return.h"
 #include "prices/price_register_menu.h"
 #include "shell/activities.h"
 #include "utilities/investment_list.h"
@@ -24,6 +25,7 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::UpdateInvestmentPrice, reRecordInvestment);
     table.provide(Activity::AddInvestmentRecords, enterTransactions);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
+    table.provide(Activity::InternalRateOfReturn, internalRateOfReturn);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
 }
 
