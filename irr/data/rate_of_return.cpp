@@ -1,5 +1,6 @@
 #include "irr/data/rate_of_return.h"
 
+#include <array>
 #include <cmath>
 
 #include "investments/data/transaction_values.h"
@@ -8,28 +9,54 @@
 namespace quorbit {
 namespace {
 
-std::optional<int> twoDigits(std::string_view text, std::size_t at) {
-    if (text.size() < at + 2) return std::nullopt;
-    const char tens = text[at];
-    const char units = text[at + 1];
-    if (tens < '0' || tens > '9' || units < '0' || units > '9') return std::nullopt;
-    return (tens - '0') * 10 + (units - '0');
+// The month and year from the digits at the given places of a date, or
+// nothing when one is not a digit or the month is not 1 to 12.
+constexpr std::array<std::size_t, 4> MonthDayYearPlaces{0, 1, 6, 7};
+[[gnu::always_inline]] inline std::optional<CalendarMonth> monthAndYearAt(
+    std::string_view date, const std::array<std::size_t, 4>& at) {
+    if (date.size() < DateLength) return std::nullopt;
+    auto digit = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(date[at[i]])) - '0';
+    };
+    const unsigned monthTens = digit(0), monthUnits = digit(1), yearTens = digit(2), yearUnits = digit(3);
+    if ((monthTens > 9) | (monthUnits > 9) | (yearTens > 9) | (yearUnits > 9)) return std::nullopt;
+    const auto month = static_cast<int>(monthTens * 10 + monthUnits);
+    const auto year = static_cast<int>(yearTens * 10 + yearUnits);
+    if (month < 1 || month > 12) return std::nullopt;
+    return CalendarMonth{month, year < 50 ? year + 100 : year};
 }
 
-bool finite(std::initializer_list<float> values) {
-    for (const float v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
+template <typename... Values>
+bool finite(Values... values) {
+    return (std::isfinite(values) & ...);
 }
 
 RateFailure failure(RateFault fault, std::size_t record = 0, std::size_t previous = 0) {
     return RateFailure{fault, record, previous};
 }
 
-// A stored transaction date on the grid: the TUTORIAL account's dates are
-// month/day/year whatever the installed style.
-std::optional<CalendarMonth> monthOfRecord(const RateOfReturnRun& run, const Transaction& transaction) {
-    return calendarMonthOf(toMonthDayYear(transaction.date, run.dateStyle, run.accountName));
+// Where the month and year digits of a stored date stand: found once a run
+// by rearranging a text of position digits, so the rule stays the one of
+// the dates module, and no text is built for each record.
+struct DatePositions {
+    std::array<std::size_t, 4> at;  // month tens, month units, year tens, year units
+};
+DatePositions positionsOf(char storedStyle) {
+    const std::string probe = toMonthDayYear("01234567", storedStyle);
+    auto from = [&](std::size_t i) { return static_cast<std::size_t>(probe[i] - '0'); };
+    return DatePositions{{from(0), from(1), from(6), from(7)}};
+}
+
+// A stored transaction date on the grid, in the style of the account's
+// files (the TUTORIAL account's dates are month/day/year whatever the
+// installed style).
+[[gnu::always_inline]] inline std::optional<CalendarMonth> monthOfRecord(const DatePositions& positions,
+                                                                         std::string_view date) {
+    return monthAndYearAt(date, positions.at);
+}
+
+DatePositions storedPositions(const RateOfReturnRun& run) {
+    return positionsOf(storedDateStyle(run.dateStyle, run.accountName));
 }
 
 // A typed date is always in the installed style.
@@ -43,23 +70,22 @@ struct CountedAmounts {
     float expense;
     float income;
 };
-std::optional<CountedAmounts> amountsOf(const RateOfReturnRun& run, const Transaction& stored) {
-    const Transaction counted = countedTransaction(stored, run.kind, run.reinvested);
+// A quantity or price that is no number leaves the amount no number
+// either (an infinity times 0 included), so the amount, expense and income
+// tell whether the record can be counted.
+CountedAmounts amountsOf(const RateOfReturnRun& run, const Transaction& stored) {
+    const CountedQuantity counted = countedQuantity(stored, run.kind, run.reinvested);
     const auto quantity = static_cast<float>(counted.quantity);
     const auto unitPrice = run.kind == QuantityKind::Currency ? 1.0f : static_cast<float>(counted.unitPrice);
-    const CountedAmounts amounts{quantity * unitPrice, static_cast<float>(counted.expense),
-                                 static_cast<float>(counted.income)};
-    if (!finite({quantity, unitPrice, amounts.amount, amounts.expense, amounts.income})) return std::nullopt;
+    const CountedAmounts amounts{quantity * unitPrice, static_cast<float>(stored.expense),
+                                 static_cast<float>(stored.income)};
     return amounts;
 }
 
 }  // namespace
 
 std::optional<CalendarMonth> calendarMonthOf(std::string_view monthDayYear) {
-    const std::optional<int> month = twoDigits(monthDayYear, 0);
-    const std::optional<int> year = twoDigits(monthDayYear, 6);
-    if (!month || !year || *month < 1 || *month > 12) return std::nullopt;
-    return CalendarMonth{*month, *year < 50 ? *year + 100 : *year};
+    return monthAndYearAt(monthDayYear, MonthDayYearPlaces);
 }
 
 std::optional<RateFailure> checkFirstRecord(const RateOfReturnRun& run) {
@@ -78,7 +104,8 @@ std::optional<RateFailure> checkTypedDate(const RateOfReturnRun& run) {
     if (!typed) return failure(RateFault::TypedDateNotValid);
     if (run.transactions.empty()) return std::nullopt;
     // A last record without a date is reported by the computation itself.
-    const std::optional<CalendarMonth> last = monthOfRecord(run, run.transactions.back());
+    const std::optional<CalendarMonth> last =
+        monthOfRecord(storedPositions(run), run.transactions.back().date);
     if (last && monthsBetween(*last, *typed) < 0) return failure(RateFault::DateBeforeLastRecord);
     return std::nullopt;
 }
@@ -91,45 +118,48 @@ FlowsOutcome buildMonthlyFlows(const RateOfReturnRun& run) {
     if (records.size() > MaxRateTransactions) return {failure(RateFault::TooManyTransactions), flows};
     if (const std::optional<RateFailure> typed = checkTypedDate(run)) return {typed, flows};
     const bool limited = run.startValue.has_value();
-    if (!finite({run.finalValue, run.startValue.value_or(0)}))
+    if (!finite(run.finalValue, run.startValue.value_or(0)))
         return {failure(RateFault::AmountsTooLarge), flows};
 
     std::size_t start = run.startTransaction;
     if (start < 1) start = 1;
     if (start > records.size()) start = records.size();
-    const std::optional<CalendarMonth> startMonth = monthOfRecord(run, records[start - 1]);
+    const DatePositions positions = storedPositions(run);
+    const std::optional<CalendarMonth> startMonth = monthOfRecord(positions, records[start - 1].date);
     if (!startMonth) return {failure(RateFault::RecordDateNotValid, start), flows};
 
     float total = 0;
+    float magnitude = std::abs(run.finalValue) + std::abs(run.startValue.value_or(0));
     int previousMonth = 0;
     CalendarMonth lastMonth = *startMonth;
     for (std::size_t number = start; number <= records.size(); ++number) {
         const Transaction& record = records[number - 1];
-        const std::optional<CalendarMonth> month = monthOfRecord(run, record);
+        const std::optional<CalendarMonth> month = monthOfRecord(positions, record.date);
         if (!month) return {failure(RateFault::RecordDateNotValid, number), flows};
         const int n = monthsBetween(*startMonth, *month);
         // Two records in the same month are never out of sequence.
         if (number > start && n < previousMonth)
             return {failure(RateFault::OutOfSequence, number, number - 1), flows};
         if (n > MaxMonths) return {failure(RateFault::TooManyMonths), flows};
-        const std::optional<CountedAmounts> amounts = amountsOf(run, record);
-        if (!amounts) return {failure(RateFault::AmountNotNumber, number), flows};
-
-        const float a = amounts->amount;
-        const float income = run.reinvested ? 0.0f : amounts->income;
+        const CountedAmounts amounts = amountsOf(run, record);
+        const float a = amounts.amount;
+        const float income = run.reinvested ? 0.0f : amounts.income;
         const float sale = a < 0 ? -a : 0.0f;
         if (n == 0) {
             // Units bought with reinvested earnings are not money put in.
-            if (!(run.reinvested && amounts->income != 0)) flows.initialInvestment += a;
-            flows.startIncome += amounts->income;
-            flows.startExpense += amounts->expense;
+            if (!(run.reinvested && amounts.income != 0)) flows.initialInvestment += a;
+            flows.startIncome += amounts.income;
+            flows.startExpense += amounts.expense;
         } else {
             // A purchase of 1 or less is not counted as money put in.
-            const float purchase = (a > 1 && amounts->income == 0) ? -a : 0.0f;
-            flows.cashFlow[static_cast<std::size_t>(n)] += income + sale + purchase - amounts->expense;
+            const float purchase = (a > 1 && amounts.income == 0) ? -a : 0.0f;
+            flows.cashFlow[static_cast<std::size_t>(n)] += income + sale + purchase - amounts.expense;
         }
+        // While the amounts taken together stay finite, no sum of them can
+        // overflow, and every one of them is a number.
+        magnitude += std::abs(a) + std::abs(amounts.expense) + std::abs(amounts.income);
         // A sale in the start month is money back too.
-        total += sale + income - amounts->expense;
+        total += sale + income - amounts.expense;
         previousMonth = n;
         lastMonth = *month;
     }
@@ -145,9 +175,14 @@ FlowsOutcome buildMonthlyFlows(const RateOfReturnRun& run) {
     }
     if (run.reinvested) flows.startIncome = 0;
 
-    bool sumsFinite = finite({total, flows.initialInvestment, flows.startIncome, flows.startExpense});
-    for (const float flow : flows.cashFlow) sumsFinite = sumsFinite && std::isfinite(flow);
-    if (!sumsFinite) return {failure(RateFault::AmountsTooLarge), flows};
+    if (!std::isfinite(magnitude)) {
+        for (std::size_t number = start; number <= records.size(); ++number) {
+            const CountedAmounts amounts = amountsOf(run, records[number - 1]);
+            if (!finite(amounts.amount, amounts.expense, amounts.income))
+                return {failure(RateFault::AmountNotNumber, number), flows};
+        }
+    }
+    if (!std::isfinite(magnitude)) return {failure(RateFault::AmountsTooLarge), flows};
 
     if (total <= 0) return {failure(RateFault::TotalLoss), flows};
     flows.lastMonth = lastRecordMonth;

@@ -105,6 +105,11 @@ TEST(RateOfReturn, EdgeCases) {
     Investment badMonth{{buy("01/15/90", 100, 10), dividend("13/15/90", 5)}, Units, false, 1100};
     Investment badYear{{buy("01/15/90", 100, 10), dividend("02/15/9A", 5)}, Units, false, 1100};
     Investment hugeAmount{{buy("01/15/90", 1e30, 1e30), dividend("02/15/90", 5)}, Units, false, 1100};
+    Investment sumsOverflow{
+        {buy("01/15/90", 1e19, 3e19), sell("02/15/90", 1e19, 3e19), sell("02/20/90", 1e19, 3e19)},
+        Units,
+        false,
+        0};
     Investment notNumber{{buy("01/15/90", 100, 10), dividend("02/15/90", std::nan(""))}, Units, false, 1100};
     Investment tooLong{{buy("01/15/90", 100, 10)}, Units, false, 1100, "02/15/20"};
     Investment typedEarlier{
@@ -131,6 +136,7 @@ TEST(RateOfReturn, EdgeCases) {
         {"month 13", badMonth, RateFault::RecordDateNotValid, 0, 0, 0, 2},
         {"year 9A", badYear, RateFault::RecordDateNotValid, 0, 0, 0, 2},
         {"1e30 x 1e30", hugeAmount, RateFault::AmountNotNumber, 0, 0, 0, 1},
+        {"sums past the largest single-precision number", sumsOverflow, RateFault::AmountsTooLarge},
         {"income not a number", notNumber, RateFault::AmountNotNumber, 0, 0, 0, 2},
         {"past 360 months", tooLong, RateFault::TooManyMonths},
         {"typed date before the last record", typedEarlier, RateFault::DateBeforeLastRecord},

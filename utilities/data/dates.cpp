@@ -68,9 +68,12 @@ std::string fromMonthDayYear(std::string_view date, char dateStyle) {
     }
 }
 
+char storedDateStyle(char dateStyle, std::string_view accountName) {
+    return withoutTrailingBlanks(accountName) == TutorialAccount ? '1' : dateStyle;
+}
+
 std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_view accountName) {
-    if (withoutTrailingBlanks(accountName) == TutorialAccount) dateStyle = '1';
-    return toMonthDayYear(date, dateStyle);
+    return toMonthDayYear(date, storedDateStyle(dateStyle, accountName));
 }
 
 }  // namespace quorbit
