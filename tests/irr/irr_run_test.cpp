@@ -248,6 +248,65 @@ TEST(IrrRun, F1AbortsAndWipesTheRuns) {
     EXPECT_FALSE(t.hasWorkFile());
 }
 
+TEST(IrrRun, FunctionKeysAfterAResult) {
+    // F3 leaves for the note pad and keeps the runs until the next visit;
+    // F7 gives them up as F1 does before the calculator starts.
+    const struct {
+        int key;
+        bool kept;
+    } cases[] = {{3, true}, {7, false}, {1, false}};
+    for (const auto& c : cases) {
+        IrrScenario t;
+        putTwoInvestments(t);
+        t.chooseRateOfReturn();
+        t.runTo("S1", "10000", "011591");
+        t.keys("1");
+        ASSERT_TRUE(t.hasWorkFile());
+        t.s.keys.fkey(c.key);
+        t.s.run();
+        EXPECT_EQ(t.hasWorkFile(), c.kept) << "F" << c.key;
+    }
+    // F4 shows the list of investments over the menu, which comes back.
+    IrrScenario t;
+    putTwoInvestments(t);
+    t.putPortfolio({{"TWELVE", 100, 8928, 100, 100, 83, "S1", "4", "TWL"}});
+    t.chooseRateOfReturn();
+    t.runTo("S1", "10000", "011591");
+    t.keys("1");
+    t.s.keys.fkey(4);
+    t.s.run();
+    t.keys("0");
+    EXPECT_NE(t.s.screen.dump().find("TWELVE"), std::string::npos);
+    t.line("");
+    EXPECT_TRUE(t.s.shows(14, 57, "  12.0"));
+    EXPECT_TRUE(t.onMenuAfterResult(17));
+}
+
+TEST(IrrRun, WithoutAValueOrAnyRunKept) {
+    IrrScenario t;
+    putTwoInvestments(t);
+    t.chooseRateOfReturn();
+    t.keys(" ");
+    t.line("S1");
+    t.keys("1");  // the portfolio has no record of S1
+    EXPECT_TRUE(t.s.shows(10, 20, "THE INVESTMENT WAS NOT IN THE PORTFOLIO"));
+    EXPECT_TRUE(t.s.shows(11, 20, "TO RETURN TO MASTER MENU PRESS ENTER "));
+    t.line("");
+    EXPECT_TRUE(t.onAccountMasterMenu());
+
+    // Only a limited period: the weighted average has nothing to list.
+    IrrScenario limited;
+    putTwoInvestments(limited);
+    limited.chooseRateOfReturn();
+    limited.runTo("S1", "10000", "011591");
+    limited.keys("2");
+    limited.line("1");
+    limited.line("9000");
+    limited.keys("2");
+    EXPECT_TRUE(limited.onAccountMasterMenu());
+    EXPECT_FALSE(limited.hasWorkFile());
+}
+
 TEST(IrrRun, EachCheckSaysSoWhereItShouldAndEndsWhereItShould) {
     enum class Ends { MasterMenu, MenuAfterResult };
     const struct {
