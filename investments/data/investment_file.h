@@ -78,8 +78,7 @@ InvestmentHeader decodeHeader(const std::array<std::string, HeaderRecordCount>& 
 bool isHeaderRecordPresent(std::string_view firstRecord);
 
 // A transaction record: bytes 0-7 the date text, then four 64-bit numbers:
-// 8-15 quantity, 16-23 unit price, 24-31 expense, 32-39 income. The date
-// is one as the date entry accepts it (DateLength characters).
+// 8-15 quantity, 16-23 unit price, 24-31 expense, 32-39 income.
 struct Transaction {
     std::string date = std::string(DateLength, ' ');  // 8 characters as stored
     double quantity = 0;   // units or amount; negative for a sale or return
