@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/column_line.h"
 #include "core/number_layout.h"
 #include "irr/data/irr_work_file.h"
 #include "irr/irr_flow.h"
@@ -18,34 +19,15 @@ constexpr int LinesBetweenPauses = 15;
 constexpr std::string_view ValueMask = "#,###,###.##";
 constexpr std::string_view RateMask = "####.#";
 
-// Lines of the listing, texts placed at columns: a text whose column the
-// line has passed goes to that column of the next line, as on the screen.
-class ListingLines {
-public:
-    ListingLines& at(int column, std::string_view text) {
-        const auto before = static_cast<std::size_t>(column - 1);
-        if (lines_.back().size() > before) lines_.emplace_back();
-        lines_.back().resize(before, ' ');
-        lines_.back() += text;
-        return *this;
-    }
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_{std::string()};
-};
-
 using LineSink = std::function<void(const std::string&)>;
 
-void send(const ListingLines& lines, const LineSink& sink) {
-    for (const std::string& line : lines.lines()) sink(line);
-}
+void send(const ColumnLine& line, const LineSink& sink) { sink(line.text()); }
 
 void heading(const LineSink& sink) {
-    send(ListingLines().at(18, "LISTING OF PORTFOLIO IRR'S WITH WEIGHTED AVERAGE"), sink);
-    send(ListingLines().at(10, std::string(64, '=')), sink);
-    send(ListingLines().at(10, "FILE").at(28, "INVESTMENT").at(57, "VALUE").at(69, "IRR %"), sink);
-    send(ListingLines()
+    send(ColumnLine().at(18, "LISTING OF PORTFOLIO IRR'S WITH WEIGHTED AVERAGE"), sink);
+    send(ColumnLine().at(10, std::string(64, '=')), sink);
+    send(ColumnLine().at(10, "FILE").at(28, "INVESTMENT").at(57, "VALUE").at(69, "IRR %"), sink);
+    send(ColumnLine()
              .at(10, "----")
              .at(15, std::string(34, '-'))
              .at(55, std::string(10, '-'))
@@ -61,7 +43,7 @@ void runsAndTotals(App& app, const std::vector<IrrRun>& runs, const LineSink& si
             count = 1;
             lineEntry(app, "PRESS ENTER TO CONTINUE");
         }
-        send(ListingLines()
+        send(ColumnLine()
                  .at(10, run.fileName)
                  .at(15, run.investmentName)
                  .at(53, formatWithMask(run.value, ValueMask))
@@ -69,8 +51,8 @@ void runsAndTotals(App& app, const std::vector<IrrRun>& runs, const LineSink& si
              sink);
     }
     const WeightedAverage totals = weightedAverageOf(runs);
-    send(ListingLines().at(55, std::string(10, '-')).at(68, std::string(6, '-')), sink);
-    ListingLines total;
+    send(ColumnLine().at(55, std::string(10, '-')).at(68, std::string(6, '-')), sink);
+    ColumnLine total;
     total.at(15, "TOTAL VALUE & WEIGHTED AVERAGE IRR").at(53, formatWithMask(totals.totalValue, ValueMask));
     // Runs whose values add up to nothing have no average to show.
     if (totals.averagePercent) total.at(68, formatWithMask(*totals.averagePercent, RateMask));

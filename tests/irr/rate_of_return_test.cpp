@@ -110,6 +110,8 @@ TEST(RateOfReturn, EdgeCases) {
         Units,
         false,
         0};
+    Investment negativeValue{{buy("01/15/90", 100, 10)}, Units, false, -500, "01/15/91"};
+    Investment hugeButFinite{{buy("01/15/90", 1e15, 1e15), sell("01/20/91", 1e15, 1.1e15)}, Units, false, 0};
     Investment notNumber{{buy("01/15/90", 100, 10), dividend("02/15/90", std::nan(""))}, Units, false, 1100};
     Investment tooLong{{buy("01/15/90", 100, 10)}, Units, false, 1100, "02/15/20"};
     Investment typedEarlier{
@@ -137,6 +139,8 @@ TEST(RateOfReturn, EdgeCases) {
         {"year 9A", badYear, RateFault::RecordDateNotValid, 0, 0, 0, 2},
         {"1e30 x 1e30", hugeAmount, RateFault::AmountNotNumber, 0, 0, 0, 1},
         {"sums past the largest single-precision number", sumsOverflow, RateFault::AmountsTooLarge},
+        {"a negative final value and nothing else back", negativeValue, RateFault::TotalLoss},
+        {"amounts of 1e30 are still numbers", hugeButFinite, std::nullopt, 0, 0, 12},
         {"income not a number", notNumber, RateFault::AmountNotNumber, 0, 0, 0, 2},
         {"past 360 months", tooLong, RateFault::TooManyMonths},
         {"typed date before the last record", typedEarlier, RateFault::DateBeforeLastRecord},
