@@ -46,7 +46,8 @@ std::string recordLine(std::size_t record, std::string_view what) {
     writeAt(app, 10, 15, message);
     writeAt(app, 12, 24, "TO RERUN THE IRR ---------- PRESS 1");
     writeAt(app, 13, 24, "TO RETURN TO MASTER MENU -- PRESS 2");
-    if (readKey(app) == Key::ordinary('1')) irrRun(app);
+    // A new run starts afresh: what this one had open is closed on the way.
+    if (readKey(app) == Key::ordinary('1')) goTo(irrRun);
     leaveInternalRateOfReturn(app);
 }
 

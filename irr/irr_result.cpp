@@ -90,7 +90,7 @@ void menuAfterResult(App& app, std::function<void(App&)> redraw) {
         if (key == Key::ordinary('M') || key == Key::ordinary('m')) leaveInternalRateOfReturn(app);
         if (key == Key::ordinary('1')) {
             app.screen().clear();
-            irrRun(app);
+            goTo(irrRun);
         }
         if (key == Key::ordinary('2')) weightedAverageOnScreen(app);
         if (key == Key::ordinary('3')) {
