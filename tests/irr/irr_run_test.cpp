@@ -41,6 +41,47 @@ void putDividendExample(IrrScenario& t, const char* buyDate = "01/15/90", const 
     t.putPortfolio({{"MJ CO.", 100, 1000, 11, 11, 83, "S1", "4", "MJC"}});
 }
 
+std::string boxed(std::string_view text) { return " \xB3" + std::string(text) + "\xB3 "; }
+std::string rule(char left, char right, std::size_t width) {
+    return " " + std::string(1, left) + std::string(width, '\xC4') + std::string(1, right) + " ";
+}
+
+TEST(IrrRun, TheFirstScreenAndThePeriodScreenWhole) {
+    IrrScenario t;
+    putDividendExample(t);
+    t.chooseRateOfReturn();
+    std::vector<std::string> rows(25, std::string(80, ' '));
+    rows[4] = row({{15, rule('\xDA', '\xBF', 47)}});
+    rows[5] = row({{15, boxed("     COMPUTING THE INTERNAL RATE OF RETURN     ")}});
+    rows[6] = row({{15, rule('\xC0', '\xD9', 47)}});
+    rows[9] = row({{12, " YOU ARE IN ACCOUNT # 12  - SMITH FAMILY                  "}});
+    rows[12] = row({{28, "PRESS ANY KEY TO CONTINUE"}});
+    rows[21] = row({{24, " CALCULATOR - F7   TO ABORT - F1 "}});
+    expectScreen(t, rows);
+
+    t.runTo("S1", "1", "");
+    rows.assign(25, std::string(80, ' '));
+    rows[2] = row({{13, rule('\xDA', '\xBF', 55)}});
+    rows[3] = row({{13, boxed(" You may compute the IRR for the entire holding period ")}});
+    rows[4] = row({{13, boxed(std::string(23, ' ') + "or ask" + std::string(26, ' '))}});
+    rows[5] = row({{13, boxed("          What have you done for me lately?            ")}});
+    rows[6] = row({{13, boxed(std::string(55, ' '))}});
+    rows[7] = row({{13, boxed("  (An IRR computed for a limited period will not be    ")}});
+    rows[8] = row({{13, boxed("  reflected in the weighted average of the portfolio). ")}});
+    rows[9] = row({{13, rule('\xC0', '\xD9', 55)}});
+    rows[12] = row({{20, "FOR THE IRR OF THE COMPLETE FILE ---- PRESS 1"}});
+    rows[13] = row({{20, "FOR THE IRR OF A LIMITED PERIOD ----- PRESS 2"}});
+    rows[15] = row({{20, "TO ABORT & RETURN TO MASTER MENU ---- PRESS M"}});
+    expectScreen(t, rows);
+    EXPECT_EQ(t.s.at(4, 14), (Cell{179, 0, 7}));
+    // Any other key asks again.
+    const unsigned bells = t.s.screen.bellCount();
+    t.keys("x");
+    EXPECT_EQ(t.s.screen.bellCount(), bells + 1);
+    t.keys("m");
+    EXPECT_TRUE(t.onAccountMasterMenu());
+}
+
 TEST(IrrRun, FirstScreensAskForTheInvestmentValueAndDate) {
     IrrScenario t;
     putDividendExample(t);

@@ -282,7 +282,8 @@ TEST(RateOfReturn, SteppedSearchLiesWithinItsResolutionOfTheExactRoot) {
     std::uniform_int_distribution<int> span(2, 360);
     std::uniform_real_distribution<double> unit(0, 1);
     double worst = 0;
-    for (int n = 0; n < 200; ++n) {
+    int compared = 0;
+    for (int n = 0; compared < 200; ++n) {
         const double target = yearly(random);
         const int months = span(random);
         const double r = std::pow(1 + target / 100, 1.0 / 12);
@@ -300,6 +301,7 @@ TEST(RateOfReturn, SteppedSearchLiesWithinItsResolutionOfTheExactRoot) {
             invested -= amount / std::pow(r, month);
         }
         if (invested <= 0) continue;
+        ++compared;
         investment.finalValue = static_cast<float>(invested * std::pow(r, months));
         investment.typedDate = dateOfMonth(months);
 
@@ -317,6 +319,10 @@ TEST(RateOfReturn, SteppedSearchLiesWithinItsResolutionOfTheExactRoot) {
         const double difference = std::abs(outcome.result.ratePercent - exact);
         worst = std::max(worst, difference);
         EXPECT_LT(difference, 0.1) << "rate " << exact << " over " << months << " months";
+        // The last pass ends at most one step of 0.00003 above the root, less
+        // the correction of 0.000007: that is the search's own resolution.
+        const double resolution = 0.000023 * 12 * std::pow(low, 11) * 100;
+        EXPECT_LE(difference, resolution + 0.005) << "rate " << exact << " over " << months << " months";
     }
     EXPECT_GT(worst, 0.0);
 }
