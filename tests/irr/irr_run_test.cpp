@@ -260,6 +260,25 @@ TEST(IrrRun, EveryFifteenRunsTheListingWaits) {
     EXPECT_FALSE(t.hasWorkFile());
 }
 
+TEST(IrrRun, APrinterThatFailsDuringTheListingSaysSo) {
+    IrrScenario t;
+    std::string bytes;
+    for (int n = 0; n < 15; ++n) bytes += *encodeIrrRecord(irrRunOf("S1", "RUN", 100, 10));
+    t.putInvestment("S1", "TWELVE", "N", {buy("01/15/90", 100, 10000.0 / 1.12 / 100)});
+    t.chooseRateOfReturn();
+    t.runTo("S1", "10000", "011591");
+    t.keys("1");
+    t.s.writeFile("FOLIO/ACNT12/IRRDAT", t.workFile() + bytes);
+    t.keys("3");
+    t.keys(" ");  // the printer is on line
+    ASSERT_TRUE(t.s.shows(1, 1, "PRESS ENTER TO CONTINUE"));
+    t.s.printer.setFault(true);
+    t.line("");
+    EXPECT_TRUE(t.s.showedDuringPause(10, 29, "PRINTER NOT ON LINE"));
+    EXPECT_NE(t.s.screen.dump().find("INTRODUCTORY MENU"), std::string::npos);
+    EXPECT_EQ(t.workFile().size(), 16 * IrrRecordLength) << "kept until the next visit";
+}
+
 TEST(IrrRun, AVisitStartsWithoutTheRunsOfAnEarlierOne) {
     IrrScenario t;
     putTwoInvestments(t);
