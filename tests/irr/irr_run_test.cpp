@@ -260,6 +260,27 @@ TEST(IrrRun, EveryFifteenRunsTheListingWaits) {
     EXPECT_FALSE(t.hasWorkFile());
 }
 
+TEST(IrrRun, ARerunAfterAnEarlyDateKeepsTheRuns) {
+    IrrScenario t;
+    putTwoInvestments(t);
+    t.chooseRateOfReturn();
+    t.runTo("S1", "10000", "011591");
+    t.keys("1");
+    t.keys("1");
+    t.runTo("B2", "30000", "120189");
+    ASSERT_TRUE(t.s.shows(10, 15, "DATE ENTERED MUST NOT BE EARLIER THAN LAST RECORD DATE."));
+    t.keys("1");
+    EXPECT_TRUE(t.s.shows(6, 17, "     COMPUTING THE INTERNAL RATE OF RETURN     "));
+    EXPECT_EQ(t.workFile().size(), IrrRecordLength);
+    // The listing has nothing but its lines: the rows between stay empty.
+    t.runTo("B2", "30000", "011591");
+    t.keys("1");
+    t.keys("2");
+    for (const int r : {9, 10, 11, 12, 20, 21, 22, 25})
+        EXPECT_EQ(t.s.screen.rowText(r), std::string(80, ' ')) << r;
+    EXPECT_TRUE(t.s.shows(8, 68, "   9.0"));
+}
+
 TEST(IrrRun, APrinterThatFailsDuringTheListingSaysSo) {
     IrrScenario t;
     std::string bytes;
