@@ -13,6 +13,7 @@
 #include "investments/re_record_investment.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
+#include "irr/internal_rate_of_return.h"
 #include "networth/net_worth_menu.h"
 #include "prices/price_register_menu.h"
 #include "shell/activities.h"
@@ -37,6 +38,7 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::EraseInvestment, eraseInvestment);
     table.provide(Activity::EraseFromPortfolioOnly, eraseFromPortfolioOnly);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
+    table.provide(Activity::InternalRateOfReturn, internalRateOfReturn);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
     table.provide(Activity::NetWorthMenu, netWorthMenu);
     table.provide(Activity::Calculator, calculatorScreen);
