@@ -1,3 +1,5 @@
+#include "irr/internal_rate_of_return.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -12,8 +14,10 @@
 #include "irr/data/irr_work_file.h"
 #include "irr/data/rate_of_return.h"
 #include "irr/framed_box.h"
-#include "irr/internal_rate_of_return.h"
-#include "irr/irr_flow.h"
+#include "irr/irr_leaving.h"
+#include "irr/irr_messages.h"
+#include "irr/irr_period.h"
+#include "irr/irr_result.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/load_account_name.h"
