@@ -250,16 +250,17 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     EXPECT_TRUE(s.drive.faultHappened());
 }
 
-TEST(ErrorTraps, AnUnexpectedFailureOfAScreenGoesToTheTrapToo) {
+// A scenario sees a fault of the program itself: it is no trap screen but
+// reaches the test, as it ends the real program.
+TEST(ErrorTraps, AFaultOfTheProgramItselfIsNoTrapScreen) {
     Scenario s;
     s.drive.changeDirectory("\\FOLIO");
-    s.runFrom([](App& app) {
+    EXPECT_THROW(s.runFrom([](App& app) {
         installShellErrorTrap(app);
         throw std::out_of_range("a fault of the program itself");
-    });
-    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
-    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
-    EXPECT_FALSE(s.programEnded());
+    }),
+                 std::out_of_range);
+    EXPECT_TRUE(s.pausedScreens.empty());
 }
 
 // Thousands of random keys through the menus never crash or hang the
