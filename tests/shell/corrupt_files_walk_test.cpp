@@ -24,10 +24,7 @@ std::string randomBytes(std::mt19937& random, std::size_t most) {
 // Files of every kind, with random bytes; some start from a valid-looking
 // record so the screens get past their first checks.
 void corruptFiles(Scenario& s, std::mt19937& random) {
-    std::string store = "ACCOUNT";
-    store.resize(29, ' ');
-    store += std::string("\x01\x00 ", 3);
-    s.writeFile("FOLIO/STORE", store + randomBytes(random, 200));
+    s.writeFile("FOLIO/STORE", testing::FolioFiles::store({"ACCOUNT"}) + randomBytes(random, 200));
     s.writeFile("FOLIO/PASSWORD", "NONE    " + randomBytes(random, 40));
     s.writeFile("FOLIO/TIK", randomBytes(random, 200));
     s.writeFile("FOLIO/SETIT", randomBytes(random, 20));

@@ -18,23 +18,9 @@ constexpr const char* HintLine =
 // Line 6 of the account master menu ("4"): top row 4, so row 4 + 2 + 6.
 constexpr int BarRowOf4 = 12;
 
-std::string storeRecord(const std::string& name, int number) {
-    std::string r = name;
-    r.resize(29, ' ');
-    r += static_cast<char>(number & 0xFF);
-    r += static_cast<char>(number >> 8);
-    r += ' ';
-    return r;
-}
-
-// Accounts 1 to 7 with their directories, and account 7 open.
+// Accounts 1 to 7 with their directories and no passwords, and account 7 open.
 void sevenAccountsWithSevenOpen(Scenario& s) {
-    std::string store;
-    for (int n = 1; n <= 7; ++n) {
-        store += storeRecord("ACCOUNT NUMBER " + std::to_string(n), n);
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT" + std::to_string(n)));
-    }
-    s.writeFile("FOLIO/STORE", store);
+    s.folio().accounts(testing::FolioFiles::numberedNames(7, {}, "ACCOUNT NUMBER "));
     s.drive.changeDirectory("\\FOLIO\\ACNT7");
 }
 
@@ -193,9 +179,6 @@ TEST(Restarts, TheDispatcherWithoutAnAccountReportsAnError) {
 TEST(IntroductoryMenuKeys, F1HalfWayThroughTheAccountNumberActsOnlyAfterEnter) {
     Scenario s;
     sevenAccountsWithSevenOpen(s);
-    std::string passwords;
-    for (int n = 1; n <= 7; ++n) passwords += "NONE    ";
-    s.writeFile("FOLIO/PASSWORD", passwords);
     s.drive.changeDirectory("\\");
     s.keys.press(Key::ordinary(' ')).type("w").type("7").fkey(1);
     s.run();
