@@ -13,8 +13,6 @@ namespace {
 
 using testing::Scenario;
 
-constexpr const char* HintLine =
-    " INVESTMENT LIST (F4)   PORTFOLIO LIST (F2)   CALCULATOR (F7)   NOTE PAD (F3) ";
 // Line 6 of the account master menu ("4"): top row 4, so row 4 + 2 + 6.
 constexpr int BarRowOf4 = 12;
 
@@ -34,17 +32,12 @@ bool onAccountMasterMenu(const Scenario& s) {
     return s.shows(5, (9 + 73 - 19) / 2, "ACCOUNT MASTER MENU") && s.at(BarRowOf4, 12).bg == 6;
 }
 
-TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
+// How the menu looks is in its expected screen.
+TEST(AccountMasterMenu, KnowsItsAccountFromTheCurrentDirectory) {
     Scenario s;
     enterAccount(s);
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
-    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7              "));
-    EXPECT_EQ(s.at(22, 12), (Cell{'Y', 14, 9}));
-    EXPECT_TRUE(s.shows(24, 2, HintLine));
-    EXPECT_EQ(s.at(24, 2), (Cell{' ', 15, 3}));
-    EXPECT_TRUE(s.shows(BarRowOf4, 12, "TO SCREEN INVESTMENTS, PORTFOLIO & OTHER REPORTS -- PRESS 4"));
     EXPECT_TRUE(onAccountMasterMenu(s));
-    EXPECT_FALSE(s.screen.cursorVisible());
     EXPECT_EQ(s.app.state.accountDirectoryName, "ACNT7");
 }
 
@@ -76,14 +69,11 @@ TEST(AccountMasterMenu, MReturnsToTheIntroductoryMenuInTheDataDirectory) {
     EXPECT_TRUE(s.app.state.accountDirectoryName.empty());
 }
 
-TEST(AccountMasterMenu, TheEditingMenuShowsItsHintLineAndMLeadsBack) {
+TEST(AccountMasterMenu, MOnTheEditingMenuLeadsBack) {
     Scenario s;
     enterAccount(s);
     s.keys.type("3");
     s.run();
-    EXPECT_TRUE(s.shows(25, 12, " INVESTMENT LIST - F4    CALCULATOR - F7    NOTE PAD - F3 "));
-    EXPECT_EQ(s.at(25, 12), (Cell{' ', 15, 3}));
-    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7"));
     EXPECT_EQ(s.at(5 + 3, 13).bg, 3) << "the bar is on 1";
     s.keys.type("M");
     s.run();

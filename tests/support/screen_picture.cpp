@@ -45,12 +45,19 @@ std::string ruler() {
     return tens + "\n" + units + "\n";
 }
 
+bool isMasked(const std::vector<Masked>& masked, int row, int column) {
+    for (const Masked& m : masked)
+        if (m.row == row && column >= m.column && column < m.column + m.length) return true;
+    return false;
+}
+
 template <typename CellText>
-std::string map(const Screen& screen, CellText cellText) {
+std::string map(const Screen& screen, const std::vector<Masked>& masked, CellText cellText) {
     std::string out;
     for (int row = 1; row <= Screen::Rows; ++row) {
         out += rowLabel(row);
-        for (int column = 1; column <= Screen::Columns; ++column) out += cellText(screen.at(row, column));
+        for (int column = 1; column <= Screen::Columns; ++column)
+            out += isMasked(masked, row, column) ? '~' : cellText(screen.at(row, column));
         out += '\n';
     }
     return out;
@@ -63,12 +70,24 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// The number of glyphs before the first byte where the two lines differ.
+std::vector<std::string> glyphs(const std::string& line) {
+    std::vector<std::string> out;
+    for (const char c : line) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || out.empty()) out.emplace_back();
+        out.back() += c;
+    }
+    return out;
+}
+
+// The number of glyphs before the first one that differs; a row cut short
+// reads as blanks, as it shows on the screen.
 std::size_t firstDifferingGlyph(const std::string& a, const std::string& b) {
-    std::size_t glyphs = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
-        if ((static_cast<unsigned char>(a[i]) & 0xC0) != 0x80) ++glyphs;
-    return glyphs;
+    const std::vector<std::string> x = glyphs(a);
+    const std::vector<std::string> y = glyphs(b);
+    std::size_t i = 0;
+    for (; i < std::max(x.size(), y.size()); ++i)
+        if ((i < x.size() ? x[i] : " ") != (i < y.size() ? y[i] : " ")) break;
+    return i;
 }
 
 // The line that says where a line of the picture belongs: the heading of
@@ -109,20 +128,21 @@ std::string readWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string screenPicture(const Screen& screen) {
+std::string screenPicture(const Screen& screen, const std::vector<Masked>& masked) {
     std::string out = "screen\n" + ruler();
     for (int row = 1; row <= Screen::Rows; ++row) {
         std::string text;
         int lastDrawn = 0;
         for (int column = 1; column <= Screen::Columns; ++column)
-            if (screen.at(row, column).ch != ' ') lastDrawn = column;
+            if (screen.at(row, column).ch != ' ' || isMasked(masked, row, column)) lastDrawn = column;
         for (int column = 1; column <= lastDrawn; ++column)
-            appendUtf8(text, cp437ToUnicode(screen.at(row, column).ch));
+            appendUtf8(text,
+                       isMasked(masked, row, column) ? U'~' : cp437ToUnicode(screen.at(row, column).ch));
         out += rowLabel(row) + text + "\n";
     }
-    out +=
-        "foreground\n" + map(screen, [](const Cell& c) { return blankCell(c) ? '.' : HexDigits[c.fg & 15]; });
-    out += "background\n" + map(screen, [](const Cell& c) { return HexDigits[c.bg & 15]; });
+    out += "foreground\n" +
+           map(screen, masked, [](const Cell& c) { return blankCell(c) ? '.' : HexDigits[c.fg & 15]; });
+    out += "background\n" + map(screen, {}, [](const Cell& c) { return HexDigits[c.bg & 15]; });
     out += "border " + std::to_string(screen.border());
     if (screen.mode() != DisplayMode::Text) out += ", graphics mode";
     if (screen.cursorVisible())
@@ -133,9 +153,10 @@ std::string screenPicture(const Screen& screen) {
     return out + "\n";
 }
 
-::testing::AssertionResult matchesScreen(const Screen& screen, const std::string& name) {
+::testing::AssertionResult matchesScreen(const Screen& screen, const std::string& name,
+                                         const std::vector<Masked>& masked) {
     const std::filesystem::path path = std::filesystem::path(QUORBIT_SOURCE_DIR) / "tests" / (name + ".txt");
-    const std::string actual = screenPicture(screen);
+    const std::string actual = screenPicture(screen, masked);
     const char* update = std::getenv("QUORBIT_UPDATE_SCREENS");
     if (update != nullptr && std::string_view(update) == "1") {
         std::filesystem::create_directories(path.parent_path());

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -14,7 +15,14 @@ namespace quorbit::testing {
 // dot where nothing is drawn), a map of the background colours, and the
 // border colour and the cursor. Numbered rows and a column ruler let the
 // places be checked by eye. In a graphics mode the pixels are not pictured.
-std::string screenPicture(const Screen& screen);
+// Cells whose text depends on the machine (the host path of the drive
+// root): shown as '~' in the text and the foreground map.
+struct Masked {
+    int row;
+    int column;
+    int length;
+};
+std::string screenPicture(const Screen& screen, const std::vector<Masked>& masked = {});
 
 // Compares the screen with the expected picture in tests/<name>.txt (for
 // example "shell/screens/introductory_menu"). On a difference the failure
@@ -22,8 +30,9 @@ std::string screenPicture(const Screen& screen);
 // first column that differs. With QUORBIT_UPDATE_SCREENS=1 in the
 // environment the file is written from the screen instead: look at the
 // change before committing it.
-::testing::AssertionResult matchesScreen(const Screen& screen, const std::string& name);
+::testing::AssertionResult matchesScreen(const Screen& screen, const std::string& name,
+                                         const std::vector<Masked>& masked = {});
 
 }  // namespace quorbit::testing
 
-#define EXPECT_SCREEN(screen, name) EXPECT_TRUE(::quorbit::testing::matchesScreen((screen), (name)))
+#define EXPECT_SCREEN(screen, ...) EXPECT_TRUE(::quorbit::testing::matchesScreen((screen), __VA_ARGS__))
