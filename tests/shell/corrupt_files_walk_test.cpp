@@ -1,6 +1,7 @@
 // Random keys through the whole program over data files full of random
 // bytes: whatever the files hold, the program neither crashes nor hangs nor
-// leaves its data directory. (The sanitizer build runs this too.)
+// stops on a fault of its own nor leaves its data directory. (The sanitizer
+// build runs this too.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +49,8 @@ TEST(CorruptFilesWalk, RandomKeysOverRandomFilesNeitherCrashNorLeaveTheData) {
         s->keys.type(" w1\r");
         for (int step = 0; step < 1500; ++step) {
             s->keys.press(alphabet[pick(random)]);
-            s->run();
+            // A fault of the program ends it, as it would end the real one.
+            ASSERT_NO_THROW(s->run()) << "seed " << seed << " step " << step;
             if (s->programEnded()) {
                 s = std::make_unique<Scenario>();
                 corruptFiles(*s, random);

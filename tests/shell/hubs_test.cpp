@@ -237,7 +237,8 @@ TEST(ErrorTraps, AFaultOfTheProgramItselfIsNoTrapScreen) {
 }
 
 // Thousands of random keys through the menus never crash or hang the
-// program, and never leave the drive outside the data directory.
+// program, never meet a fault of the program itself, and never leave the
+// drive outside the data directory.
 TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
     std::vector<Key> alphabet;
     for (const char c : std::string("CWRDUMmcwrdu0123456789 \r\x1B\x08yYnNqQ,.-/"))
@@ -253,7 +254,8 @@ TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
         s->drive.changeDirectory("\\");
         for (int step = 0; step < 3000; ++step) {
             s->keys.press(alphabet[pick(random)]);
-            s->run();
+            // A fault of the program ends it, as it would end the real one.
+            ASSERT_NO_THROW(s->run()) << "seed " << seed << " step " << step;
             if (s->programEnded()) {
                 // Enter on the last line of the introductory menu leaves; start again.
                 ASSERT_EQ(s->exitStatus(), 0);
