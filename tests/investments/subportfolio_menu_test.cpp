@@ -11,6 +11,7 @@
 #include "investments/data/subportfolio_list.h"
 #include "investments/subportfolio_menu.h"
 #include "shell/return_dispatcher.h"
+#include "tests/platform/fault_loop.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -51,12 +52,8 @@ PortfolioRecord stock(const std::string& riskCode, float holdings, float price) 
 struct SubportfolioScenario {
     explicit SubportfolioScenario(const std::vector<Subportfolio>& list = ThreeSubportfolios,
                                   const std::vector<PortfolioRecord>& portfolio = {}) {
-        s.writeFile("FOLIO/STORE", encodeAccountRecord("FAMILY TRUST", 1));
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT1"));
-        s.writeFile(Limited, limitedOf(list));
-        std::string ptf;
-        for (const PortfolioRecord& record : portfolio) ptf += encodePortfolioRecord(record);
-        if (!portfolio.empty()) s.writeFile("FOLIO/ACNT1/PTF", ptf);
+        s.folio().accounts({"FAMILY TRUST"}).write(Limited, limitedOf(list));
+        if (!portfolio.empty()) s.folio().portfolio(1, portfolio);
         s.drive.changeDirectory("\\FOLIO\\ACNT1");
     }
 
@@ -329,8 +326,8 @@ TEST(SubportfolioMenu, AFailureAtAnyStepLeavesTheListWhole) {
         {"remove", {"3", "1", "\r"}, limitedOf({ThreeSubportfolios[1], ThreeSubportfolios[2]})},
     };
     for (const Case& c : cases) {
-        long step = 1;
-        for (;; ++step) {
+        SCOPED_TRACE(c.name);
+        const long steps = testing::forEachFaultStepAfresh([&](long step) {
             SubportfolioScenario t(ThreeSubportfolios, {stock("44G", 10, 5)});
             t.s.drive.failAt(step);
             t.openMenu();
@@ -339,14 +336,14 @@ TEST(SubportfolioMenu, AFailureAtAnyStepLeavesTheListWhole) {
                 if (!failed()) t.keys(chunk);
             const std::string limited = t.s.readFile(Limited);
             if (!failed()) {
-                EXPECT_EQ(limited, c.after) << c.name << " step " << step;
-                break;
+                EXPECT_EQ(limited, c.after);
+                return true;
             }
-            EXPECT_TRUE(t.atAccountMasterMenu()) << c.name << " step " << step;
-            EXPECT_TRUE(limited == limitedOf(ThreeSubportfolios) || limited == c.after)
-                << c.name << " step " << step;
-        }
-        EXPECT_GT(step, 2) << c.name;
+            EXPECT_TRUE(t.atAccountMasterMenu());
+            EXPECT_TRUE(limited == limitedOf(ThreeSubportfolios) || limited == c.after);
+            return false;
+        });
+        EXPECT_GT(steps, 2);
     }
 }
 
