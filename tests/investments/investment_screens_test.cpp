@@ -92,6 +92,17 @@ TEST(InvestmentScreens, AsTheUserSeesThem) {
              typeHeader(k, HeaderAnswers{});
              k.enter().type("1").line("01/15/93").line("100").line("10").line("15").enter();
          }},
+        // Currency investments have a table of their own and no ticker.
+        {"currency_amount_invested", Start::Creation,
+         [](ScriptedKeyboard& k) {
+             HeaderAnswers savings;
+             savings.name = "SAVINGS";
+             savings.riskCode = "1";
+             savings.ticker = "";
+             k.type("3");
+             typeHeader(k, savings);
+             k.enter().type("1").line("01/15/93");
+         }},
         {"add_records_file_question", Start::AddingRecords, [](ScriptedKeyboard&) {}},
         {"sale_shares", Start::AddingRecords,
          [](ScriptedKeyboard& k) { k.line("S1").type("2").line("02/01/93"); }},
