@@ -36,12 +36,12 @@ TEST(AccountScreens, AsTheUserSeesThem) {
          [](ScriptedKeyboard& k) { k.line("SMITH FAMILY").type("Y").type("abc").enter(); }},
         {"account_list_first_page",
          [](Accounts& a) {
-             a.numberedAccounts(20, {3, 9});
+             a.numberedAccounts(20, {3, 7});
          },
          workWithAccount, [](ScriptedKeyboard&) {}},
         {"account_list_last_page",
          [](Accounts& a) {
-             a.numberedAccounts(20, {3, 9});
+             a.numberedAccounts(20, {3, 7});
          },
          workWithAccount, [](ScriptedKeyboard& k) { k.enter(); }},
         {"account_list_no_more", [](Accounts& a) { a.numberedAccounts(14); }, workWithAccount,
