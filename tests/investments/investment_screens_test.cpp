@@ -49,6 +49,7 @@ TEST(InvestmentScreens, AsTheUserSeesThem) {
         {"investment_type_menu", Start::Creation, [](ScriptedKeyboard&) {}},
         {"assigned_file_name", Start::Creation, [](ScriptedKeyboard& k) { k.type("1"); }, true},
         {"header_name", Start::Creation, [](ScriptedKeyboard& k) { k.type("1"); }},
+        {"header_held_by", Start::Creation, [](ScriptedKeyboard& k) { k.type("1").line("MJ CO."); }},
         {"header_risk_code", Start::Creation, stockUpToRisk},
         {"risk_code_help", Start::Creation, [](ScriptedKeyboard& k) { stockUpToRisk(k), k.line("h"); }},
         {"risk_code_after_help", Start::Creation,
@@ -57,6 +58,16 @@ TEST(InvestmentScreens, AsTheUserSeesThem) {
          [](ScriptedKeyboard& k) { stockUpToRisk(k), k.line("h").enter().line("p"); }},
         {"new_subportfolio", Start::Creation, [](ScriptedKeyboard& k) { stockUpToRisk(k), k.line("41g"); }},
         {"header_ticker", Start::Creation, [](ScriptedKeyboard& k) { stockUpToRisk(k), k.line("4/g"); }},
+        {"header_comment", Start::Creation,
+         [](ScriptedKeyboard& k) { stockUpToRisk(k), k.line("4/g").line("mjc"); }},
+        {"header_second_comment", Start::Creation,
+         [](ScriptedKeyboard& k) { stockUpToRisk(k), k.line("4/g").line("mjc").line("FIRST"); }},
+        {"header_reinvestment", Start::Creation,
+         [](ScriptedKeyboard& k) {
+             stockUpToRisk(k), k.line("4/g").line("mjc").line("FIRST").line("SECOND");
+         }},
+        {"bond_fund_question", Start::Creation,
+         [](ScriptedKeyboard& k) { k.type("2").line("CITY BONDS").line("").line("2/B"); }},
         {"header_correction_question", Start::Creation,
          [](ScriptedKeyboard& k) {
              k.type("1");
@@ -86,6 +97,12 @@ TEST(InvestmentScreens, AsTheUserSeesThem) {
              typeHeader(k, HeaderAnswers{});
              k.enter().type("1").line("01/15/93");
          }},
+        {"error_question", Start::Creation,
+         [](ScriptedKeyboard& k) {
+             k.type("1");
+             typeHeader(k, HeaderAnswers{});
+             k.enter().type("1").line("01/15/93").line("100").line("10").line("15");
+         }},
         {"more_entries_question", Start::Creation,
          [](ScriptedKeyboard& k) {
              k.type("1");
@@ -104,6 +121,9 @@ TEST(InvestmentScreens, AsTheUserSeesThem) {
              k.enter().type("1").line("01/15/93");
          }},
         {"add_records_file_question", Start::AddingRecords, [](ScriptedKeyboard&) {}},
+        {"insertion_point_question", Start::AddingRecords, [](ScriptedKeyboard& k) { k.fkey(8).line("S1"); }},
+        {"fixed_expense_reminder", Start::AddingRecords,
+         [](ScriptedKeyboard& k) { k.line("D1").type("4").line("02/01/93").line("12").enter(); }},
         {"sale_shares", Start::AddingRecords,
          [](ScriptedKeyboard& k) { k.line("S1").type("2").line("02/01/93"); }},
         {"recording_market_price", Start::Recording, [](ScriptedKeyboard&) {}},
@@ -120,6 +140,8 @@ TEST(InvestmentScreens, AsTheUserSeesThem) {
             s.folio()
                 .investment(1, "S1", StockHeader, {Purchase})
                 .investment(1, "P1", HouseHeader, {{"01/15/93", 20000, 0, 1500, 0}})
+                .investment(1, "D1", {"CITY SAVINGS", "", "1", "", "", "", "N"},
+                            {{"01/15/93", 5000, 0, 0, 0}})
                 .portfolio(1, {FolioFiles::held("D1", "SAVINGS", 5000, 1),
                                FolioFiles::held("S1", "MJ CO.", 100, 10)});
         }
