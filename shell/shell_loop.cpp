@@ -1,6 +1,10 @@
 #include "shell/shell_loop.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <new>
+#include <typeinfo>
 
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -59,7 +63,13 @@ std::string missingDataDirectoryMessage(const std::string& hostDataDirectory) {
 std::string DataDirectoryMissing::farewell() const { return missingDataDirectoryMessage(what()); }
 
 std::string programFaultMessage(const std::exception& fault) {
-    return std::string("quorbit stopped on a fault of its own: ") + fault.what() + "\n";
+    // The kind of the exception says as much as its text (an out_of_range
+    // names no index the user could act on, but the report of it does).
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status);
+    const std::string kind = status == 0 && demangled != nullptr ? demangled : typeid(fault).name();
+    std::free(demangled);
+    return "quorbit stopped on a fault of its own (" + kind + "): " + fault.what() + "\n";
 }
 
 int runUntilEnd(App& app, const ScreenFn& first, std::string& farewell) {

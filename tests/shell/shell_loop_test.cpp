@@ -29,7 +29,7 @@ TEST(ShellLoop, OnlyWhatTheUserIsToSeeGoesToTheTrap) {
         {"PrinterFault", [] { throw PrinterFault("paper"); }, 5, true, ""},
         {"bad_alloc", [] { throw std::bad_alloc(); }, 5, true, ""},
         {"out_of_range", [] { throw std::out_of_range("index 9 of 3"); }, ProgramFaultStatus, false,
-         "index 9 of 3"},
+         "(std::out_of_range): index 9 of 3"},
         {"logic_error", [] { throw std::logic_error("a menu without lines"); }, ProgramFaultStatus, false,
          "a menu without lines"},
         {"range_error", [] { throw std::range_error("too large"); }, ProgramFaultStatus, false, "too large"},
