@@ -24,7 +24,8 @@ public:
     // deleted account.
     static std::string store(const std::vector<std::string>& names) {
         std::string bytes;
-        for (std::size_t i = 0; i < names.size(); ++i) bytes += encodeAccountRecord(names[i], static_cast<long>(i + 1));
+        for (std::size_t i = 0; i < names.size(); ++i)
+            bytes += encodeAccountRecord(names[i], static_cast<long>(i + 1));
         return bytes;
     }
     // "ACCOUNT 1", "ACCOUNT 2" ... (or another prefix), with these numbers deleted.
@@ -62,7 +63,8 @@ public:
 
     // An investment file of the account: its seven header records and its
     // transactions.
-    const FolioFiles& investment(long account, std::string_view fileName, const std::vector<std::string>& header,
+    const FolioFiles& investment(long account, std::string_view fileName,
+                                 const std::vector<std::string>& header,
                                  const std::vector<Transaction>& transactions = {}) const {
         std::string bytes;
         for (const std::string& text : header) bytes += encodeHeaderRecord(text);
@@ -81,7 +83,8 @@ public:
     }
 
     // The portfolio record of an investment still held and priced.
-    static PortfolioRecord held(const std::string& fileName, std::string name, float holdings = 10, float price = 5) {
+    static PortfolioRecord held(const std::string& fileName, std::string name, float holdings = 10,
+                                float price = 5) {
         PortfolioRecord r;
         r.investmentName = std::move(name);
         r.fileName = fileName;
