@@ -9,6 +9,7 @@
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/record_confirmation.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
 #include "investments/transaction_prompts.h"
@@ -16,7 +17,6 @@
 #include "investments/data/transaction_rewrite.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
-#include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/mode_codes.h"
 #include "utilities/open_investment_file.h"
@@ -55,9 +55,7 @@ struct EntrySession {
 // entries the way "N" does, so the portfolio follows what was stored.
 void armFinishingF1(App& app, const EntrySession& session) {
     app.hotKeys.arm(1, HotKeyAction::escape([mode = session.mode, reRecord = session.reRecord](App& a) {
-        a.screen().clear();
-        writeAt(a, 10, 15, "RECORDS TO PORTFOLIO IF VALUE IS CHANGED");
-        pause(a, 2);
+        announceRecordingToPortfolio(a);
         leaveEntries(a, mode, reRecord, std::nullopt);
     }));
 }
@@ -134,36 +132,6 @@ void showEntryScreen(App& app, const EntrySession& session) {
     backToAccountMasterMenu(app);
 }
 
-// A withdrawal out of a fixed investment must be entered by itself.
-void remindOfWithdrawal(App& app) {
-    constexpr int Inside = 67;
-    app.screen().clear();
-    writeAt(app, 10, 7, ruleLine(DoubleTop, Inside));
-    writeAt(app, 11, 7, "\xBA");
-    writeAt(app, 11, 9, "If the expense was paid out of the investment instead of out of   ");
-    writeAt(app, 11, 7 + Inside + 1, "\xBA");
-    writeAt(app, 12, 7, "\xBA");
-    writeAt(app, 12, 9, "pocket, you must enter a withdrawal record equal to the expense.  ");
-    writeAt(app, 12, 7 + Inside + 1, "\xBA");
-    writeAt(app, 13, 7, ruleLine(DoubleBottom, Inside));
-    app.screen().locate(15, 1);
-    lineEntry(app, "                          PRESS ENTER TO CONTINUE");
-}
-
-// "IF YOU MADE AN ERROR PRESS 1": true when the record is to be stored.
-bool confirmRecord(App& app, const EntrySession& session, const Transaction& record) {
-    writeAt(app, PromptRow, PromptColumn, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER");
-    const Key key = readKey(app);
-    app.screen().clear();
-    writeAt(app, 6, 1, std::string(Screen::Columns, ' '));
-    if (session.type->letter == FixedCurrencyType.letter && record.expense > 0) remindOfWithdrawal(app);
-    if (key == Key::ordinary('1')) {
-        app.screen().clear();
-        return false;
-    }
-    return true;
-}
-
 void storeRecord(App& app, const EntrySession& session, const Transaction& record) {
     if (session.mode == mode::InsertRecord) {
         insertTransaction(app.drive(), session.fileName, session.insertAfter, record);
@@ -205,7 +173,7 @@ void runEntries(App& app, EntrySession& session) {
         showEntryScreen(app, session);
         const Transaction record = enterTransactionFields(app, terms);
         if (session.atFirstTransaction() && record.quantity == 0) refuseFirstTransaction(app);
-        if (!confirmRecord(app, session, record)) continue;
+        if (!confirmRecord(app, *session.type, record, EntryLineRow)) continue;
 
         storeRecord(app, session, record);
         if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;

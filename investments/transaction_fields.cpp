@@ -1,8 +1,10 @@
 #include "investments/transaction_fields.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "core/number_layout.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
 #include "shell/app.h"
@@ -33,10 +35,60 @@ constexpr QuantityPrompts CurrencyPrompts{
     "ENTER THE AMOUNT RETURNED (RETURN OF PRINCIPLE ONLY)   ",
 };
 
-const QuantityPrompts& quantityPromptsOf(const InvestmentType& type) {
-    if (!type.countsUnits()) return CurrencyPrompts;
-    return type.letter == BondType.letter ? BondPrompts : StockPrompts;
+// The change of a record words a few of them differently.
+constexpr QuantityPrompts StockChangePrompts{
+    StockPrompts.bought,
+    StockPrompts.reinvested,
+    "ENTER THE SHARES SOLD (ENTER A POSITIVE FIGURE)   ",
+};
+constexpr QuantityPrompts BondChangePrompts{
+    BondPrompts.bought,
+    "ENTER THE BOND UNITS ACQUIRED FROM REINVESTED EARNINGS   ",
+    BondPrompts.sold,
+};
+constexpr QuantityPrompts CurrencyChangePrompts{
+    CurrencyPrompts.bought,
+    CurrencyPrompts.reinvested,
+    "ENTER THE AMOUNT RETURNED (RETURN OF PRINCIPLE ONLY)    ",
+};
+
+struct FieldWording {
+    int echoRow;
+    const QuantityPrompts& stock;
+    const QuantityPrompts& bond;
+    const QuantityPrompts& currency;
+    std::string_view earnings;
+    std::string_view incomeHint;
+    // The change shows what the income comes to per unit, and the
+    // earnings left after a return of capital.
+    bool echoesWorkedOutFigures;
+};
+constexpr FieldWording EntryWording{
+    EntryLineRow,
+    StockPrompts,
+    BondPrompts,
+    CurrencyPrompts,
+    "ENTER THE EARNINGS RECEIVED (ALL CASHFLOW IN)  ",
+    "   If there is expense involved with income, press ENTER   ",
+    false,
+};
+constexpr FieldWording ChangeWording{
+    ChangedRecordRow,
+    StockChangePrompts,
+    BondChangePrompts,
+    CurrencyChangePrompts,
+    "ENTER THE EARNINGS RECEIVED (ALL CASHFLOW IN)   ",
+    "  If there is expense involved with income press ENTER  ",
+    true,
+};
+
+const QuantityPrompts& quantityPromptsOf(const InvestmentType& type, const FieldWording& wording) {
+    if (!type.countsUnits()) return wording.currency;
+    return type.letter == BondType.letter ? wording.bond : wording.stock;
 }
+
+constexpr TableField IncomePerUnitEcho{39, "#,###.###"};
+constexpr TableField EarningsLeftEcho{58, "###,###.##"};
 
 // An income below this counts as none: the entry then takes an expense and
 // asks for the income again.
@@ -49,8 +101,8 @@ constexpr int IncomeHintRow = 14;
 
 class FieldEntry {
 public:
-    FieldEntry(App& app, const TransactionTerms& terms)
-        : app_(app), terms_(terms), layout_(recordTableLayoutOf(*terms.type)) {}
+    FieldEntry(App& app, const TransactionTerms& terms, const FieldWording& wording)
+        : app_(app), terms_(terms), wording_(wording), layout_(recordTableLayoutOf(*terms.type)) {}
 
     Transaction run() {
         enterDate(app_, record_.date);
@@ -84,10 +136,16 @@ private:
         return askFigure(prompt, column, [](double) { return false; });
     }
 
-    void echo(const TableField& field, double value) { echoFigure(app_, EntryLineRow, field, value); }
+    void echo(const TableField& field, double value) { echoFigure(app_, wording_.echoRow, field, value); }
+    // A figure worked out from the answers: none at all where it is no
+    // number or too wide for its place (an income on no units at all).
+    void echoWorkedOut(const TableField& field, double value) {
+        const std::string text = formatWithMask(value, field.mask, Precision::Double);
+        if (std::isfinite(value) && text.find('%') == std::string::npos) echo(field, value);
+    }
 
     void enterQuantity() {
-        const QuantityPrompts& prompts = quantityPromptsOf(*terms_.type);
+        const QuantityPrompts& prompts = quantityPromptsOf(*terms_.type, wording_);
         if (terms_.cashFlowKind == CashFlowKind::Reinvested) {
             record_.quantity = askReinvestedUnits(prompts.reinvested);
         } else {
@@ -142,10 +200,12 @@ private:
     void enterIncome() {
         for (;;) {
             if (terms_.cashFlowKind != CashFlowKind::Reinvested) showIncomeHint();
-            record_.income = askFigure("ENTER THE EARNINGS RECEIVED (ALL CASHFLOW IN)  ");
+            record_.income = askFigure(wording_.earnings);
             writeAt(app_, IncomeHintRow, 8, std::string(70, ' '));
             clearPromptArea(app_);
             echo({layout_.incomeEchoColumn, layout_.income.mask}, record_.income);
+            if (wording_.echoesWorkedOutFigures && terms_.type->countsUnits() && record_.quantity != 0)
+                echoWorkedOut(IncomePerUnitEcho, record_.income / record_.quantity);
             if (record_.income >= SmallestIncome) break;
             enterExpense();
         }
@@ -155,7 +215,7 @@ private:
     void showIncomeHint() {
         Screen& screen = app_.screen();
         screen.setColours(15, 14);
-        writeAt(app_, IncomeHintRow, 10, "   If there is expense involved with income, press ENTER   ");
+        writeAt(app_, IncomeHintRow, 10, wording_.incomeHint);
         screen.setColours(14, 9);
         screen.setBorder(7);
     }
@@ -168,6 +228,7 @@ private:
                                      [income](double portion) { return portion > income; });
         clearPromptArea(app_);
         echo(layout_.returnOfCapitalEcho, -record_.quantity);
+        if (wording_.echoesWorkedOutFigures) echoWorkedOut(EarningsLeftEcho, income - record_.quantity);
         app_.screen().newLine();
     }
 
@@ -182,12 +243,15 @@ private:
 
     App& app_;
     const TransactionTerms& terms_;
+    const FieldWording& wording_;
     const RecordTableLayout& layout_;
     Transaction record_;
 };
 
 }  // namespace
 
-Transaction enterTransactionFields(App& app, const TransactionTerms& terms) { return FieldEntry(app, terms).run(); }
+Transaction enterTransactionFields(App& app, const TransactionTerms& terms, FieldDialogue dialogue) {
+    return FieldEntry(app, terms, dialogue == FieldDialogue::Change ? ChangeWording : EntryWording).run();
+}
 
 }  // namespace quorbit

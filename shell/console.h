@@ -25,8 +25,10 @@ void waitForAnyKey(App& app);
 // with echo and the usual editing keys until Enter; the cursor then moves to
 // the start of the next row. An armed function key pressed meanwhile is
 // noted and acts once Enter has been pressed, before the text is returned.
-// The line may not run past the end of the row it starts on.
-std::string lineEntry(App& app, std::string_view prompt, bool questionMark = false);
+// The line may not run past the end of the row it starts on; with
+// `longest` above the room left on the row, up to that many characters can
+// be typed, and the row shows the part around the cursor.
+std::string lineEntry(App& app, std::string_view prompt, bool questionMark = false, int longest = 0);
 // A line entry into a number: anything that is not a decimal number gets
 // the line "?Redo from start" and the prompt again; an empty line is 0.
 double numberEntry(App& app, std::string_view prompt, bool questionMark = false);

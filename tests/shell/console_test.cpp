@@ -77,6 +77,25 @@ TEST(LineEntry, AVeryLongOrOddInputStaysOnItsRow) {
     EXPECT_GT(s.screen.bellCount(), 0u);
 }
 
+// A line allowed to be longer than its row shows the part around the
+// cursor and gives back all that was typed, up to its length.
+TEST(LineEntry, ALongerLineScrollsWithinItsRow) {
+    Scenario s;
+    std::string typed;
+    for (int i = 0; i < 300; ++i) typed += static_cast<char>('A' + i % 26);
+    s.keys.type(typed.substr(0, 100)).press(Key::extended(scan::Home)).type("*").press(Key::extended(scan::End));
+    s.keys.type(typed.substr(100)).enter();
+    std::string got;
+    s.runScreen([&](App& app) {
+        app.screen().locate(5, 1);
+        got = lineEntry(app, "      ", false, 255);
+    });
+    EXPECT_EQ(got, "*" + typed.substr(0, 254));
+    EXPECT_TRUE(s.shows(5, 7, typed.substr(254 - 73, 73)));
+    EXPECT_EQ(s.text(5, 80, 1), " ");
+    EXPECT_EQ(s.screen.cursorRow(), 6);
+}
+
 TEST(NumberEntry, ANonNumberIsAnsweredWithRedoFromStart) {
     Scenario s;
     s.keys.line("ABC").line("12AB").line("42");
