@@ -38,6 +38,7 @@ TEST(PriceScreens, AsTheUserSeesThem) {
         {"price_entry_one_ticker", Register, "12"},
         {"register_listing", Register, "3"},
         {"register_listing_full_page", nineteenTickers(), "3"},
+        {"update_all_accounts", Register, "2"},
         {"delete_ticker_question", Register, "4"},
         {"delete_register_question", Register, "5"},
     };
