@@ -33,7 +33,7 @@ bool changeOne(App& app, RecordEditing& editing, std::uint64_t number) {
     screen.newLine();
     screen.newLine();
     showOldRecord(app, editing, 3, number, old);
-    const Transaction changed = enterTransactionFields(app, terms, FieldDialogue::Change);
+    const Transaction changed = enterTransactionFields(app, terms, FieldDialogue::Change, number);
     if (!confirmRecord(app, editing.type(), changed, ChangedRecordRow)) return false;
 
     InvestmentFile(app.drive(), editing.fileName()).writeTransaction(number, changed);

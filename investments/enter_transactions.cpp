@@ -4,17 +4,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "investments/abandon_creation.h"
 #include "investments/classification.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/data/transaction_rewrite.h"
 #include "investments/record_confirmation.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
-#include "investments/data/transaction_rewrite.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -49,6 +52,38 @@ struct EntrySession {
     app.screen().clear();
     if (modeCode == mode::CreateInvestment || reRecord) recordToPortfolio(app, lastPrice);
     backToAccountMasterMenu(app);
+}
+
+// The escape keys that leave the entries for another screen; what they do
+// when the entries begin is kept, to be armed again around a recording.
+constexpr int ScreenEscapeKeys[] = {3, 4, 7};
+using ArmedEscapes = std::vector<std::pair<int, ScreenFn>>;
+
+ArmedEscapes armedEscapes(const App& app) {
+    ArmedEscapes escapes;
+    for (const int key : ScreenEscapeKeys)
+        if (const HotKeyAction* armed = app.hotKeys.active(key);
+            armed && armed->kind == HotKeyAction::Kind::Escape)
+            escapes.emplace_back(key, armed->run);
+    return escapes;
+}
+
+bool recordsOnLeaving(const EntrySession& session) {
+    return session.mode == mode::CreateInvestment || session.reRecord;
+}
+
+// Once what was stored must reach the portfolio, F3, F4 and F7 record it
+// first, as F1 does, and then go where they lead. During that recording
+// they go at once.
+void armRecordingEscapes(App& app, const EntrySession& session, const ArmedEscapes& escapes) {
+    if (!recordsOnLeaving(session)) return;
+    for (const auto& [key, then] : escapes)
+        app.hotKeys.arm(key, HotKeyAction::escape([escapes, then](App& a) {
+                            for (const auto& [k, original] : escapes)
+                                a.hotKeys.arm(k, HotKeyAction::escape(original));
+                            a.screen().clear();
+                            recordToPortfolioThen(a, std::nullopt, then);
+                        }));
 }
 
 // Once a record is stored, F1 no longer abandons anything: it ends the
@@ -109,8 +144,9 @@ EntrySession startSession(App& app) {
     } else {
         const InvestmentFile file = openInvestmentFile(app);
         loadHeader(app, session, file);
-        session.number = session.mode == mode::InsertRecord ? std::min(session.insertAfter, file.transactionCount()) + 1
-                                                          : file.transactionCount() + 1;
+        session.number = session.mode == mode::InsertRecord
+                             ? std::min(session.insertAfter, file.transactionCount()) + 1
+                             : file.transactionCount() + 1;
     }
     return session;
 }
@@ -160,12 +196,13 @@ bool wantsMoreEntries(App& app, EntrySession& session, const Transaction& stored
 
 // Entry of one record after another; returns when the entries are done.
 void runEntries(App& app, EntrySession& session) {
+    const ArmedEscapes escapes = armedEscapes(app);
     for (;;) {
         app.state.currentRecord = static_cast<long>(fileRecordOfTransaction(session.number));
         const char classification = chooseClassification(app, session.atFirstTransaction());
         if (classification == 'M') {
             if (session.mode == mode::CreateInvestment && session.atFirstTransaction())
-                freeInvestmentFileName(app.drive(), session.fileName);
+                eraseNewInvestment(app, session.fileName);
             app.screen().clear();
             backToAccountMasterMenu(app);
         }
@@ -176,8 +213,10 @@ void runEntries(App& app, EntrySession& session) {
         if (!confirmRecord(app, *session.type, record, EntryLineRow)) continue;
 
         storeRecord(app, session, record);
+        app.state.tickerAddedByCreation.clear();  // the investment is made: its ticker is its own
         if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;
         armFinishingF1(app, session);
+        armRecordingEscapes(app, session, escapes);
         if (session.mode == mode::InsertRecord) return;  // one insertion at a time
         if (!wantsMoreEntries(app, session, record)) return;
         for (int i = 0; i < 3; ++i) app.screen().newLine();
@@ -190,7 +229,8 @@ void runEntries(App& app, EntrySession& session) {
 void enterTransactions(App& app) {
     EntrySession session = startSession(app);
     runEntries(app, session);
-    const std::optional<double> lastPrice = session.mode == mode::InsertRecord ? std::nullopt : session.lastPrice;
+    const std::optional<double> lastPrice =
+        session.mode == mode::InsertRecord ? std::nullopt : session.lastPrice;
     leaveEntries(app, session.mode, session.reRecord, lastPrice);
 }
 

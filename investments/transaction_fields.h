@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "investments/data/investment_file.h"
 #include "investments/data/transaction_terms.h"
 
@@ -19,8 +20,11 @@ enum class FieldDialogue { Entry, Change };
 // one at the prompt line, echoing each answer on the entry line, and
 // returns the record as it is stored: a sale or a return of capital
 // negated, an income less the capital it pays back. Figures are asked as
-// positive amounts; a negative answer rings the bell and is asked again.
+// positive amounts; a negative answer, or one that would take a product or
+// a total of the investment beyond single precision (so that it could never
+// be recorded), rings the bell and is asked again.
+// A change names the transaction it replaces, which then no longer counts.
 Transaction enterTransactionFields(App& app, const TransactionTerms& terms,
-                                   FieldDialogue dialogue = FieldDialogue::Entry);
+                                   FieldDialogue dialogue = FieldDialogue::Entry, std::uint64_t replacedTransaction = 0);
 
 }  // namespace quorbit

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 #include <limits>
+#include <string_view>
 
 #include "shell/app.h"
 
@@ -114,8 +114,9 @@ std::string lineEntry(App& app, std::string_view prompt, bool questionMark, int 
     screen.print(prompt);
     if (questionMark) screen.print("? ");
     if (screen.cursorColumn() > screen.textColumns()) screen.newLine();
-    const int room = std::max(1, screen.textColumns() - screen.cursorColumn());
-    EditLine line(screen, room, std::max(room, longest));
+    const int toRowEnd = screen.textColumns() - screen.cursorColumn();
+    const int width = longest > 0 && longest <= toRowEnd + 1 ? longest : std::max(1, toRowEnd);
+    EditLine line(screen, width, longest > 0 ? longest : width);
     int noted = 0;  // the function key to act on after Enter
     screen.showCursor(true);
     for (;;) {
@@ -142,17 +143,20 @@ std::optional<double> parseNumber(std::string_view text) {
     std::string number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     int digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], ++digits;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        number += text[i++], ++digits;
     if (i < text.size() && text[i] == '.') {
         number += text[i++];
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], ++digits;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            number += text[i++], ++digits;
     }
     if (digits > 0 && i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
         std::string exponent = "e";
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
         int expDigits = 0;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++], ++expDigits;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+            exponent += text[j++], ++expDigits;
         if (expDigits == 0) return std::nullopt;
         number += exponent;
         i = j;
