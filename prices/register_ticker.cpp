@@ -4,12 +4,13 @@
 #include "prices/data/ticker_register.h"
 #include "prices/price_register_screens.h"
 #include "shell/app.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 
 void registerTicker(App& app, std::string& choice) {
-    const float mode = app.state.modeCode;
-    if (mode == 2 || mode == 6) {
+    const float code = app.state.modeCode;
+    if (code == mode::CreateInvestment || code == mode::ChangeHeader) {
         choice.clear();
         registerInvestmentTicker(app);
         return;
