@@ -1,0 +1,16 @@
+#include "reports/data/column_line.h"
+
+namespace quorbit {
+
+std::vector<std::string> paperLines(std::span<const ColumnText> texts) {
+    std::vector<std::string> lines(1);
+    for (const ColumnText& item : texts) {
+        const std::size_t before = item.column > 1 ? static_cast<std::size_t>(item.column - 1) : 0;
+        if (lines.back().size() > before) lines.emplace_back();
+        lines.back().resize(before, ' ');
+        lines.back() += item.text;
+    }
+    return lines;
+}
+
+}  // namespace quorbit

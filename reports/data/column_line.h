@@ -1,0 +1,22 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbit {
+
+// A report line described as texts at columns (1-based), laid out once for
+// the screen and once for paper.
+struct ColumnText {
+    int column;
+    std::string text;
+};
+
+// The printed line(s) of the texts, in order: blanks up to each text's
+// column; a text whose column the line has already passed (a figure too
+// wide for its mask pushes what follows) goes to that column of a new line,
+// so nothing is ever printed over.
+std::vector<std::string> paperLines(std::span<const ColumnText> texts);
+
+}  // namespace quorbit
