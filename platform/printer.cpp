@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,12 +10,19 @@
 
 namespace quorbit {
 
-DevicePrinter::~DevicePrinter() {
-    if (stream_ == nullptr) return;
-    if (pipe_)
-        ::pclose(stream_);
-    else
-        std::fclose(stream_);
+DevicePrinter::~DevicePrinter() { closeDevice(); }
+
+bool DevicePrinter::closeDevice() {
+    if (stream_ == nullptr) return true;
+    std::FILE* stream = stream_;
+    stream_ = nullptr;
+    if (!pipe_) return std::fclose(stream) == 0;
+    const int status = ::pclose(stream);
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void DevicePrinter::endJob() {
+    if (!closeDevice()) throw PrinterFault("the print command failed");
 }
 
 void DevicePrinter::openDevice() {
@@ -39,11 +47,7 @@ void DevicePrinter::write(std::string_view bytes) {
     if (stream_ == nullptr) openDevice();
     if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() || std::fflush(stream_) != 0) {
         // Start afresh at the next write: the device may come back on line.
-        if (pipe_)
-            ::pclose(stream_);
-        else
-            std::fclose(stream_);
-        stream_ = nullptr;
+        closeDevice();
         throw PrinterFault("printer not on line");
     }
 }
@@ -51,6 +55,11 @@ void DevicePrinter::write(std::string_view bytes) {
 void MemoryPrinter::write(std::string_view bytes) {
     if (fault_) throw PrinterFault("printer not on line");
     bytes_.append(bytes);
+}
+
+void MemoryPrinter::endJob() {
+    if (fault_) throw PrinterFault("printer not on line");
+    ++jobsEnded_;
 }
 
 }  // namespace quorbit

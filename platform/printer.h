@@ -11,6 +11,10 @@ class Printer {
 public:
     virtual ~Printer() = default;
     virtual void write(std::string_view bytes) = 0;
+    // The end of one print job (a report, a note pad): a device that works
+    // job by job (a print command) gets the job now, and a command that
+    // failed with it is a fault.
+    virtual void endJob() {}
 };
 
 // The configured device: a file path (bytes appended) or "|command" (bytes
@@ -24,9 +28,12 @@ public:
     DevicePrinter& operator=(const DevicePrinter&) = delete;
 
     void write(std::string_view bytes) override;
+    void endJob() override;
 
 private:
     void openDevice();
+    // Closes the device; false when a print command ended in failure.
+    bool closeDevice();
     std::string target_;
     std::FILE* stream_ = nullptr;
     bool pipe_ = false;
@@ -37,11 +44,14 @@ private:
 class MemoryPrinter final : public Printer {
 public:
     void write(std::string_view bytes) override;
+    void endJob() override;
     void setFault(bool fault) { fault_ = fault; }
     const std::string& bytes() const { return bytes_; }
+    int jobsEnded() const { return jobsEnded_; }
 
 private:
     std::string bytes_;
+    int jobsEnded_ = 0;
     bool fault_ = false;
 };
 

@@ -64,6 +64,30 @@ TEST_F(DevicePrinterTest, APipePrinterFeedsTheCommand) {
     EXPECT_EQ(readHostFile(dir / "OUT"), "line 1\r\n\0\x0c"s);
 }
 
+TEST_F(DevicePrinterTest, EachJobReachesThePrintCommandWhenItEnds) {
+    DevicePrinter printer("|cat >> '" + path("OUT") + "'");
+    printer.write("job 1\f");
+    printer.endJob();
+    EXPECT_EQ(readHostFile(dir / "OUT"), "job 1\f");
+    printer.write("job 2\f");
+    printer.endJob();
+    EXPECT_EQ(readHostFile(dir / "OUT"), "job 1\fjob 2\f");
+}
+
+TEST_F(DevicePrinterTest, ACommandThatFailsWithTheJobIsAPrinterFault) {
+    for (const char* command : {"|cat >/dev/null; exit 3", "|no-such-print-command-here"}) {
+        DevicePrinter printer(command);
+        // A command that is gone already fails the write itself.
+        EXPECT_THROW(
+            {
+                printer.write("X");
+                printer.endJob();
+            },
+            PrinterFault)
+            << command;
+    }
+}
+
 TEST_F(DevicePrinterTest, ACommandThatEndsIsAPrinterFaultNotADeath) {
     DevicePrinter printer("|false");
     EXPECT_THROW(printer.write(moreThanAPipeHolds), PrinterFault);
