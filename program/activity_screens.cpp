@@ -9,6 +9,7 @@
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
 #include "prices/price_register_menu.h"
+#include "reports/report_menus.h"
 #include "shell/activities.h"
 #include "utilities/investment_list.h"
 
@@ -23,6 +24,8 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::CreateInvestment, createInvestmentFile);
     table.provide(Activity::UpdateInvestmentPrice, reRecordInvestment);
     table.provide(Activity::AddInvestmentRecords, enterTransactions);
+    table.provide(Activity::ScreeningMenu, screeningMenu);
+    table.provide(Activity::PrintingMenu, printingMenu);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
 }

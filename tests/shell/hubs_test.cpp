@@ -64,7 +64,7 @@ TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
 
 TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
     // The activities that are still stand-ins; the real ones have tests of their own.
-    const std::vector<std::string> paths = {"4", "5", "7", "32", "33", "34", "35", "36"};
+    const std::vector<std::string> paths = {"7", "32", "33", "34", "35", "36"};
     for (const std::string& path : paths) {
         Scenario s;
         enterAccount(s);
@@ -242,7 +242,7 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     s.keys.type("4");
     s.run();
     s.drive.failAt(1);  // the account name is read when the menu comes back
-    s.keys.press(Key::ordinary(' '));
+    s.keys.type("m");
     s.run();
     EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));

@@ -123,5 +123,16 @@ TEST(ReadInvestmentHeader, GivesEveryHeaderTextWithTheCommentsAtFullLength) {
     EXPECT_FALSE(t.s.shows(5, 5, "BEFORE"));
 }
 
+TEST(ReadInvestmentHeader, AFileWithoutItsHeaderIsReportedMissingAndKept) {
+    InvestmentScenario t;
+    const std::string bytes = std::string(40, '\0') + std::string(40, 'X');
+    t.s.writeFile("FOLIO/ACNT7/B2", bytes);
+    t.s.app.state.investmentFileName = "B2";
+    t.startDialogue([](App& app) { readInvestmentHeader(app); });
+    EXPECT_FALSE(t.returned);
+    EXPECT_TRUE(t.s.shows(10, 22, "FILE DOES NOT EXIST - PRESS ENTER "));
+    EXPECT_EQ(t.s.readFile("FOLIO/ACNT7/B2"), bytes);
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -1,0 +1,79 @@
+#include "reports/report_menus.h"
+
+#include <string>
+
+#include "reports/allocation_table.h"
+#include "reports/investment_report.h"
+#include "reports/portfolio_report.h"
+#include "reports/report_output.h"
+#include "reports/yearly_income_report.h"
+#include "shell/account_master_menu.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "shell/hint_lines.h"
+#include "shell/menu_entries.h"
+#include "utilities/printer_setup.h"
+#include "utilities/select_investment_file.h"
+
+namespace quorbit {
+namespace {
+
+// The screen both menus stand on.
+void drawMenuScreen(App& app) {
+    Screen& screen = app.screen();
+    installReportErrorTrap(app);
+    app.hotKeys.disarm(1);
+    screen.setColours(14, 9);
+    screen.clear();
+    writeAccountStatusLine(app, 19, 19);
+    screen.setColours(15, 3);
+    writeAt(app, 23, 12, " INVESTMENT LIST - F4   CALCULATOR - F7    NOTE PAD - F3 ");
+    screen.setColours(14, 9);
+}
+
+[[noreturn]] void toAccountMasterMenu(App& app) {
+    app.screen().clear();
+    backToAccountMasterMenu(app);
+}
+
+}  // namespace
+
+void screeningMenu(App& app) {
+    drawMenuScreen(app);
+    std::string choice = "1";
+    showScreeningMenu(app, choice);
+    app.screen().setColours(14, 9);
+    if (choice == "1") {
+        app.state.modeCode = 1;
+        selectInvestmentFile(app);
+        screenInvestmentReport(app);
+    } else if (choice == "2") {
+        app.screen().clear();
+        app.state.modeCode = 7;
+        screenPortfolioReport(app);
+    } else if (choice == "3") {
+        yearlyIncomeReport(app);
+    } else if (choice == "4") {
+        allocationTable(app);
+    }
+    toAccountMasterMenu(app);
+}
+
+void printingMenu(App& app) {
+    drawMenuScreen(app);
+    std::string choice = "1";
+    showPrintingMenu(app, choice);
+    app.screen().setColours(14, 9);
+    if (choice == "1") {
+        app.state.modeCode = 1;
+        selectInvestmentFile(app);
+    } else if (choice != "2") {
+        toAccountMasterMenu(app);
+    }
+    printerSetUp(app);
+    if (choice == "1") printInvestmentReport(app, std::nullopt);
+    app.state.modeCode = 8;
+    printPortfolioReport(app);
+}
+
+}  // namespace quorbit
