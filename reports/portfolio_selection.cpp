@@ -57,6 +57,7 @@ PortfolioRun choosePortfolioRun(App& app, bool onPaper) {
     screen.clear();
     std::string exclusion = "1";
     showPortfolioExclusionMenu(app, exclusion);
+    screen.setColours(14, 9);
     if (onPaper) loadAccountName(app);
     const char choice = exclusion.empty() ? 'M' : exclusion.front();
     if (choice != '1' && choice != '2' && choice != '3') {

@@ -5,6 +5,8 @@ namespace quorbit {
 std::vector<std::string> paperLines(std::span<const ColumnText> texts) {
     std::vector<std::string> lines(1);
     for (const ColumnText& item : texts) {
+        // Nothing to place: no blanks are printed for it.
+        if (item.text.empty()) continue;
         const std::size_t before = item.column > 1 ? static_cast<std::size_t>(item.column - 1) : 0;
         if (lines.back().size() > before) lines.emplace_back();
         lines.back().resize(before, ' ');

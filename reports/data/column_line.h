@@ -16,7 +16,8 @@ struct ColumnText {
 // The printed line(s) of the texts, in order: blanks up to each text's
 // column; a text whose column the line has already passed (a figure too
 // wide for its mask pushes what follows) goes to that column of a new line,
-// so nothing is ever printed over.
+// so nothing is ever printed over. An empty text adds nothing, not even
+// the blanks before it.
 std::vector<std::string> paperLines(std::span<const ColumnText> texts);
 
 }  // namespace quorbit

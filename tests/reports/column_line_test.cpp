@@ -15,6 +15,7 @@ TEST(ColumnLine, TextsAtTheirColumns) {
     const std::vector<ColumnText> pushed{{1, "TOTAL"}, {5, "%1,234,567.00"}, {10, "END"}};
     EXPECT_EQ(paperLines(pushed), (std::vector<std::string>{"TOTAL", "    %1,234,567.00", "         END"}));
     EXPECT_EQ(paperLines(std::vector<ColumnText>{}), (std::vector<std::string>{""}));
+    EXPECT_EQ(paperLines(std::vector<ColumnText>{{1, "A"}, {75, ""}}), (std::vector<std::string>{"A"}));
 }
 
 }  // namespace
