@@ -22,8 +22,9 @@ struct PortfolioRun {
 // master menu.
 PortfolioRun choosePortfolioRun(App& app, bool onPaper);
 
-// The line's record number at column 1: a plain number, without its
-// trailing blank when that would run into the name at column 5.
+// The line's record number at column 1: a plain number (" 12 "); one too
+// wide for the four columns before the name loses its leading blank, then
+// its trailing one, rather than pushing the name onto a line of its own.
 std::string recordNumberText(std::uint64_t record);
 
 // The breakdown by class, on the screen and on paper.

@@ -36,7 +36,10 @@ char askSubportfolioKey(App& app, bool onPaper) {
 }  // namespace
 
 std::string recordNumberText(std::uint64_t record) {
+    // Three digits fill the four columns before the name: the blank kept
+    // for a sign goes first, so the number still stands apart from the name.
     std::string text = plainNumber(record);
+    if (text.size() > 4) text.erase(0, 1);
     if (text.size() > 4) text.pop_back();
     return text;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "investments/data/subportfolio_list.h"
+#include "reports/portfolio_report_parts.h"
 #include "tests/reports/report_fixture.h"
 
 namespace quorbit {
@@ -203,6 +204,28 @@ TEST(PortfolioReport, BreakdownByClassOnlyOfTheWholePortfolio) {
     t.s.keys.enter();
     t.more();
     EXPECT_TRUE(t.onAccountMasterMenu());
+}
+
+TEST(PortfolioReport, RecordNumbersKeepTheNameInItsColumn) {
+    EXPECT_EQ(recordNumberText(7), " 7 ");
+    EXPECT_EQ(recordNumberText(42), " 42 ");
+    EXPECT_EQ(recordNumberText(396), "396 ");
+    EXPECT_EQ(recordNumberText(1234), "1234");
+}
+
+TEST(PortfolioReport, F3IsTheNotePadAndF7IsOff) {
+    ReportScenario t;
+    t.portfolio(ThreeInvestments);
+    screenPortfolio(t, "0", "1");
+    // F7 is only a key here: it ends the pause like any other.
+    t.s.keys.fkey(7);
+    t.startAtAccountMasterMenu();
+    EXPECT_TRUE(t.screenHas("PORTFOLIO BREAKDOWN MENU"));
+    EXPECT_FALSE(t.screenHas("CALCULATOR"));
+    t.s.keys.fkey(3);
+    t.more();
+    EXPECT_TRUE(t.screenHas("NOTE PAD"));
+    EXPECT_EQ(t.s.screen.windowTop(), 1);
 }
 
 TEST(ScreeningMenu, ShowsTheAccountAndMLeadsStraightBack) {
