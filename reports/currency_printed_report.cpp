@@ -164,7 +164,7 @@ void printCurrencyReport(App& app, const std::optional<ValuationInputs>& given) 
     if (isAppreciable) askBeforePrinting(app, header, inputs, given.has_value());
     const Page page{app, header};
     std::uint64_t transactions = 0;
-    whilePrinting(app, [&] {
+    whilePrinting([&] {
         page.firstLine();
         page.headerLines();
         page.columnHeadings(false);

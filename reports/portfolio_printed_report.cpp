@@ -106,12 +106,12 @@ bool somethingToPrint(App& app, const PortfolioSelection& selection) {
         screen.setColours(14, 9);
         if (choice == "1") {
             if (run.selection.kind != '0') breakdownRefused(app, true);
-            whilePrinting(app, [&] {
+            whilePrinting([&] {
                 printClassBreakdown(app, sums);
                 pageEject(app);
             });
         } else if (choice == "2") {
-            whilePrinting(app, [&] {
+            whilePrinting([&] {
                 printRiskTable(app, sums);
                 pageEject(app);
             });
@@ -129,7 +129,7 @@ void printPortfolioReport(App& app) {
     const PortfolioRun run = choosePortfolioRun(app, true);
     if (!somethingToPrint(app, run.selection)) emptySelectionOnPaper(app, run);
     PortfolioSums sums;
-    whilePrinting(app, [&] {
+    whilePrinting([&] {
         printHeading(app, run);
         sums = printListing(app, run);
         printTotals(app, sums);

@@ -51,7 +51,7 @@ namespace {
 
 }  // namespace
 
-void whilePrinting(App& /*app*/, const std::function<void()>& output) {
+void whilePrinting(const std::function<void()>& output) {
     try {
         output();
     } catch (const PrinterFault&) {

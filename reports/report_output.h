@@ -32,7 +32,7 @@ std::string reportDate(App& app);
 // Runs the paper output of a report. A printer that stops taking the
 // report shows "PRINTER NOT ON LINE" and the account master menu follows;
 // what was printed stays printed and no file is touched.
-void whilePrinting(App& app, const std::function<void()>& output);
+void whilePrinting(const std::function<void()>& output);
 
 // The error trap of the report menus: a failed file operation shows
 // "UNKNOWN ERROR" and leads back to the account master menu.

@@ -153,7 +153,7 @@ void printUnitsReport(App& app, const std::optional<ValuationInputs>& given) {
     const bool stock = app.state.investmentFileName.front() == 'S';
     const Page page{app, header, stock ? "SHARES" : " BONDS"};
     std::uint64_t transactions = 0;
-    whilePrinting(app, [&] {
+    whilePrinting([&] {
         page.firstLine();
         page.headerLines();
         page.columnHeadings();

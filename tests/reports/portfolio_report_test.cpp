@@ -240,6 +240,12 @@ TEST(ScreeningMenu, ShowsTheAccountAndMLeadsStraightBack) {
     t.more();
     EXPECT_TRUE(t.onAccountMasterMenu());
     EXPECT_EQ(t.s.printer.bytes(), "");
+
+    // The printing menu's "M" leaves before the printer is asked for.
+    t.s.keys.type("5").type("m");
+    t.more();
+    EXPECT_TRUE(t.onAccountMasterMenu());
+    EXPECT_EQ(t.s.printer.bytes(), "");
 }
 
 }  // namespace

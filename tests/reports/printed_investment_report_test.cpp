@@ -135,6 +135,16 @@ TEST(PrintedInvestmentReport, PropertyOnPaperTakesAnyPurchasePrice) {
     EXPECT_EQ(t.bells(), 0u);
 }
 
+TEST(PrintedInvestmentReport, F1AtThePriceQuestionLeavesWithNothingPrinted) {
+    ReportScenario t;
+    t.investment("S1", AcmeHeader, {deal(10, 5, 0, 0)});
+    printFile(t, "S1");
+    t.s.keys.fkey(1).enter();
+    t.startAtAccountMasterMenu();
+    EXPECT_TRUE(t.onAccountMasterMenu());
+    EXPECT_EQ(t.s.printer.bytes(), SetUpCodes + "\r\n");
+}
+
 TEST(PrintedInvestmentReport, TextsOfTheFileCarryNoControlBytes) {
     ReportScenario t;
     t.investment("S1",
