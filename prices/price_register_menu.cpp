@@ -7,7 +7,6 @@
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
-#include "shell/stand_in.h"
 
 namespace quorbit {
 
@@ -35,8 +34,5 @@ void priceRegisterMenu(App& app) {
     }
     goTo(introductoryMenu);
 }
-
-// Stands in until the update of all accounts is in the program.
-void updateAllAccountsFromRegister(App&) { goTo(standIn("UPDATE ALL ACCOUNTS", priceRegisterMenu)); }
 
 }  // namespace quorbit

@@ -8,6 +8,7 @@
 #include "investments/enter_transactions.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
+#include "networth/net_worth_menu.h"
 #include "prices/price_register_menu.h"
 #include "reports/report_menus.h"
 #include "shell/activities.h"
@@ -28,6 +29,7 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::PrintingMenu, printingMenu);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
+    table.provide(Activity::NetWorthMenu, netWorthMenu);
 }
 
 }  // namespace quorbit

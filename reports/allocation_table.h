@@ -4,7 +4,9 @@ namespace quorbit {
 
 class App;
 
-// The asset allocation table (choice 4 of the screening menu).
-void allocationTable(App& app);
+// Choice 4 of the screening menu: how the market value of the investments
+// coded for allocation spreads over the asset classes, beside three typical
+// models. A paper copy is a copy of the screen (see print_screen.h).
+[[noreturn]] void allocationTable(App& app);
 
 }  // namespace quorbit

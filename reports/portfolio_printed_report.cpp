@@ -7,7 +7,7 @@
 #include "reports/portfolio_report.h"
 #include "reports/portfolio_report_parts.h"
 #include "reports/report_output.h"
-#include "reports/risk_analysis.h"
+#include "reports/risk_table.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -112,7 +112,7 @@ bool somethingToPrint(App& app, const PortfolioSelection& selection) {
             });
         } else if (choice == "2") {
             whilePrinting([&] {
-                printRiskTable(app, sums);
+                riskTable(app, sums.riskSums());
                 pageEject(app);
             });
         } else {

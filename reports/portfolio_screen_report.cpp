@@ -6,7 +6,7 @@
 #include "reports/portfolio_report.h"
 #include "reports/portfolio_report_parts.h"
 #include "reports/report_output.h"
-#include "reports/risk_analysis.h"
+#include "reports/risk_chart.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"
@@ -118,7 +118,7 @@ void drawTotals(App& app, const PortfolioRun& run, const PortfolioSums& sums) {
             if (run.selection.kind != '0') breakdownRefused(app, false);
             showClassBreakdown(app, sums);
         } else if (choice == "2") {
-            showRiskChart(app, sums);
+            riskChart(app, sums.riskSums());
         } else {
             screen.clear();
             backToAccountMasterMenu(app);

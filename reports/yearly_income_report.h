@@ -4,7 +4,8 @@ namespace quorbit {
 
 class App;
 
-// The investment income of one year (choice 3 of the screening menu).
-void yearlyIncomeReport(App& app);
+// Choice 3 of the screening menu: the income and expenses of one year,
+// investment by investment, on the screen and, when asked, on paper too.
+[[noreturn]] void yearlyIncomeReport(App& app);
 
 }  // namespace quorbit

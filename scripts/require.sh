@@ -14,6 +14,11 @@ quorbit_missing_packages() {
             gtest)   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev) ;;
             benchmark) [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev) ;;
             crypt)   [ -f /usr/include/crypt.h ] || missing+=(libcrypt-dev) ;;
+            cairo)   pkg-config --exists cairo 2>/dev/null || missing+=(libcairo2-dev) ;;
+            fonts)   fc-list 2>/dev/null | grep -q 'DejaVu Sans Mono' || missing+=(fonts-dejavu-core) ;;
+            pdftotext) command -v pdftotext >/dev/null 2>&1 || missing+=(poppler-utils) ;;
+            clang)   command -v clang++ >/dev/null 2>&1 || missing+=(clang) ;;
+            llvm)    command -v llvm-profdata >/dev/null 2>&1 && command -v llvm-cov >/dev/null 2>&1 || missing+=(llvm) ;;
             tmux)    command -v tmux >/dev/null 2>&1 || missing+=(tmux) ;;
             locale)  locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales) ;;
         esac

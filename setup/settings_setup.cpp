@@ -52,7 +52,8 @@ constexpr std::string_view Usage =
     "  --clear-master-password  removes the master password\n"
     "  --home DIR            the drive root (default: $QUORBIT_HOME, else\n"
     "                        $XDG_DATA_HOME/quorbit, else ~/.local/share/quorbit)\n"
-    "  --help                this text\n";
+    "  --help                this text\n"
+    "  --version             the version of the program\n";
 
 std::optional<std::int16_t> parseCode(std::string_view text) {
     std::int16_t value = 0;
@@ -138,9 +139,9 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
             value = option.substr(eq + 1);
             option.resize(eq);
         }
-        if (option == "--help" || option == "--defaults") {
+        if (option == "--help" || option == "--defaults" || option == "--version") {
             if (value) return {request, "option " + option + " takes no value"};
-            (option == "--help" ? request.help : request.useDefaults) = true;
+            (option == "--help" ? request.help : option == "--version" ? request.version : request.useDefaults) = true;
             continue;
         }
         if (option == "--clear-master-password") {
@@ -229,6 +230,10 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
     const SetupRequest& request = parsed.request;
     if (request.help) {
         out << Usage;
+        return 0;
+    }
+    if (request.version) {
+        out << "quorbit-setup " << QUORBIT_VERSION << "\n";
         return 0;
     }
     try {

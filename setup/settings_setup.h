@@ -36,6 +36,7 @@ Settings offeredSettings(const std::optional<Settings>& current);
 // What the command line asked for.
 struct SetupRequest {
     bool help = false;
+    bool version = false;
     bool useDefaults = false;          // --defaults: start from the defaults, not the current file
     std::string home;                  // --home: the drive root; empty means the usual place
     Settings values;                   // the fields given as options ...

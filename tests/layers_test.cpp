@@ -24,11 +24,12 @@ struct Layer {
 const std::map<std::string, Layer> Layers{
     {"platform", {"platform", {"platform"}}},
     {"terminal", {"terminal", {"platform", "terminal"}}},
+    {"pdf", {"pdf", {"platform", "pdf"}}},
     {"doubles", {"doubles", {"platform", "doubles"}}},
     {"data", {"data", {"platform", "data"}}},
     {"shell", {"shell", {"platform", "data", "shell"}}},
     {"screens", {"screens", {"platform", "data", "shell", "screens"}}},
-    {"program", {"program", {"platform", "terminal", "data", "shell", "screens", "program"}}},
+    {"program", {"program", {"platform", "terminal", "pdf", "data", "shell", "screens", "program"}}},
     {"setup", {"setup", {"platform", "data", "setup"}}},
 };
 
@@ -39,6 +40,7 @@ const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "
 std::string layerOf(const std::string& folder) {
     if (folder == "platform") return "platform";
     if (folder == "platform/terminal") return "terminal";
+    if (folder == "platform/pdf") return "pdf";
     if (folder == "platform/doubles") return "doubles";
     if (folder == "core") return "data";
     if (folder == "shell") return "shell";

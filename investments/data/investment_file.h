@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/record_file.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit {
 
@@ -78,7 +79,6 @@ bool isHeaderRecordPresent(std::string_view firstRecord);
 
 // A transaction record: bytes 0-7 the date text, then four 64-bit numbers:
 // 8-15 quantity, 16-23 unit price, 24-31 expense, 32-39 income.
-inline constexpr std::size_t DateLength = 8;
 struct Transaction {
     std::string date = std::string(DateLength, ' ');  // 8 characters as stored
     double quantity = 0;   // units or amount; negative for a sale or return

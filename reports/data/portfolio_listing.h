@@ -8,6 +8,7 @@
 
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
+#include "reports/data/risk_percentages.h"
 
 namespace quorbit {
 
@@ -46,6 +47,8 @@ struct PortfolioSums {
     std::array<float, 7> riskFactors{};
 
     float gain() const { return marketValue - netInvested; }
+    // What the risk chart and table are made of.
+    RiskSums riskSums() const { return RiskSums{marketValue, riskFactors}; }
 };
 
 // How one record fares in the listing. The printed form counts the records

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "tests/platform/temp_dir.h"
@@ -72,6 +73,19 @@ TEST_F(DevicePrinterTest, EachJobReachesThePrintCommandWhenItEnds) {
     printer.write("job 2\f");
     printer.endJob();
     EXPECT_EQ(readHostFile(dir / "OUT"), "job 1\fjob 2\f");
+}
+
+TEST_F(DevicePrinterTest, APrintSpoolerCommandGetsEachJobWhole) {
+    // A stand-in for the system's lp: each job it is given lands in a file.
+    writeHostFile(dir / "lp", "#!/bin/sh\n[ \"$1 $2\" = \"-o raw\" ] || exit 2\ncat > \"$(dirname \"$0\")/job.$$\"\n");
+    fs::permissions(dir / "lp", fs::perms::owner_all);
+    DevicePrinter printer("|" + path("lp") + " -o raw");
+    printer.write("REPORT\r\n\f");
+    printer.endJob();
+    std::vector<std::string> jobs;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("job.")) jobs.push_back(readHostFile(entry.path()));
+    EXPECT_EQ(jobs, std::vector<std::string>{"REPORT\r\n\f"});
 }
 
 TEST_F(DevicePrinterTest, ACommandThatFailsWithTheJobIsAPrinterFault) {

@@ -186,7 +186,7 @@ TEST(EnterPrices, YesToTheQuestionUpdatesAllAccounts) {
         startPricing(s, std::nullopt, '1');
         s.keys.type(std::string(1, yes));
         s.run();
-        EXPECT_TRUE(s.shows(12, 5, "UPDATE ALL ACCOUNTS -- NOT YET AVAILABLE"));
+        EXPECT_TRUE(s.shows(7, 20, "UPDATE COMPLETE - PRESS ENTER "));
     }
 }
 

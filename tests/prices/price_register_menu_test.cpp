@@ -40,16 +40,6 @@ TEST(PriceRegisterMenu, MGoesToTheIntroductoryMenu) {
     EXPECT_TRUE(onIntroductoryMenu(s));
 }
 
-TEST(PriceRegisterMenu, UpdatingAllAccountsComesBackToThisMenu) {
-    Scenario s;
-    s.keys.type("2");
-    startAtRegisterMenu(s, std::nullopt);
-    EXPECT_TRUE(s.shows(12, 5, "UPDATE ALL ACCOUNTS -- NOT YET AVAILABLE"));
-    s.keys.type(" ");
-    s.run();
-    EXPECT_TRUE(onPriceRegisterMenu(s));
-}
-
 TEST(EnterTickerByHand, AddsTheTickerUnpricedAndGoesToTheIntroductoryMenu) {
     Scenario s;
     s.keys.type("0");

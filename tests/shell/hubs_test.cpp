@@ -64,7 +64,7 @@ TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
 
 TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
     // The activities that are still stand-ins; the real ones have tests of their own.
-    const std::vector<std::string> paths = {"7", "32", "33", "34", "35", "36"};
+    const std::vector<std::string> paths = {"32", "33", "34", "35", "36"};
     for (const std::string& path : paths) {
         Scenario s;
         enterAccount(s);

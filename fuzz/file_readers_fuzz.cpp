@@ -1,0 +1,116 @@
+// The readers of the data files take whatever a file holds: a damaged or
+// cut-short file gives whole records or a file error, never a crash, a hang
+// or a read out of bounds.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "accounts/data/account_store.h"
+#include "core/whole_file.h"
+#include "fuzz/fuzz_input.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/portfolio_file.h"
+#include "investments/data/subportfolio_list.h"
+#include "platform/errors.h"
+#include "platform/host_drive.h"
+#include "prices/data/ticker_register.h"
+#include "utilities/data/settings_file.h"
+
+using namespace quorbit;
+using fuzzing::broken;
+
+namespace {
+
+// One drive for the whole run, in a directory of its own.
+struct FuzzDrive {
+    FuzzDrive() {
+        // Memory-backed where the machine has it: the readers, not the disk, are under test.
+        char memory[] = "/dev/shm/quorbit-fuzz-XXXXXX";
+        char disk[] = "/tmp/quorbit-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(memory);
+        root = made != nullptr ? made : ::mkdtemp(disk);
+        std::filesystem::create_directories(root / "FOLIO" / "ACNT1");
+        drive = std::make_unique<HostDrive>(root.string());
+    }
+    ~FuzzDrive() { std::filesystem::remove_all(root); }
+    void put(const std::string& path, std::string_view bytes) const {
+        std::ofstream(root / path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+    }
+    std::filesystem::path root;
+    std::unique_ptr<HostDrive> drive;
+};
+
+FuzzDrive& fuzzDrive() {
+    static FuzzDrive instance;
+    return instance;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::FuzzInput input(data, size);
+    FuzzDrive& fuzz = fuzzDrive();
+    Drive& drive = *fuzz.drive;
+    const std::uint8_t kind = input.byte();
+    const std::string_view bytes = input.rest();
+    try {
+        switch (kind % 6) {
+            case 0: {
+                fuzz.put("FOLIO/ACNT1/PTF", bytes);
+                drive.changeDirectory("\\FOLIO\\ACNT1");
+                if (readPortfolio(drive).size() != bytes.size() / PortfolioRecordLength)
+                    broken("the portfolio has one record per whole 108 bytes");
+                readPortfolioRecord(drive, 1 + bytes.size() / PortfolioRecordLength);
+                break;
+            }
+            case 1: {
+                fuzz.put("FOLIO/ACNT1/S1", bytes);
+                drive.changeDirectory("\\FOLIO\\ACNT1");
+                const auto contents = readInvestmentFile(drive, "S1");
+                if (contents && contents->transactions.size() !=
+                                    transactionCountOf(bytes.size() / InvestmentRecordLength))
+                    broken("an investment has one transaction per whole record after its header");
+                break;
+            }
+            case 2: {
+                fuzz.put("FOLIO/ACNT1/LIMITED", bytes);
+                drive.changeDirectory("\\FOLIO\\ACNT1");
+                for (const Subportfolio& s : listSubportfolios(drive))
+                    if (s.code() < 0 || s.code() > 9) broken("a subportfolio code is 0 to 9");
+                break;
+            }
+            case 3: {
+                fuzz.put("FOLIO/STORE", bytes);
+                fuzz.put("FOLIO/PASSWORD", bytes.substr(0, bytes.size() / 2));
+                drive.changeDirectory("\\FOLIO");
+                AccountStore store(drive);
+                const long count = store.accountCount();
+                for (long n = 1; n <= count && n <= 50; ++n) {
+                    store.readAccountRecord(n);
+                    store.readPassword(n);
+                }
+                store.freeAccountNumber();
+                break;
+            }
+            case 4: {
+                fuzz.put("FOLIO/TIK", bytes);
+                drive.changeDirectory("\\FOLIO");
+                TickerRegister tickers(drive);
+                const std::uint64_t count = tickers.count();
+                for (std::uint64_t n = 1; n <= count && n <= 50; ++n) tickers.read(n);
+                tickers.find("ABC");
+                break;
+            }
+            default: {
+                fuzz.put("FOLIO/SETIT", bytes);
+                drive.changeDirectory("\\FOLIO");
+                readSettings(drive, "ACNT1");
+                break;
+            }
+        }
+    } catch (const FileError&) {
+        // A file the program cannot use is reported; that is an answer.
+    }
+    return 0;
+}

@@ -1,0 +1,149 @@
+#include "prices/data/account_price_update.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "accounts/data/account_store.h"
+#include "core/data_directory_name.h"
+#include "core/number_field.h"
+#include "core/text.h"
+#include "investments/data/portfolio_file.h"
+#include "platform/drive.h"
+
+namespace quorbit {
+namespace {
+
+constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t CurrentPriceOffset = 66;
+constexpr std::size_t FileNameOffset = 90;
+constexpr std::size_t TickerOffset = 103;
+
+// The records of currency investments carry no price, and a record without
+// a ticker has none to look up.
+bool isPriced(std::string_view record) {
+    const char type = record[FileNameOffset];
+    return type != 'D' && type != 'P' && record[TickerOffset] != ' ';
+}
+
+// The bytes of a whole file in one read; a missing file is empty (it is
+// not made).
+std::string wholeFile(Drive& drive, std::string_view name) {
+    if (!drive.exists(name)) return {};
+    const std::unique_ptr<BlockFile> file = drive.open(name);
+    std::string bytes(file->size(), '\0');
+    bytes.resize(file->readAt(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// The account list read once: its whole records, and none past 999.
+std::vector<std::string> accountRecords(Drive& drive) {
+    const std::string bytes = wholeFile(drive, "STORE");
+    const std::size_t count =
+        std::min(bytes.size() / AccountRecordLength, static_cast<std::size_t>(HighestAccountNumber));
+    std::vector<std::string> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(bytes.substr(i * AccountRecordLength, AccountRecordLength));
+    return records;
+}
+
+// One account's portfolio, read in one piece; false when a zero price ended
+// the update. Each record whose price changes is written back in place with
+// its neighbours that changed too, in one write, before any record after
+// them is looked at; so what a failure leaves is a run of records with new
+// prices from the first record on, then records with their old ones. A
+// missing PTF is a portfolio without records (it is not made).
+bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsUpdateWatch& watch) {
+    if (!drive.exists(PortfolioFileName)) return true;
+    const std::unique_ptr<BlockFile> file = drive.open(PortfolioFileName);
+    const std::uint64_t count = file->size() / PortfolioRecordLength;
+    std::string bytes(count * PortfolioRecordLength, '\0');
+    file->readAt(0, bytes.data(), bytes.size());
+    std::size_t runStart = 0;
+    std::size_t runEnd = 0;
+    auto writeRun = [&] {
+        if (runEnd > runStart)
+            file->writeAt(runStart, std::string_view(bytes).substr(runStart, runEnd - runStart));
+        runStart = runEnd = 0;
+    };
+    for (std::size_t at = 0; at < bytes.size(); at += PortfolioRecordLength) {
+        const std::string_view record = std::string_view(bytes).substr(at, PortfolioRecordLength);
+        bool changed = false;
+        if (isPriced(record)) {
+            if (watch.lookUp) watch.lookUp();
+            const RegisterLookup found = prices.lookUp(record.substr(TickerOffset, PortfolioTickerLength));
+            if (found.outcome == RegisterLookup::Outcome::ZeroPrice) {
+                writeRun();
+                return false;
+            }
+            if (found.outcome == RegisterLookup::Outcome::Found) {
+                const std::string field = encodeNumberField(found.price);
+                changed = record.substr(CurrentPriceOffset, NumberFieldLength) != field;
+                if (changed) bytes.replace(at + CurrentPriceOffset, NumberFieldLength, field);
+            }
+        }
+        if (!changed) {
+            writeRun();
+            continue;
+        }
+        if (runEnd != at) runStart = at;
+        runEnd = at + PortfolioRecordLength;
+    }
+    writeRun();
+    return true;
+}
+
+}  // namespace
+
+std::vector<TickerRecord> loadTickerRecords(Drive& drive) {
+    const std::string before = drive.currentDirectory();
+    drive.changeDirectory(DataDirectory);
+    const std::string bytes = wholeFile(drive, TickerRegisterFile);
+    drive.changeDirectory(before);
+    const std::size_t count = (bytes.size() + TickerRecordLength / 2) / TickerRecordLength;
+    std::vector<TickerRecord> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(decodeTickerRecord(std::string_view(bytes).substr(
+            i * TickerRecordLength, std::min(TickerRecordLength, bytes.size() - i * TickerRecordLength))));
+    return records;
+}
+
+RegisterPrices::RegisterPrices(const std::vector<TickerRecord>& records) : firstZero_(Nowhere) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const TickerRecord& record = records[i];
+        if (isEmptyRecord(record)) continue;
+        if (record.price == 0 && firstZero_ == Nowhere) firstZero_ = i;
+        first_.try_emplace(withoutTrailingBlanks(record.ticker), First{i, record.price});
+    }
+}
+
+RegisterLookup RegisterPrices::lookUp(std::string_view ticker) const {
+    const auto match = first_.find(withoutTrailingBlanks(ticker));
+    // The zero price is checked before the ticker of the same record.
+    if (match != first_.end() && match->second.position < firstZero_)
+        return {RegisterLookup::Outcome::Found, match->second.price};
+    if (firstZero_ != Nowhere) return {RegisterLookup::Outcome::ZeroPrice, 0};
+    return {};
+}
+
+AccountsUpdate updateAllAccountPrices(Drive& drive, const RegisterPrices& prices,
+                                      const AccountsUpdateWatch& watch) {
+    AccountsUpdate update;
+    drive.changeDirectory(DataDirectory);
+    const std::vector<std::string> accounts = accountRecords(drive);
+    for (std::size_t a = 1; a <= accounts.size(); ++a) {
+        if (isDeleted(decodeAccountRecord(accounts[a - 1]))) continue;
+        update.lastAccountDirectory = accountDirectoryName(static_cast<long>(a));
+        if (watch.account) watch.account(update.lastAccountDirectory);
+        drive.changeDirectory(std::string(DataDirectory) + "\\" + update.lastAccountDirectory);
+        if (!updatePortfolio(drive, prices, watch)) {
+            update.end = AccountsUpdate::End::ZeroPrice;
+            return update;
+        }
+    }
+    return update;
+}
+
+}  // namespace quorbit

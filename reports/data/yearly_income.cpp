@@ -1,0 +1,51 @@
+#include "reports/data/yearly_income.h"
+
+#include "core/text.h"
+#include "utilities/data/dates.h"
+
+namespace quorbit {
+double yearToMatch(std::string_view yearText) {
+    return leadingNumber(yearText.size() >= 2 ? yearText.substr(yearText.size() - 2) : yearText);
+}
+
+double yearOfDate(std::string_view storedDate, char dateStyle, std::string_view accountName) {
+    const std::string normal = toMonthDayYear(storedDate, dateStyle, accountName);
+    return leadingNumber(std::string_view(normal).substr(6, 2));
+}
+
+bool typeChoiceKeeps(char typeChoice, std::string_view investmentFileName) {
+    constexpr std::string_view Letters = "SBDP";
+    if (typeChoice == '0') return true;
+    const auto index = static_cast<std::size_t>(typeChoice - '1');
+    return index < Letters.size() && !investmentFileName.empty() && investmentFileName[0] == Letters[index];
+}
+
+bool namesAnInvestment(const PortfolioRecord& record) {
+    return !record.fileName.empty() && record.investmentName != "DUMMY";
+}
+
+YearSums sumYear(const std::vector<Transaction>& transactions, double year, char dateStyle,
+                 std::string_view accountName) {
+    YearSums sums;
+    for (const Transaction& transaction : transactions) {
+        if (yearOfDate(transaction.date, dateStyle, accountName) != year) continue;
+        sums.expense += transaction.expense;
+        sums.income += transaction.income;
+    }
+    return sums;
+}
+
+std::vector<YearlyIncomeEntry> yearlyIncome(Drive& drive, char typeChoice, double year, char dateStyle,
+                                            std::string_view accountName) {
+    std::vector<YearlyIncomeEntry> entries;
+    for (const PortfolioRecord& record : readPortfolio(drive)) {
+        if (!namesAnInvestment(record) || !typeChoiceKeeps(typeChoice, record.fileName)) continue;
+        const auto investment = readInvestmentFile(drive, record.fileName);
+        entries.push_back(
+            {record.fileName, record.investmentName,
+             investment ? sumYear(investment->transactions, year, dateStyle, accountName) : YearSums{}});
+    }
+    return entries;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, address and undefined-
+# behaviour sanitizers, coverage), runs each from the seed corpus for a fixed
+# number of runs and prints the runs, the failures and the line coverage of
+# the files each target reads.
+#   scripts/fuzz.sh                 short runs, as ./test makes them
+#   FUZZ_RUNS=10000000 scripts/fuzz.sh   a long run
+#   FUZZ_SECONDS=600 scripts/fuzz.sh     or ten minutes a target
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build-fuzz"
+runs=${FUZZ_RUNS:-20000}
+seconds=${FUZZ_SECONDS:-0}
+
+CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIT_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+
+# The files whose lines each target is there to reach.
+declare -A covers=(
+    [record_codecs_fuzz]="investments/data/portfolio_file.cpp investments/data/investment_file.cpp accounts/data/account_store.cpp utilities/data/settings_file.cpp prices/data/ticker_register.cpp investments/data/subportfolio_list.cpp investments/data/name_register.cpp core/number_field.cpp"
+    [file_readers_fuzz]="investments/data/portfolio_file.cpp investments/data/investment_file.cpp accounts/data/account_store.cpp prices/data/ticker_register.cpp investments/data/subportfolio_list.cpp utilities/data/settings_file.cpp core/whole_file.cpp platform/record_file.cpp"
+    [key_decoder_fuzz]="platform/terminal/key_decoder.cpp"
+    [number_layout_fuzz]="core/number_layout.cpp"
+)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+for target in "$build"/*_fuzz; do
+    name=$(basename "$target")
+    seeds="$here/fuzz/corpus/${name%_fuzz}"
+    corpus="$work/corpus-$name"
+    mkdir -p "$corpus"
+    [ -d "$seeds" ] && cp "$seeds"/* "$corpus"/ 2>/dev/null || true
+    limit=(-runs="$runs")
+    [ "$seconds" != 0 ] && limit=(-max_total_time="$seconds")
+    if ! (cd "$work" && LLVM_PROFILE_FILE="$work/$name-%p.profraw" \
+            "$target" "${limit[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=512 "$corpus" \
+            >"$work/$name.log" 2>&1); then
+        failures=$((failures + 1))
+        echo "$name: FAILED"; tail -n 30 "$work/$name.log"
+        continue
+    fi
+    done_runs=$(grep -o 'Done [0-9]* runs' "$work/$name.log" | awk '{print $2}')
+    llvm-profdata merge -sparse "$work/$name"-*.profraw -o "$work/$name.profdata"
+    sources=()
+    for file in ${covers[$name]:-}; do sources+=("$here/$file"); done
+    coverage=$(llvm-cov report "$target" -instr-profile="$work/$name.profdata" "${sources[@]}" 2>/dev/null |
+        awk '/^TOTAL/ {print $10}')
+    echo "$name: $done_runs runs, 0 failures, line coverage of the files it reads ${coverage:-?}"
+done
+echo "fuzz targets: $failures failed"
+[ "$failures" = 0 ]
