@@ -194,6 +194,19 @@ TEST(PortfolioReport, NothingToShow) {
     }
 }
 
+TEST(PortfolioReport, TheChartOfRisksEndsTheReport) {
+    ReportScenario t;
+    t.portfolio(
+        {held("S1", "ACME WIDGETS", 100, 12, 1020, "4"), held("B2", "CITY BONDS", 10, 98.5f, 1000, "2")});
+    screenPortfolio(t, "1", "1");
+    t.s.keys.type(" ").type("2");
+    t.startAtAccountMasterMenu();
+    // Only the listed stock is in the chart's figures.
+    EXPECT_TRUE(t.screenHas("CHART OF RISK PERCENTAGES"));
+    EXPECT_TRUE(t.screenHas("1,200.00"));
+    EXPECT_FALSE(t.screenHas("985.00"));
+}
+
 TEST(PortfolioReport, BreakdownByClassOnlyOfTheWholePortfolio) {
     ReportScenario t;
     t.portfolio(ThreeInvestments);

@@ -155,6 +155,23 @@ TEST(PrintedPortfolioReport, NothingToPrint) {
     }
 }
 
+TEST(PrintedPortfolioReport, TheRiskTableTwiceThenTheMasterMenu) {
+    ReportScenario t;
+    t.portfolio({held("S1", "ACME", 10, 2, 15, "4"), held("B1", "BONDS", 10, 3, 15, "6")});
+    printPortfolio(t, "0", "1");
+    t.s.keys.type("2").type("2").type("m");
+    t.startAtAccountMasterMenu();
+    EXPECT_TRUE(t.onAccountMasterMenu());
+    const std::string& bytes = t.s.printer.bytes();
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\f'), 3);
+    std::size_t tables = 0;
+    for (std::size_t at = bytes.find("TABLE OF RISK PERCENTAGES"); at != std::string::npos;
+         at = bytes.find("TABLE OF RISK PERCENTAGES", at + 1))
+        ++tables;
+    EXPECT_EQ(tables, 2u);
+    EXPECT_NE(bytes.find(" 60.00%"), std::string::npos);
+}
+
 TEST(PrintedPortfolioReport, BreakdownRefusedForAPartOfThePortfolio) {
     ReportScenario t;
     t.portfolio({held("S1", "ACME", 10, 2, 15)});
