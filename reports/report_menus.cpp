@@ -8,6 +8,7 @@
 #include "reports/report_output.h"
 #include "reports/yearly_income_report.h"
 #include "shell/account_master_menu.h"
+#include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/hint_lines.h"
@@ -18,11 +19,27 @@
 namespace quorbit {
 namespace {
 
+// The account master menu's note pad, investment list and calculator, each
+// on the whole screen again: a report scrolls inside a window of its own.
+template <void (*activity)(App&)>
+void onWholeScreen(App& app) {
+    app.screen().resetTextWindow();
+    app.screen().setColours(14, 9);
+    activity(app);
+}
+
+void armReportHotKeys(App& app) {
+    app.hotKeys.arm(3, HotKeyAction::escape(onWholeScreen<notePad>));
+    app.hotKeys.arm(4, HotKeyAction::escape(onWholeScreen<accountInvestmentList>));
+    app.hotKeys.arm(7, HotKeyAction::escape(onWholeScreen<calculator>));
+    app.hotKeys.disarm(1);
+}
+
 // The screen both menus stand on.
 void drawMenuScreen(App& app) {
     Screen& screen = app.screen();
     installReportErrorTrap(app);
-    app.hotKeys.disarm(1);
+    armReportHotKeys(app);
     screen.setColours(14, 9);
     screen.clear();
     writeAccountStatusLine(app, 19, 19);

@@ -127,6 +127,17 @@ TEST(UnitsReport, ReScreenAsksAgain) {
     EXPECT_TRUE(t.s.shows(13, 44, "THE MARKET VALUE IS            70.00"));
 }
 
+TEST(UnitsReport, F7LeavesTheReportForTheCalculatorOnTheWholeScreen) {
+    ReportScenario t;
+    t.investment("S1", AcmeHeader, {deal(10, 5, 0, 0)});
+    screenFile(t, "S1");
+    t.s.keys.fkey(7).enter();
+    t.startAtAccountMasterMenu();
+    EXPECT_TRUE(t.screenHas("CALCULATOR"));
+    EXPECT_EQ(t.s.screen.windowTop(), 1);
+    EXPECT_EQ(t.s.screen.windowBottom(), 25);
+}
+
 // The viewer the editing dialogues call: it returns where they are.
 TEST(UnitsReport, ViewerShowsTheHeaderOrTheTransactionsAndReturns) {
     for (const float mode : {6.0f, 4.0f, 5.0f}) {
