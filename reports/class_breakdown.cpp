@@ -84,24 +84,24 @@ void showClassBreakdown(App& app, const PortfolioSums& sums) {
 
 void printClassBreakdown(App& app, const PortfolioSums& sums) {
     printEmptyLines(app, 2);
-    const std::vector<std::vector<ColumnText>> heading{
+    const std::vector<std::vector<ColumnPiece>> heading{
         {{28, "PORTFOLIO BREAKDOWN BY CLASS"}},
         {{14, runOf(55, '=')}},
         {{21, "INVESTMENT TYPE"}, {51, " AMOUNT"}, {61, "PERCENT"}},
         {{14, runOf(31, '*')}, {48, runOf(12, '*')}, {62, runOf(7, '*')}},
     };
-    for (const std::vector<ColumnText>& line : heading) printColumns(app, line);
+    for (const std::vector<ColumnPiece>& line : heading) printColumns(app, line);
     for (std::size_t n = 0; n < Classes.size(); ++n) {
-        const std::array<ColumnText, 3> line{{{14, std::string(Classes[n].paper)},
-                                              {48, amount(sums.classes[n])},
-                                              {62, percent(sums.classes[n], sums.marketValue)}}};
+        const std::array<ColumnPiece, 3> line{{{14, std::string(Classes[n].paper)},
+                                               {48, amount(sums.classes[n])},
+                                               {62, percent(sums.classes[n], sums.marketValue)}}};
         printColumns(app, line);
     }
-    const std::array<ColumnText, 2> rules{{{48, "------------"}, {62, "-------"}}};
+    const std::array<ColumnPiece, 2> rules{{{48, "------------"}, {62, "-------"}}};
     printColumns(app, rules);
-    const std::array<ColumnText, 3> total{{{14, "TOTAL --------------------------"},
-                                           {48, amount(sums.marketValue)},
-                                           {63, wholePercent(sums.marketValue)}}};
+    const std::array<ColumnPiece, 3> total{{{14, "TOTAL --------------------------"},
+                                            {48, amount(sums.marketValue)},
+                                            {63, wholePercent(sums.marketValue)}}};
     printColumns(app, total);
     printLine(app);
 }

@@ -22,30 +22,30 @@ struct Page {
     const InvestmentHeader& header;
 
     void firstLine() const {
-        const std::array<ColumnText, 5> texts{{{4, "ISSUE --- "},
-                                               {15, header.name},
-                                               {51, "DATE " + reportDate(app)},
-                                               {74, "FILE - "},
-                                               {82, app.state.investmentFileName}}};
+        const std::array<ColumnPiece, 5> texts{{{4, "ISSUE --- "},
+                                                {15, header.name},
+                                                {51, "DATE " + reportDate(app)},
+                                                {74, "FILE - "},
+                                                {82, app.state.investmentFileName}}};
         printColumns(app, texts);
     }
     void headerLines() const {
-        const std::array<ColumnText, 6> texts{{{4, "HELD BY - "},
-                                               {15, header.heldBy},
-                                               {38, "RISK - " + header.riskCode},
-                                               {51, "TICKER - " + header.ticker},
-                                               {70, "REINVEST -"},
-                                               {81, reinvestmentText(header, true)}}};
+        const std::array<ColumnPiece, 6> texts{{{4, "HELD BY - "},
+                                                {15, header.heldBy},
+                                                {38, "RISK - " + header.riskCode},
+                                                {51, "TICKER - " + header.ticker},
+                                                {70, "REINVEST -"},
+                                                {81, reinvestmentText(header, true)}}};
         printColumns(app, texts);
         for (const std::string& comment : {header.firstComment, header.secondComment}) {
-            const std::array<ColumnText, 2> line{{{4, "COMMENT - "}, {15, comment}}};
+            const std::array<ColumnPiece, 2> line{{{4, "COMMENT - "}, {15, comment}}};
             printColumns(app, line);
         }
     }
     // Later pages have the two middle headings a column further right.
     void columnHeadings(bool laterPage) const {
         const int middle = laterPage ? 39 : 38;
-        const std::vector<std::vector<ColumnText>> lines{
+        const std::vector<std::vector<ColumnPiece>> lines{
             {{53, "COMM."}, {62, "INTEREST"}},
             {{4, "REC."},
              {26, "INVESTED"},
@@ -68,10 +68,10 @@ struct Page {
              {61, "---------"},
              {74, "----------"}},
         };
-        for (const std::vector<ColumnText>& line : lines) printColumns(app, line);
+        for (const std::vector<ColumnPiece>& line : lines) printColumns(app, line);
     }
     void row(std::uint64_t number, const std::string& date, const CurrencyRow& values) const {
-        const std::array<ColumnText, 7> texts{{
+        const std::array<ColumnPiece, 7> texts{{
             {4, formatWithMask(static_cast<double>(number), "###")},
             {10, date},
             {21, formatWithMask(values.amount, "##,###,###.##")},
@@ -85,45 +85,45 @@ struct Page {
     void pageEnd(std::uint64_t number) const {
         printEmptyLines(app, emptyLinesBeforeTransaction(number));
         firstLine();
-        const std::array<ColumnText, 3> page{
+        const std::array<ColumnPiece, 3> page{
             {{4, "** PAGE"}, {11, plainNumber(pageOfTransaction(number))}, {14, "**"}}};
         printColumns(app, page);
         columnHeadings(true);
     }
     void totalsAndSummary(const CurrencyTotals& totals, bool isAppreciable,
                           const CurrencyInputs& inputs) const {
-        const std::array<ColumnText, 3> rules{{{23, "-----------"}, {50, "--------"}, {61, "---------"}}};
+        const std::array<ColumnPiece, 3> rules{{{23, "-----------"}, {50, "--------"}, {61, "---------"}}};
         printColumns(app, rules);
-        const std::array<ColumnText, 4> sums{{{1, "NET INVESTED"},
-                                              {21, formatWithMask(totals.netInvested, "##,###,###.##")},
-                                              {49, formatWithMask(totals.expense, "##,###.##")},
-                                              {60, formatWithMask(totals.income, "###,###.##")}}};
+        const std::array<ColumnPiece, 4> sums{{{1, "NET INVESTED"},
+                                               {21, formatWithMask(totals.netInvested, "##,###,###.##")},
+                                               {49, formatWithMask(totals.expense, "##,###.##")},
+                                               {60, formatWithMask(totals.income, "###,###.##")}}};
         printColumns(app, sums);
         printLine(app);
         const CurrencyValuation value =
             isAppreciable ? valueAppreciable(totals, inputs) : valueFixedCurrency(totals);
         if (isAppreciable) {
-            const std::array<ColumnText, 4> estimate{
+            const std::array<ColumnPiece, 4> estimate{
                 {{1, "ESTIMATED VALUE"},
                  {22, formatWithMask(inputs.estimatedValue, "#,###,###.##")},
                  {46, "THE PRESENT VALUE-EQUITY."},
                  {72, formatWithMask(value.presentValue, "#,###,###.##")}}};
             printColumns(app, estimate);
         } else {
-            const std::array<ColumnText, 4> invested{
+            const std::array<ColumnPiece, 4> invested{
                 {{1, "INVESTED AMOUNT"},
                  {21, formatWithMask(totals.investedAmount, "##,###,###.##")},
                  {46, "THE PRESENT VALUE-EQUITY "},
                  {72, formatWithMask(totals.netInvested, "#,###,###.##")}}};
             printColumns(app, invested);
         }
-        const std::array<ColumnText, 4> withdrawn{
+        const std::array<ColumnPiece, 4> withdrawn{
             {{1, "WITHDRAWN"},
              {21, formatWithMask(value.withdrawn, "##,###,###.##")},
              {46, "GAIN OR(-LOSS) AFTER COMM."},
              {72, formatWithMask(value.gainAfterCommissions, "#,###,###.##")}}};
         printColumns(app, withdrawn);
-        std::vector<ColumnText> income;
+        std::vector<ColumnPiece> income;
         if (value.appreciation) {
             income.push_back({1, "THE APPRECIATION "});
             income.push_back({25, formatWithMask(*value.appreciation, "##,###.##") + "%"});

@@ -68,7 +68,7 @@ void drawColumnHeadings(App& app) {
 }
 
 void writeRow(Screen& screen, std::uint64_t number, const std::string& date, const CurrencyRow& row) {
-    const std::array<ColumnText, 7> texts{{
+    const std::array<ColumnPiece, 7> texts{{
         {1, formatWithMask(static_cast<double>(number), "###")},
         {6, date},
         {16, formatWithMask(row.amount, "##,###,###.##")},
@@ -102,10 +102,10 @@ CurrencyLedger drawHeaderAndTable(App& app, const InvestmentHeader& header, Inve
 
 void drawTotals(App& app, const CurrencyTotals& totals) {
     Screen& screen = app.screen();
-    const std::array<ColumnText, 3> rules{{{19, rule(10)}, {46, rule(8)}, {57, rule(9)}}};
+    const std::array<ColumnPiece, 3> rules{{{19, rule(10)}, {46, rule(8)}, {57, rule(9)}}};
     writeColumns(screen, rules);
     screen.newLine();
-    const std::array<ColumnText, 4> texts{{
+    const std::array<ColumnPiece, 4> texts{{
         {1, "NET INVESTED"},
         {16, formatWithMask(totals.netInvested, "##,###,###.##")},
         {45, formatWithMask(totals.expense, "##,###.##")},
@@ -142,7 +142,7 @@ void drawSummary(App& app, const CurrencyTotals& totals, const CurrencyInputs& i
         // The prompt makes way for the summary.
         writeAt(app, promptRow, 1, std::string(Screen::Columns - 1, ' '));
         screen.locate(std::min(promptRow + 1, screen.windowBottom()), 1);
-        const std::array<ColumnText, 4> estimate{{
+        const std::array<ColumnPiece, 4> estimate{{
             {1, "ESTIMATED VALUE "},
             {17, formatWithMask(inputs.estimatedValue, "#,###,###.##")},
             {40, "THE PRESENT VALUE-EQUITY"},
@@ -151,7 +151,7 @@ void drawSummary(App& app, const CurrencyTotals& totals, const CurrencyInputs& i
         writeColumns(screen, estimate);
     } else {
         value = valueFixedCurrency(totals);
-        const std::array<ColumnText, 4> invested{{
+        const std::array<ColumnPiece, 4> invested{{
             {1, "INVESTED AMOUNT"},
             {16, formatWithMask(totals.investedAmount, "##,###,###.##")},
             {40, "THE PRESENT VALUE-EQUITY"},
@@ -160,7 +160,7 @@ void drawSummary(App& app, const CurrencyTotals& totals, const CurrencyInputs& i
         writeColumns(screen, invested);
     }
     screen.newLine();
-    const std::array<ColumnText, 3> withdrawn{{
+    const std::array<ColumnPiece, 3> withdrawn{{
         {1, "WITHDRAWN"},
         {16, formatWithMask(value.withdrawn, "##,###,###.##")},
         {40, "THE GAIN(-LOSS)AFTER COMM."},
@@ -169,7 +169,7 @@ void drawSummary(App& app, const CurrencyTotals& totals, const CurrencyInputs& i
     writeGain(screen, 68, value.gainAfterCommissions, "#,###,###.##");
     screen.newLine();
     if (value.appreciation) {
-        const std::array<ColumnText, 2> appreciation{
+        const std::array<ColumnPiece, 2> appreciation{
             {{1, "THE APPRECIATION "}, {20, formatWithMask(*value.appreciation, "##,###.##") + "%"}}};
         writeColumns(screen, appreciation);
     }

@@ -18,7 +18,7 @@ namespace quorbit {
 namespace {
 
 void printColumnHeadings(App& app) {
-    const std::vector<std::vector<ColumnText>> lines{
+    const std::vector<std::vector<ColumnPiece>> lines{
         {{1, "REC."}, {61, "NET"}, {74, "MARKET"}},
         {{1, "NO."}, {14, "INVESTMENT"}, {36, "FILE"}, {44, "HOLDINGS"}, {58, "INVESTED"}, {75, "VALUE"}},
         {{1, std::string(32, '-')},
@@ -27,15 +27,15 @@ void printColumnHeadings(App& app) {
          {57, "----------"},
          {69, "------------"}},
     };
-    for (const std::vector<ColumnText>& line : lines) printColumns(app, line);
+    for (const std::vector<ColumnPiece>& line : lines) printColumns(app, line);
 }
 
 void printHeading(App& app, const PortfolioRun& run) {
-    const std::array<ColumnText, 3> title{
+    const std::array<ColumnPiece, 3> title{
         {{run.titleColumn, run.title}, {62, "DATE "}, {68, reportDate(app)}}};
     printColumns(app, title);
     printLine(app, std::string(80, '='));
-    const std::array<ColumnText, 2> account{
+    const std::array<ColumnPiece, 2> account{
         {{15, "ACCOUNT NUMBER " + plainNumber(run.accountNumber) + "  --  " + app.state.accountName},
          {75, run.tag}}};
     printColumns(app, account);
@@ -44,7 +44,7 @@ void printHeading(App& app, const PortfolioRun& run) {
 }
 
 void printLineOf(App& app, const PortfolioLine& line) {
-    const std::array<ColumnText, 7> texts{{
+    const std::array<ColumnPiece, 7> texts{{
         {1, recordNumberText(line.record)},
         {5, line.investmentName},
         {36, line.fileName},
@@ -58,7 +58,7 @@ void printLineOf(App& app, const PortfolioLine& line) {
 
 void endPage(App& app) {
     printLine(app);
-    const std::array<ColumnText, 1> next{{{33, "SEE NEXT PAGE"}}};
+    const std::array<ColumnPiece, 1> next{{{33, "SEE NEXT PAGE"}}};
     printColumns(app, next);
     printEmptyLines(app, 8);
     printColumnHeadings(app);
@@ -79,14 +79,14 @@ PortfolioSums printListing(App& app, const PortfolioRun& run) {
 }
 
 void printTotals(App& app, const PortfolioSums& sums) {
-    const std::array<ColumnText, 2> rules{{{55, "------------"}, {69, "------------"}}};
+    const std::array<ColumnPiece, 2> rules{{{55, "------------"}, {69, "------------"}}};
     printColumns(app, rules);
-    const std::array<ColumnText, 2> totals{{{54, formatWithMask(sums.netInvested, "##,###,###.##")},
-                                            {68, formatWithMask(sums.marketValue, "##,###,###.##")}}};
+    const std::array<ColumnPiece, 2> totals{{{54, formatWithMask(sums.netInvested, "##,###,###.##")},
+                                             {68, formatWithMask(sums.marketValue, "##,###,###.##")}}};
     printColumns(app, totals);
     printEmptyLines(app, 2);
-    const std::array<ColumnText, 2> gain{{{20, "PORTFOLIO GAIN OR -LOSS EXCL. OF COMMISSIONS"},
-                                          {68, formatWithMask(sums.gain(), "##,###,###.##")}}};
+    const std::array<ColumnPiece, 2> gain{{{20, "PORTFOLIO GAIN OR -LOSS EXCL. OF COMMISSIONS"},
+                                           {68, formatWithMask(sums.gain(), "##,###,###.##")}}};
     printColumns(app, gain);
 }
 

@@ -53,7 +53,7 @@ void drawHeading(App& app, const PortfolioRun& run) {
 }
 
 void writeLine(Screen& screen, const PortfolioLine& line) {
-    const std::array<ColumnText, 7> texts{{
+    const std::array<ColumnPiece, 7> texts{{
         {1, recordNumberText(line.record)},
         {5, line.investmentName},
         {36, line.fileName},
@@ -82,12 +82,12 @@ PortfolioSums list(App& app, const PortfolioRun& run) {
 void drawTotals(App& app, const PortfolioRun& run, const PortfolioSums& sums) {
     Screen& screen = app.screen();
     const std::string rule(13, '\xC4');
-    const std::array<ColumnText, 2> rules{{{53, rule}, {67, rule}}};
+    const std::array<ColumnPiece, 2> rules{{{53, rule}, {67, rule}}};
     writeColumns(screen, rules);
     screen.newLine();
     if (sums.marketValue == 0) emptyPortfolioOnScreen(app, run);
-    const std::array<ColumnText, 2> totals{{{53, formatWithMask(sums.netInvested, "##,###,###.##")},
-                                            {67, formatWithMask(sums.marketValue, "##,###,###.##")}}};
+    const std::array<ColumnPiece, 2> totals{{{53, formatWithMask(sums.netInvested, "##,###,###.##")},
+                                             {67, formatWithMask(sums.marketValue, "##,###,###.##")}}};
     writeColumns(screen, totals);
     screen.newLine();
     screen.print("PORTFOLIO GAIN OR -LOSS EXCLUSIVE OF COMMISSIONS");
@@ -96,7 +96,7 @@ void drawTotals(App& app, const PortfolioRun& run, const PortfolioSums& sums) {
     const char kind = run.selection.kind;
     if (sums.netInvested > 0 && (kind == '1' || kind == '2')) {
         const float percentage = (sums.marketValue / sums.netInvested - 1) * 100;
-        const std::array<ColumnText, 2> line{
+        const std::array<ColumnPiece, 2> line{
             {{1, "PERCENTAGE GAIN OR -LOSS"}, {70, formatWithMask(percentage, "###,###.##") + "%"}}};
         writeColumns(screen, line);
         screen.newLine();

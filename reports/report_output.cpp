@@ -10,14 +10,14 @@
 
 namespace quorbit {
 
-void writeColumns(Screen& screen, std::span<const ColumnText> texts) {
-    for (const ColumnText& item : texts) {
+void writeColumns(Screen& screen, std::span<const ColumnPiece> texts) {
+    for (const ColumnPiece& item : texts) {
         screen.moveToColumn(item.column);
         screen.print(item.text);
     }
 }
 
-void printColumns(App& app, std::span<const ColumnText> texts) {
+void printColumns(App& app, std::span<const ColumnPiece> texts) {
     for (const std::string& line : paperLines(texts)) printLine(app, line);
 }
 

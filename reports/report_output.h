@@ -15,10 +15,10 @@ class Screen;
 
 // The texts at their columns from the cursor on, on the current screen
 // line; no line end.
-void writeColumns(Screen& screen, std::span<const ColumnText> texts);
+void writeColumns(Screen& screen, std::span<const ColumnPiece> texts);
 // The texts at their columns as one printed line (more when a figure too
 // wide pushes the rest on), each ended by carriage return and line feed.
-void printColumns(App& app, std::span<const ColumnText> texts);
+void printColumns(App& app, std::span<const ColumnPiece> texts);
 void printEmptyLines(App& app, int count);
 
 // A gain or loss figure at a column of the current line: black on white

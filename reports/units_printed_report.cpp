@@ -32,28 +32,28 @@ struct Page {
     std::string unitWord;  // "SHARES" or " BONDS"
 
     void firstLine() const {
-        const std::array<ColumnText, 5> texts{{{1, "ISSUE --- "},
-                                               {11, header.name},
-                                               {47, "DATE " + reportDate(app)},
-                                               {75, "FILE - "},
-                                               {83, app.state.investmentFileName}}};
+        const std::array<ColumnPiece, 5> texts{{{1, "ISSUE --- "},
+                                                {11, header.name},
+                                                {47, "DATE " + reportDate(app)},
+                                                {75, "FILE - "},
+                                                {83, app.state.investmentFileName}}};
         printColumns(app, texts);
     }
     void headerLines() const {
-        const std::array<ColumnText, 6> texts{{{1, "HELD BY - "},
-                                               {11, header.heldBy},
-                                               {33, "RISK - " + header.riskCode},
-                                               {47, "TICKER - " + header.ticker},
-                                               {64, "REINVEST INCOME -"},
-                                               {82, reinvestmentText(header, true)}}};
+        const std::array<ColumnPiece, 6> texts{{{1, "HELD BY - "},
+                                                {11, header.heldBy},
+                                                {33, "RISK - " + header.riskCode},
+                                                {47, "TICKER - " + header.ticker},
+                                                {64, "REINVEST INCOME -"},
+                                                {82, reinvestmentText(header, true)}}};
         printColumns(app, texts);
         for (const std::string& comment : {header.firstComment, header.secondComment}) {
-            const std::array<ColumnText, 2> line{{{1, "COMMENT - "}, {11, comment}}};
+            const std::array<ColumnPiece, 2> line{{{1, "COMMENT - "}, {11, comment}}};
             printColumns(app, line);
         }
     }
     void columnHeadings() const {
-        const std::vector<std::vector<ColumnText>> lines{
+        const std::vector<std::vector<ColumnPiece>> lines{
             {{18, unitWord}, {39, "INVESTED"}, {50, "COMMISSION"}, {63, "INTEREST"}},
             {{1, "REC."}, {18, "BOUGHT"}, {40, "-SOLD"}, {54, "OR"}, {66, "OR"}, {77, "GROSS"}},
             {{1, "NO."},
@@ -73,10 +73,10 @@ struct Page {
              {62, "---------"},
              {73, "------------"}},
         };
-        for (const std::vector<ColumnText>& line : lines) printColumns(app, line);
+        for (const std::vector<ColumnPiece>& line : lines) printColumns(app, line);
     }
     void row(std::uint64_t number, const std::string& date, const UnitsRow& values) const {
-        const std::array<ColumnText, 8> texts{{
+        const std::array<ColumnPiece, 8> texts{{
             {1, formatWithMask(static_cast<double>(number), "###")},
             {6, date},
             {14, formatWithMask(values.units, "###,###.###")},
@@ -91,27 +91,27 @@ struct Page {
     void pageEnd(std::uint64_t number) const {
         printEmptyLines(app, emptyLinesBeforeTransaction(number));
         firstLine();
-        const std::array<ColumnText, 3> page{
+        const std::array<ColumnPiece, 3> page{
             {{1, "** PAGE"}, {8, plainNumber(pageOfTransaction(number))}, {11, "**"}}};
         printColumns(app, page);
         columnHeadings();
     }
     void totalsAndValuation(const UnitsTotals& totals, float marketPrice) const {
-        const std::array<ColumnText, 3> rules{{{15, "----------"}, {51, "---------"}, {62, "---------"}}};
+        const std::array<ColumnPiece, 3> rules{{{15, "----------"}, {51, "---------"}, {62, "---------"}}};
         printColumns(app, rules);
-        const std::array<ColumnText, 4> sums{{{1, unitWord + " HELD"},
-                                              {14, formatWithMask(totals.units, "###,###.###")},
-                                              {50, formatWithMask(totals.expense, "###,###.##")},
-                                              {61, formatWithMask(totals.income, "###,###.##")}}};
+        const std::array<ColumnPiece, 4> sums{{{1, unitWord + " HELD"},
+                                               {14, formatWithMask(totals.units, "###,###.###")},
+                                               {50, formatWithMask(totals.expense, "###,###.##")},
+                                               {61, formatWithMask(totals.income, "###,###.##")}}};
         printColumns(app, sums);
         printLine(app);
         const UnitsValuation value = valueUnits(totals, marketPrice);
-        const std::array<ColumnText, 4> price{{{1, "PRESENT MARKET PRICE IS"},
-                                               {27, formatWithMask(marketPrice, "#,###.###")},
-                                               {45, "THE MARKET VALUE IS"},
-                                               {73, formatWithMask(value.marketValue, "#,###,###.##")}}};
+        const std::array<ColumnPiece, 4> price{{{1, "PRESENT MARKET PRICE IS"},
+                                                {27, formatWithMask(marketPrice, "#,###.###")},
+                                                {45, "THE MARKET VALUE IS"},
+                                                {73, formatWithMask(value.marketValue, "#,###,###.##")}}};
         printColumns(app, price);
-        std::vector<ColumnText> expense;
+        std::vector<ColumnPiece> expense;
         if (value.breakEvenPrice) {
             expense.push_back({1, "THE BREAK EVEN PRICE IS"});
             expense.push_back({27, formatWithMask(*value.breakEvenPrice, "#,###.###")});
@@ -119,7 +119,7 @@ struct Page {
         expense.push_back({45, "GAIN(-LOSS)AFTER EXPENSE"});
         expense.push_back({72, formatWithMask(value.gainAfterExpense, "##,###,###.##")});
         printColumns(app, expense);
-        const std::array<ColumnText, 2> income{
+        const std::array<ColumnPiece, 2> income{
             {{45, "GAIN(-LOSS)AFTER INCOME"}, {72, formatWithMask(value.gainAfterIncome, "##,###,###.##")}}};
         printColumns(app, income);
     }

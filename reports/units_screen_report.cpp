@@ -66,7 +66,7 @@ void drawColumnHeadings(App& app, bool stock) {
 }
 
 void writeRow(Screen& screen, std::uint64_t number, const std::string& date, const UnitsRow& row) {
-    const std::array<ColumnText, 7> texts{{
+    const std::array<ColumnPiece, 7> texts{{
         {1, formatWithMask(static_cast<double>(number), "###")},
         {7, date},
         {17, formatWithMask(row.units, "###,###.###")},
@@ -103,11 +103,11 @@ UnitsLedger drawHeaderAndTable(App& app, const InvestmentHeader& header, Investm
 
 void drawTotals(App& app, const UnitsTotals& totals, bool stock, std::uint64_t transactions) {
     Screen& screen = app.screen();
-    const std::array<ColumnText, 3> rules{
+    const std::array<ColumnPiece, 3> rules{
         {{18, std::string(10, '\xC4')}, {44, std::string(9, '\xC4')}, {56, std::string(10, '\xC4')}}};
     writeColumns(screen, rules);
     screen.newLine();
-    const std::array<ColumnText, 4> texts{{
+    const std::array<ColumnPiece, 4> texts{{
         {1, std::string(stock ? "SHARES" : " BONDS") + " HELD"},
         {17, formatWithMask(totals.units, "###,###.###")},
         {43, formatWithMask(totals.expense, "###,###.##")},
@@ -142,7 +142,7 @@ void drawValuation(App& app, const UnitsTotals& totals, float marketPrice, int p
     const UnitsValuation value = valueUnits(totals, marketPrice);
     // From the empty row above the prompt on; the lines cover the prompt.
     screen.locate(std::max(screen.windowTop(), promptRow - 1), 1);
-    const std::array<ColumnText, 4> price{{
+    const std::array<ColumnPiece, 4> price{{
         {1, "THE PRESENT MARKET PRICE IS "},
         {31, formatWithMask(marketPrice, "#,###.###")},
         {44, "THE MARKET VALUE IS "},
@@ -151,7 +151,7 @@ void drawValuation(App& app, const UnitsTotals& totals, float marketPrice, int p
     writeColumns(screen, price);
     screen.newLine();
     if (value.breakEvenPrice) {
-        const std::array<ColumnText, 2> breakEven{
+        const std::array<ColumnPiece, 2> breakEven{
             {{1, "BREAK EVEN SELLING PRICE IS "}, {31, formatWithMask(*value.breakEvenPrice, "#,###.###")}}};
         writeColumns(screen, breakEven);
     }

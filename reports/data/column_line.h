@@ -8,7 +8,7 @@ namespace quorbit {
 
 // A report line described as texts at columns (1-based), laid out once for
 // the screen and once for paper.
-struct ColumnText {
+struct ColumnPiece {
     int column;
     std::string text;
 };
@@ -18,6 +18,6 @@ struct ColumnText {
 // wide for its mask pushes what follows) goes to that column of a new line,
 // so nothing is ever printed over. An empty text adds nothing, not even
 // the blanks before it.
-std::vector<std::string> paperLines(std::span<const ColumnText> texts);
+std::vector<std::string> paperLines(std::span<const ColumnPiece> texts);
 
 }  // namespace quorbit
