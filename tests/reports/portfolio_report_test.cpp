@@ -245,9 +245,33 @@ TEST(ScreeningMenu, ShowsTheAccountAndMLeadsStraightBack) {
     ReportScenario t;
     t.s.keys.type("4");
     t.startAtAccountMasterMenu();
-    EXPECT_TRUE(t.screenHas("SCREENING MENU"));
-    EXPECT_TRUE(t.s.shows(19, 19, "YOU ARE IN THE ACCOUNT OF -- SMITH FAMILY TRUST"));
-    EXPECT_TRUE(t.s.shows(23, 12, " INVESTMENT LIST - F4   CALCULATOR - F7    NOTE PAD - F3 "));
+    // The menu in its box, the account and the keys below it.
+    const auto boxed = [](const std::string& line) { return std::string(15, ' ') + "\xB3" + line + "\xB3"; };
+    expectRows(t.rows(), {
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             std::string(15, ' ') + "\xDA" + std::string(47, '~') + "\xBF",
+                             boxed("                SCREENING MENU                 "),
+                             std::string(15, ' ') + "\xC6" + std::string(47, '=') + "\xB5",
+                             boxed("  TO SCREEN AN INVESTMENT FILE ------ PRESS 1  "),
+                             boxed("  TO SCREEN THE PORTFOLIO ----------- PRESS 2  "),
+                             boxed("  FOR ONE YEAR'S INVESTMENT INCOME -- PRESS 3  "),
+                             boxed("  TO SCREEN ASSET ALLOCATION -------- PRESS 4  "),
+                             boxed(std::string(47, ' ')),
+                             boxed("  TO RETURN TO THE MASTER MENU ------ PRESS M  "),
+                             std::string(15, ' ') + "\xC0" + std::string(47, '~') + "\xD9",
+                             "",
+                             "",
+                             "",
+                             "                  YOU ARE IN THE ACCOUNT OF -- SMITH FAMILY TRUST",
+                             "",
+                             "",
+                             "",
+                             "            INVESTMENT LIST - F4   CALCULATOR - F7    NOTE PAD - F3",
+                         });
     EXPECT_EQ(t.s.at(23, 12), (Cell{' ', 15, 3}));
     t.s.keys.type("m");
     t.more();
