@@ -4,19 +4,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "investments/abandon_creation.h"
 #include "investments/classification.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/data/transaction_rewrite.h"
+#include "investments/record_confirmation.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
-#include "investments/data/transaction_rewrite.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
-#include "shell/box_lines.h"
 #include "shell/console.h"
 #include "utilities/open_investment_file.h"
 #include "utilities/select_investment_file.h"
@@ -53,13 +56,43 @@ struct EntrySession {
     backToAccountMasterMenu(app);
 }
 
+// The escape keys that leave the entries for another screen; what they do
+// when the entries begin is kept, to be armed again around a recording.
+constexpr int ScreenEscapeKeys[] = {3, 4, 7};
+using ArmedEscapes = std::vector<std::pair<int, ScreenFn>>;
+
+ArmedEscapes armedEscapes(const App& app) {
+    ArmedEscapes escapes;
+    for (const int key : ScreenEscapeKeys)
+        if (const HotKeyAction* armed = app.hotKeys.active(key);
+            armed && armed->kind == HotKeyAction::Kind::Escape)
+            escapes.emplace_back(key, armed->run);
+    return escapes;
+}
+
+bool recordsOnLeaving(const EntrySession& session) {
+    return session.mode == NewInvestmentMode || session.reRecord;
+}
+
+// Once what was stored must reach the portfolio, F3, F4 and F7 record it
+// first, as F1 does, and then go where they lead. During that recording
+// they go at once.
+void armRecordingEscapes(App& app, const EntrySession& session, const ArmedEscapes& escapes) {
+    if (!recordsOnLeaving(session)) return;
+    for (const auto& [key, then] : escapes)
+        app.hotKeys.arm(key, HotKeyAction::escape([escapes, then](App& a) {
+                            for (const auto& [k, original] : escapes)
+                                a.hotKeys.arm(k, HotKeyAction::escape(original));
+                            a.screen().clear();
+                            recordToPortfolioThen(a, std::nullopt, then);
+                        }));
+}
+
 // Once a record is stored, F1 no longer abandons anything: it ends the
 // entries the way "N" does, so the portfolio follows what was stored.
 void armFinishingF1(App& app, const EntrySession& session) {
     app.hotKeys.arm(1, HotKeyAction::escape([mode = session.mode, reRecord = session.reRecord](App& a) {
-        a.screen().clear();
-        writeAt(a, 10, 15, "RECORDS TO PORTFOLIO IF VALUE IS CHANGED");
-        pause(a, 2);
+        announceRecordingToPortfolio(a);
         leaveEntries(a, mode, reRecord, std::nullopt);
     }));
 }
@@ -113,8 +146,9 @@ EntrySession startSession(App& app) {
     } else {
         const InvestmentFile file = openInvestmentFile(app);
         loadHeader(app, session, file);
-        session.number = session.mode == InsertRecordMode ? std::min(session.insertAfter, file.transactionCount()) + 1
-                                                          : file.transactionCount() + 1;
+        session.number = session.mode == InsertRecordMode
+                             ? std::min(session.insertAfter, file.transactionCount()) + 1
+                             : file.transactionCount() + 1;
     }
     return session;
 }
@@ -134,36 +168,6 @@ void showEntryScreen(App& app, const EntrySession& session) {
     writeAt(app, PromptRow, PromptColumn, "RECORD NUMBER 1 MUST BE A PURCHASE OR A SHORT SALE");
     pause(app, 3);
     backToAccountMasterMenu(app);
-}
-
-// A withdrawal out of a fixed investment must be entered by itself.
-void remindOfWithdrawal(App& app) {
-    constexpr int Inside = 67;
-    app.screen().clear();
-    writeAt(app, 10, 7, ruleLine(DoubleTop, Inside));
-    writeAt(app, 11, 7, "\xBA");
-    writeAt(app, 11, 9, "If the expense was paid out of the investment instead of out of   ");
-    writeAt(app, 11, 7 + Inside + 1, "\xBA");
-    writeAt(app, 12, 7, "\xBA");
-    writeAt(app, 12, 9, "pocket, you must enter a withdrawal record equal to the expense.  ");
-    writeAt(app, 12, 7 + Inside + 1, "\xBA");
-    writeAt(app, 13, 7, ruleLine(DoubleBottom, Inside));
-    app.screen().locate(15, 1);
-    lineEntry(app, "                          PRESS ENTER TO CONTINUE");
-}
-
-// "IF YOU MADE AN ERROR PRESS 1": true when the record is to be stored.
-bool confirmRecord(App& app, const EntrySession& session, const Transaction& record) {
-    writeAt(app, PromptRow, PromptColumn, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER");
-    const Key key = readKey(app);
-    app.screen().clear();
-    writeAt(app, 6, 1, std::string(Screen::Columns, ' '));
-    if (session.type->letter == FixedCurrencyType.letter && record.expense > 0) remindOfWithdrawal(app);
-    if (key == Key::ordinary('1')) {
-        app.screen().clear();
-        return false;
-    }
-    return true;
 }
 
 void storeRecord(App& app, const EntrySession& session, const Transaction& record) {
@@ -194,12 +198,13 @@ bool wantsMoreEntries(App& app, EntrySession& session, const Transaction& stored
 
 // Entry of one record after another; returns when the entries are done.
 void runEntries(App& app, EntrySession& session) {
+    const ArmedEscapes escapes = armedEscapes(app);
     for (;;) {
         app.state.currentRecord = static_cast<long>(fileRecordOfTransaction(session.number));
         const char classification = chooseClassification(app, session.atFirstTransaction());
         if (classification == 'M') {
             if (session.mode == NewInvestmentMode && session.atFirstTransaction())
-                freeInvestmentFileName(app.drive(), session.fileName);
+                eraseNewInvestment(app, session.fileName);
             app.screen().clear();
             backToAccountMasterMenu(app);
         }
@@ -207,11 +212,13 @@ void runEntries(App& app, EntrySession& session) {
         showEntryScreen(app, session);
         const Transaction record = enterTransactionFields(app, terms);
         if (session.atFirstTransaction() && record.quantity == 0) refuseFirstTransaction(app);
-        if (!confirmRecord(app, session, record)) continue;
+        if (!confirmRecord(app, *session.type, record, EntryLineRow)) continue;
 
         storeRecord(app, session, record);
+        app.state.tickerAddedByCreation.clear();  // the investment is made: its ticker is its own
         if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;
         armFinishingF1(app, session);
+        armRecordingEscapes(app, session, escapes);
         if (session.mode == InsertRecordMode) return;  // one insertion at a time
         if (!wantsMoreEntries(app, session, record)) return;
         for (int i = 0; i < 3; ++i) app.screen().newLine();
@@ -224,7 +231,8 @@ void runEntries(App& app, EntrySession& session) {
 void enterTransactions(App& app) {
     EntrySession session = startSession(app);
     runEntries(app, session);
-    const std::optional<double> lastPrice = session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
+    const std::optional<double> lastPrice =
+        session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
     leaveEntries(app, session.mode, session.reRecord, lastPrice);
 }
 

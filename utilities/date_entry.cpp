@@ -35,7 +35,9 @@ void blank(App& app, int row, int column, int length) {
 }
 
 std::string askOnTransactionScreen(App& app) {
-    blank(app, 10, 10, 69);
+    // To the row's end, not only the 69 columns of the prompt line: a
+    // refused answer can reach column 79.
+    blank(app, 10, 10, Screen::Columns);
     app.screen().locate(10, 10);
     std::string typed = lineEntry(app, TransactionPrompt);
     app.screen().resetTextWindow();

@@ -114,6 +114,9 @@ bool TerminalSession::takeResize() {
     return true;
 }
 
+int TerminalSession::lines() const { return LINES; }
+int TerminalSession::columns() const { return COLS; }
+
 void TerminalSession::learnSize() {
     struct winsize size {};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
@@ -121,8 +124,12 @@ void TerminalSession::learnSize() {
 }
 
 std::size_t TerminalSession::readInput(std::span<std::uint8_t> buffer, int timeoutMs) {
-    struct pollfd input {STDIN_FILENO, POLLIN, 0};
-    struct timespec limit {timeoutMs / 1000, (timeoutMs % 1000) * 1'000'000L};
+    struct pollfd input {
+        STDIN_FILENO, POLLIN, 0
+    };
+    struct timespec limit {
+        timeoutMs / 1000, (timeoutMs % 1000) * 1'000'000L
+    };
     const int ready = ::ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &signals_.waitMask());
     if (ready <= 0) return 0;  // time is up, or a signal came: the caller looks at the flags
     const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());

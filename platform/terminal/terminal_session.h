@@ -46,6 +46,9 @@ public:
     void throwIfSignalled() const;
     // True once after a resize; ncurses has then learnt the new size.
     bool takeResize();
+    // The size of the terminal as ncurses knows it.
+    int lines() const;
+    int columns() const;
     // Waits for input up to timeoutMs (negative: for ever) and reads what is
     // there. 0 when the time ran out or a signal came. Throws TerminalSignal
     // (SIGHUP) when the terminal has gone away.

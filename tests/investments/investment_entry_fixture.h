@@ -37,6 +37,8 @@ public:
     void startCreation() { startAt(2, createInvestmentFile); }
     // Choice "1" of the editing menu.
     void startAddingRecords() { startAt(3, enterTransactions); }
+    // Another choice of the editing menu, with its mode code.
+    void startEditing(float mode, void (*activity)(App&)) { startAt(mode, activity); }
 
     std::string account(std::string_view name) const { return readFile("FOLIO/ACNT1/" + std::string(name)); }
     bool inAccount(std::string_view name) const { return fileExists("FOLIO/ACNT1/" + std::string(name)); }

@@ -87,16 +87,17 @@ TEST(EnterPrices, EnterOrZeroKeepsThePriceAndEmptyRecordsAreSkipped) {
     }
 }
 
-TEST(EnterPrices, NegativeAndLargePricesAreStoredWhatIsNoNumberIsAskedAgain) {
+TEST(EnterPrices, LargePricesAreStoredNegativeOnesAndWhatIsNoNumberAreAskedAgain) {
     const struct {
         std::vector<std::string> typed;
         float stored;
-        int redos;
+        unsigned bells;
     } cases[] = {
-        {{"-3.25"}, -3.25f, 0},
+        {{"-3.25", "4"}, 4, 1},  // no price, and the update would carry it everywhere
+        {{"-0.001", "-1", "2"}, 2, 2},
         {{"3e38"}, 3e38f, 0},
-        {{"1e39", "7"}, 7, 1},  // beyond what the register can hold
-        {{"abc", "12,5", "12.5"}, 12.5f, 2},
+        {{"1e39", "7"}, 7, 0},  // beyond what the register can hold
+        {{"abc", "12,5", "12.5"}, 12.5f, 0},
         {{"1e-50"}, 0, 0},  // too small to hold: no price, kept
     };
     for (const auto& c : cases) {
@@ -104,8 +105,13 @@ TEST(EnterPrices, NegativeAndLargePricesAreStoredWhatIsNoNumberIsAskedAgain) {
         startPricing(s, IbmUnpriced, '1', c.typed);
         EXPECT_TRUE(asksTheQuestion(s)) << c.typed.front();
         EXPECT_EQ(tik(s), tikRecord("IBM", "INTL MACHINES", c.stored)) << c.typed.front();
+        EXPECT_EQ(s.screen.bellCount(), c.bells) << c.typed.front();
         EXPECT_EQ(s.pausedScreens.size(), 0u);
     }
+    Scenario refused;
+    startPricing(refused, IbmUnpriced, '1', {"-3"});
+    EXPECT_TRUE(refused.shows(10, 15, PricePrompt)) << "asked again where it was asked";
+    EXPECT_TRUE(refused.shows(6, 15, "TICKER SYMBOL IS       --  IBM  "));
     Scenario s;
     startPricing(s, IbmUnpriced, '1', {"abc"});
     EXPECT_TRUE(s.shows(11, 1, "?Redo from start"));

@@ -159,5 +159,19 @@ TEST(UnitsReport, ViewerShowsTheHeaderOrTheTransactionsAndReturns) {
     }
 }
 
+// F5 before a record is chosen for deletion: the report's table over the
+// editing screen, then back to the question.
+TEST(UnitsReport, TheRecordReviewOfTheEditingDialogues) {
+    ReportScenario t;
+    t.investment("S1", AcmeHeader, {deal(10, 5, 0, 0), deal(5, 6, 1, 0)});
+    t.s.keys.type("3").type("4").line("S1").fkey(5);
+    t.startAtAccountMasterMenu();
+    EXPECT_TRUE(t.s.shows(1, 11, "ACME WIDGETS"));
+    EXPECT_TRUE(
+        t.s.shows(10, 1, "  2   01/15/93        5.000       6.000         1.00         0.00         81.00"));
+    EXPECT_TRUE(t.s.shows(12, 1, "NOTE THE RECORD NUMBER, THEN PRESS ENTER"));
+    EXPECT_EQ(t.s.screen.windowTop(), 1);
+}
+
 }  // namespace
 }  // namespace quorbit

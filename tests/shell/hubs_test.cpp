@@ -64,7 +64,7 @@ TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
 
 TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
     // The activities that are still stand-ins; the real ones have tests of their own.
-    const std::vector<std::string> paths = {"32", "33", "34", "35", "36"};
+    const std::vector<std::string> paths = {"6"};
     for (const std::string& path : paths) {
         Scenario s;
         enterAccount(s);
@@ -76,6 +76,22 @@ TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
         s.run();
         EXPECT_TRUE(onAccountMasterMenu(s)) << path;
         EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7") << path;
+    }
+}
+
+TEST(AccountMasterMenu, TheEditingChoicesReachTheirDialogues) {
+    const std::pair<const char*, const char*> paths[] = {
+        {"32", "WHAT INVESTMENT FILE DO YOU WANT"}, {"33", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"34", "WHAT INVESTMENT FILE DO YOU WANT"}, {"35", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"36", "DELETE WHAT RECORD NUMBER FROM THE PORTFOLIO?"},
+    };
+    for (const auto& [path, shown] : paths) {
+        Scenario s;
+        enterAccount(s);
+        s.keys.type(path);
+        s.run();
+        EXPECT_NE(s.screen.dump().find(shown), std::string::npos) << path;
+        EXPECT_EQ(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
     }
 }
 
@@ -131,9 +147,9 @@ TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
     };
     const Case cases[] = {
         {2, "SUB PORTFOLIO MENU", "M"},
-        {3, "NOTE PAD -- NOT YET AVAILABLE", " "},
+        {3, "NOTE PAD MENU", "M"},
         {4, "MENU FOR VIEWING LIST OF INVESTMENTS", "M"},
-        {7, "CALCULATOR -- NOT YET AVAILABLE", " "},
+        {7, "CALCULATOR", "X"},
     };
     for (const Case& c : cases) {
         Scenario s;
@@ -230,8 +246,8 @@ TEST(IntroductoryMenuKeys, F7ReachesTheCalculatorAndLeavingItShowsTheMenu) {
     Scenario s;
     s.keys.press(Key::ordinary(' ')).fkey(7);
     s.run();
-    EXPECT_NE(s.screen.dump().find("CALCULATOR -- NOT YET AVAILABLE"), std::string::npos);
-    s.keys.press(Key::ordinary(' '));
+    EXPECT_TRUE(s.shows(6, 36, "CALCULATOR"));
+    s.keys.type("X");
     s.run();
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
 }

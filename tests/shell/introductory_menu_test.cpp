@@ -71,8 +71,8 @@ TEST(IntroductoryMenu, SLeavesTheProgramWithStatusZeroInTheRootDirectory) {
 }
 
 TEST(IntroductoryMenu, KeysThatAreNotMenuKeysOnlySoundTheBell) {
-    const Key keys[] = {Key::ordinary(27), Key::ordinary(8), Key::extended(scan::Home), Key::ordinary('9'),
-                        Key::ordinary('x'), Key::extended(70), Key::ordinary(0xFF), Key::ordinary(1)};
+    const Key keys[] = {Key::ordinary(27),  Key::ordinary(8),  Key::extended(scan::Home), Key::ordinary('9'),
+                        Key::ordinary('x'), Key::extended(70), Key::ordinary(0xFF),       Key::ordinary(1)};
     for (const Key key : keys) {
         Scenario s;
         toMenu(s);
@@ -119,6 +119,8 @@ TEST(IntroductoryMenu, PHandsControlToTheSupplementaryProgram) {
     s.run();
     EXPECT_TRUE(s.programEnded());
     EXPECT_EQ(s.process.replacement(), s.hostPath("FOLIO/SUPLPROG").string());
+    EXPECT_EQ(s.process.workingDirectory(), s.hostPath("FOLIO").string())
+        << "it starts in the data directory";
 }
 
 TEST(IntroductoryMenu, ASupplementaryProgramThatCannotStartGivesTheShellErrorTrap) {
