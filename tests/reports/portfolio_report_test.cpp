@@ -237,8 +237,15 @@ TEST(PortfolioReport, F3IsTheNotePadAndF7IsOff) {
     EXPECT_FALSE(t.screenHas("CALCULATOR"));
     t.s.keys.fkey(3);
     t.more();
-    EXPECT_TRUE(t.screenHas("NOTE PAD"));
+    EXPECT_TRUE(t.screenHas("NOTE PAD MENU"));
     EXPECT_EQ(t.s.screen.windowTop(), 1);
+    // The note pad's view of the portfolio is the report again.
+    t.s.keys.type("5");
+    t.more();
+    EXPECT_TRUE(t.screenHas("PORTFOLIO MENU"));
+    t.s.keys.type("0").type("1");
+    t.more();
+    EXPECT_TRUE(t.s.shows(9, 1, " 1  ACME WIDGETS"));
 }
 
 TEST(ScreeningMenu, ShowsTheAccountAndMLeadsStraightBack) {
