@@ -6,6 +6,7 @@
 #include "prices/look_up_ticker_price.h"
 #include "reports/data/printed_pages.h"
 #include "reports/investment_report_parts.h"
+#include "reports/leave_report.h"
 #include "reports/report_output.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
@@ -16,15 +17,6 @@
 
 namespace quorbit {
 namespace {
-
-// F1 while the price is asked: back to the account master menu.
-void leaveForAccountMasterMenu(App& app) {
-    Screen& screen = app.screen();
-    screen.clear();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
-    backToAccountMasterMenu(app);
-}
 
 struct Page {
     App& app;
@@ -131,7 +123,8 @@ float askBeforePrinting(App& app, InvestmentHeader& header, const std::optional<
     for (;;) {
         screen.clear();
         for (int n = 0; n < 3; ++n) screen.newLine();
-        app.hotKeys.arm(1, HotKeyAction::escape(leaveForAccountMasterMenu));
+        // F1 while the price is asked: back to the account master menu.
+        armReportEscape(app);
         header = readInvestmentHeader(app);
         writeAt(app, 10, 20, "YOU ARE DEALING WITH -- " + header.name);
         if (given) return given->marketPrice;
