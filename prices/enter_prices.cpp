@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/number_layout.h"
 #include "core/text.h"
@@ -86,9 +87,9 @@ void enterPrices(App& app) {
     const bool oneTicker = choice == "2";
     const std::string wanted = oneTicker ? askForOneTicker(app) : std::string();
     TickerRegister tickers(app.drive());
-    const std::uint64_t count = tickers.count();
-    for (std::uint64_t n = 1; n <= count; ++n) {
-        const TickerRecord record = tickers.read(n);
+    const std::vector<TickerRecord> records = tickers.readAll();
+    for (std::uint64_t n = 1; n <= records.size(); ++n) {
+        const TickerRecord& record = records[n - 1];
         if (isEmptyRecord(record) || (oneTicker && !matchesTicker(record, wanted))) continue;
         showRecord(app, record);
         if (askForPrice(app, tickers, n) && oneTicker) break;

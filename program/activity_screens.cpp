@@ -12,6 +12,7 @@
 #include "investments/erase_investment.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
+#include "irr/internal_rate_of_return.h"
 #include "networth/net_worth_menu.h"
 #include "prices/price_register_menu.h"
 #include "reports/investment_report.h"
@@ -41,6 +42,7 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::ScreeningMenu, screeningMenu);
     table.provide(Activity::PrintingMenu, printingMenu);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
+    table.provide(Activity::InternalRateOfReturn, internalRateOfReturn);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
     table.provide(Activity::NetWorthMenu, netWorthMenu);
     table.provide(Activity::ReviewInvestmentRecords,

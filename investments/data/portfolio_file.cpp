@@ -75,7 +75,8 @@ PortfolioRecord deletedRecord(const PortfolioRecord& record) {
 
 std::vector<PortfolioRecord> readPortfolio(Drive& drive) {
     std::vector<PortfolioRecord> records;
-    for (const std::string& bytes : readAllRecords(drive, PortfolioFileName, PortfolioRecordLength))
+    for (const std::string& bytes :
+         readAllRecords(drive, PortfolioFileName, PortfolioRecordLength, MostPortfolioRecords))
         records.push_back(decodePortfolioRecord(bytes));
     return records;
 }

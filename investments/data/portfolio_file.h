@@ -29,6 +29,11 @@ inline constexpr std::size_t PortfolioNameLength = 30;
 inline constexpr std::size_t PortfolioFileNameLength = 4;
 inline constexpr std::size_t PortfolioRiskCodeLength = 9;
 inline constexpr std::size_t PortfolioTickerLength = 5;
+// A portfolio has one record per investment, at most 4 x 99 in use at a
+// time, and a deleted record is taken again by the next new investment: a
+// file of more records than this is damaged, and is refused before a byte
+// of it is read.
+inline constexpr std::uint64_t MostPortfolioRecords = 100'000;
 
 // One record as readers take it: texts without their trailing blanks (see
 // storedText).

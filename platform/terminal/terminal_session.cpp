@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/terminal/terminal_output.h"
+
 namespace quorbit {
 namespace {
 
@@ -77,21 +79,32 @@ TerminalSession::TerminalSession() {
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
     learnSize();
-    fatalGuard_ = std::make_unique<FatalSignalGuard>(STDOUT_FILENO, shellMode_, resetBytes().c_str());
+    resetBytes_ = resetBytes();
+    fatalGuard_ = std::make_unique<FatalSignalGuard>(STDOUT_FILENO, shellMode_, resetBytes_.c_str());
 }
 
 TerminalSession::~TerminalSession() {
     fatalGuard_.reset();
-    if (!released_) endwin();
+    if (!released_) endCurses();
     curses_.reset();
 }
 
 void TerminalSession::release() {
     if (released_) return;
-    endwin();
+    endCurses();
     std::fflush(stdout);
     signals_.unblock();
     released_ = true;
+}
+
+void TerminalSession::endCurses() {
+    errno = 0;
+    endwin();
+    // Should one of endwin's writes have been lost, what it sends to put the
+    // terminal back goes again, so that the shell never gets a hidden cursor
+    // on the program's screen; and the shell's mode is set again either way.
+    if (writeWasLost(errno)) writeToTerminal(STDOUT_FILENO, resetBytes_.data(), resetBytes_.size());
+    setTerminalMode(STDIN_FILENO, shellMode_);
 }
 
 void TerminalSession::retake() {
@@ -101,7 +114,7 @@ void TerminalSession::retake() {
     reset_prog_mode();
     learnSize();
     clearok(curscr, TRUE);
-    doupdate();
+    updateTerminal();
 }
 
 void TerminalSession::throwIfSignalled() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "platform/terminal/signal_watch.h"
 
@@ -56,8 +57,10 @@ public:
 
 private:
     void learnSize();
+    void endCurses();
 
     struct termios shellMode_ {};
+    std::string resetBytes_;  // what puts the terminal back: plain text, a visible cursor, the shell's screen
     SignalWatch signals_;
     struct Curses;
     std::unique_ptr<Curses> curses_;

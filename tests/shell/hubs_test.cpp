@@ -185,13 +185,13 @@ TEST(Restarts, Choice6RestartsTheShellForTheRateOfReturn) {
     s.app.state.ticker = "XYZ";
     s.keys.type("6");
     s.run();
-    EXPECT_NE(s.screen.dump().find("INTERNAL RATE OF RETURN -- NOT YET AVAILABLE"), std::string::npos);
+    EXPECT_TRUE(s.shows(6, 17, "     COMPUTING THE INTERNAL RATE OF RETURN     "));
     EXPECT_EQ(s.app.state.modeCode, 11);
     EXPECT_TRUE(s.app.state.investmentName.empty());
     EXPECT_TRUE(s.app.state.ticker.empty());
-    EXPECT_TRUE(s.app.state.accountName.empty());
+    EXPECT_EQ(s.app.state.accountName.substr(0, 16), "ACCOUNT NUMBER 7") << "loaded afresh";
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
-    s.keys.press(Key::ordinary(' '));
+    s.keys.press(Key::ordinary(' ')).fkey(1).enter();
     s.run();
     EXPECT_TRUE(onAccountMasterMenu(s)) << "no opening screens on the way";
 }

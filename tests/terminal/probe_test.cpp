@@ -257,6 +257,32 @@ TEST_F(ProbeTest, ACrashLeavesTheTerminalAsItWas) {
     expectEndedRestored(128 + SIGABRT);
 }
 
+// The terminal device fails one write: the one that puts the terminal back
+// (on the way out, after a crash alike), or one of a frame's.
+SessionOptions failingTheWriteOf(const std::string& text) {
+    SessionOptions options;
+    options.environment = {std::string("LD_PRELOAD=") + QUORBIT_WRITE_FAULT_SHIM,
+                           "QUORBIT_FAIL_WRITE_CONTAINING=" + text};
+    return options;
+}
+
+class ProbeLostRestore : public ProbeTest, public testing::WithParamInterface<std::pair<char, int>> {};
+
+TEST_P(ProbeLostRestore, StillLeavesTheTerminalAsItWas) {
+    start(failingTheWriteOf("[?1049l"));  // leaving the program's own screen
+    tmux_->sendText(std::string(1, GetParam().first));
+    expectEndedRestored(GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitAndCrash, ProbeLostRestore,
+                         testing::Values(std::pair('q', 0), std::pair('A', 128 + SIGABRT)));
+
+TEST_F(ProbeTest, AFrameWhoseWriteFailedIsSentAgain) {
+    start(failingTheWriteOf("KEY 120 0"));
+    tmux_->sendText("x");
+    EXPECT_TRUE(tmux_->waitForText("KEY 120 0")) << tmux_->capture();
+}
+
 class ProbeSignals : public ProbeTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ProbeSignals, EndTheProbeWithTheTerminalRestored) {
