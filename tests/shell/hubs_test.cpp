@@ -41,23 +41,6 @@ TEST(AccountMasterMenu, KnowsItsAccountFromTheCurrentDirectory) {
     EXPECT_EQ(s.app.state.accountDirectoryName, "ACNT7");
 }
 
-TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
-    // The activities that are still stand-ins; the real ones have tests of their own.
-    const std::vector<std::string> paths = {"4", "5"};
-    for (const std::string& path : paths) {
-        Scenario s;
-        enterAccount(s);
-        s.keys.type(path);
-        s.run();
-        EXPECT_TRUE(s.shows(12, 5, "")) << path;
-        EXPECT_NE(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
-        s.keys.press(Key::ordinary(' '));
-        s.run();
-        EXPECT_TRUE(onAccountMasterMenu(s)) << path;
-        EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7") << path;
-    }
-}
-
 TEST(AccountMasterMenu, TheEditingChoicesReachTheirDialogues) {
     const std::pair<const char*, const char*> paths[] = {
         {"32", "WHAT INVESTMENT FILE DO YOU WANT"}, {"33", "WHAT INVESTMENT FILE DO YOU WANT"},
@@ -231,7 +214,7 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     s.keys.type("4");
     s.run();
     s.drive.failAt(1);  // the account name is read when the menu comes back
-    s.keys.press(Key::ordinary(' '));
+    s.keys.type("m");
     s.run();
     EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
