@@ -64,6 +64,8 @@ TEST(ShellScreens, AsTheUserSeesThem) {
          }},
         {"stand_in",
          [](Scenario& s) {
+             // An activity nobody provides.
+             s.app.activities.provide(Activity::ScreeningMenu, {});
              s.keys.type("4");
              insideAccountSeven(s);
          }},
@@ -80,6 +82,7 @@ TEST(ShellScreens, AsTheUserSeesThem) {
 // follows.
 TEST(ShellScreens, TheErrorTrapDuringItsPause) {
     Scenario s;
+    s.app.activities.provide(Activity::ScreeningMenu, {});
     s.keys.type("4");
     insideAccountSeven(s);
     s.drive.failAt(1);  // the account name is read when the menu comes back
