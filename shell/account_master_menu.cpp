@@ -64,6 +64,8 @@ void accountMasterMenu(App& app) {
     // The insertion key belongs to one file question; a question left by a
     // function key or a failure must not leave it armed here.
     app.hotKeys.disarm(8);
+    // The screen copy belongs to the report screens.
+    app.hotKeys.disarm(9);
     screen.setColours(14, 9);
     screen.resetTextWindow();
     screen.clear();
