@@ -21,15 +21,13 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 #include "utilities/open_investment_file.h"
 #include "utilities/select_investment_file.h"
 
 namespace quorbit {
 namespace {
 
-constexpr float NewInvestmentMode = 2;
-constexpr float AddRecordsMode = 3;
-constexpr float InsertRecordMode = 23;
 // Beyond any file the drive can hold: the bound for a file not there.
 constexpr double LargestRecordNumber = 1e15;
 
@@ -40,7 +38,7 @@ struct EntrySession {
     const InvestmentType* type = nullptr;
     InvestmentHeader header;
     std::uint64_t number = 1;       // the transaction being entered
-    std::uint64_t insertAfter = 0;  // mode 23 only
+    std::uint64_t insertAfter = 0;  // for an insertion only
     bool reRecord = false;          // the portfolio record needs recomputing
     std::optional<double> lastPrice;
 
@@ -50,9 +48,9 @@ struct EntrySession {
 // Leaving the dialogue: every file is closed by now. A new investment always
 // goes to the portfolio; added or inserted records only when they changed
 // its holdings or cost.
-[[noreturn]] void leaveEntries(App& app, float mode, bool reRecord, std::optional<double> lastPrice) {
+[[noreturn]] void leaveEntries(App& app, float modeCode, bool reRecord, std::optional<double> lastPrice) {
     app.screen().clear();
-    if (mode == NewInvestmentMode || reRecord) recordToPortfolio(app, lastPrice);
+    if (modeCode == mode::CreateInvestment || reRecord) recordToPortfolio(app, lastPrice);
     backToAccountMasterMenu(app);
 }
 
@@ -71,7 +69,7 @@ ArmedEscapes armedEscapes(const App& app) {
 }
 
 bool recordsOnLeaving(const EntrySession& session) {
-    return session.mode == NewInvestmentMode || session.reRecord;
+    return session.mode == mode::CreateInvestment || session.reRecord;
 }
 
 // Once what was stored must reach the portfolio, F3, F4 and F7 record it
@@ -130,9 +128,9 @@ void loadHeader(App& app, EntrySession& session, const InvestmentFile& file) {
 
 EntrySession startSession(App& app) {
     EntrySession session;
-    if (app.state.modeCode != NewInvestmentMode) {
+    if (app.state.modeCode != mode::CreateInvestment) {
         selectInvestmentFile(app);
-        if (app.state.modeCode == InsertRecordMode)
+        if (app.state.modeCode == mode::InsertRecord)
             session.insertAfter = askInsertionPoint(app, app.state.investmentFileName);
     }
     session.mode = app.state.modeCode;
@@ -141,12 +139,12 @@ EntrySession startSession(App& app) {
     if (!session.type) backToAccountMasterMenu(app);
     app.state.investmentTypeDigit = std::string(1, session.type->typeDigit);
 
-    if (session.mode == NewInvestmentMode) {
+    if (session.mode == mode::CreateInvestment) {
         loadHeader(app, session, InvestmentFile(app.drive(), session.fileName));
     } else {
         const InvestmentFile file = openInvestmentFile(app);
         loadHeader(app, session, file);
-        session.number = session.mode == InsertRecordMode
+        session.number = session.mode == mode::InsertRecord
                              ? std::min(session.insertAfter, file.transactionCount()) + 1
                              : file.transactionCount() + 1;
     }
@@ -171,7 +169,7 @@ void showEntryScreen(App& app, const EntrySession& session) {
 }
 
 void storeRecord(App& app, const EntrySession& session, const Transaction& record) {
-    if (session.mode == InsertRecordMode) {
+    if (session.mode == mode::InsertRecord) {
         insertTransaction(app.drive(), session.fileName, session.insertAfter, record);
         return;
     }
@@ -204,7 +202,7 @@ void runEntries(App& app, EntrySession& session) {
         app.state.currentRecord = static_cast<long>(fileRecordOfTransaction(session.number));
         const char classification = chooseClassification(app, session.atFirstTransaction());
         if (classification == 'M') {
-            if (session.mode == NewInvestmentMode && session.atFirstTransaction())
+            if (session.mode == mode::CreateInvestment && session.atFirstTransaction())
                 eraseNewInvestment(app, session.fileName);
             app.screen().clear();
             backToAccountMasterMenu(app);
@@ -220,7 +218,7 @@ void runEntries(App& app, EntrySession& session) {
         if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;
         armFinishingF1(app, session);
         armRecordingEscapes(app, session, escapes);
-        if (session.mode == InsertRecordMode) return;  // one insertion at a time
+        if (session.mode == mode::InsertRecord) return;  // one insertion at a time
         if (!wantsMoreEntries(app, session, record)) return;
         for (int i = 0; i < 3; ++i) app.screen().newLine();
         ++session.number;
@@ -233,7 +231,7 @@ void enterTransactions(App& app) {
     EntrySession session = startSession(app);
     runEntries(app, session);
     const std::optional<double> lastPrice =
-        session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
+        session.mode == mode::InsertRecord ? std::nullopt : session.lastPrice;
     leaveEntries(app, session.mode, session.reRecord, lastPrice);
 }
 

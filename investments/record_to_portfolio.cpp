@@ -15,6 +15,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 namespace {
@@ -165,7 +166,7 @@ void showMovedMessage(App& app) {
     Drive& drive = app.drive();
 
     const std::vector<PortfolioRecord> portfolio = readPortfolio(drive);
-    const bool newInvestment = state.modeCode == 2;
+    const bool newInvestment = state.modeCode == mode::CreateInvestment;
     const std::optional<std::uint64_t> present =
         newInvestment ? std::nullopt
                       : findPortfolioRecord(portfolio, state.investmentFileName, PortfolioSearch::Recording);

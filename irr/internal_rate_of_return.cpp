@@ -21,6 +21,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/load_account_name.h"
+#include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
 #include "utilities/data/dates.h"
 #include "utilities/data/settings_file.h"
@@ -163,7 +164,7 @@ void internalRateOfReturn(App& app) {
 }
 
 void irrRun(App& app) {
-    app.state.modeCode = 11;
+    app.state.modeCode = mode::RateOfReturnWanted;
     showStartScreen(app);
     const InvestmentContents investment = chooseInvestment(app);
     // The file question armed its own F1, which would keep the runs; from

@@ -1,16 +1,18 @@
 #pragma once
 #include <functional>
-#include <stdexcept>
 #include <string>
+
+#include "platform/program_end.h"
 
 namespace quorbit {
 
 // Thrown to end the program: main catches it, puts the terminal back and
 // exits with the status.
-class ProgramExit : public std::runtime_error {
+class ProgramExit : public ProgramEnd {
 public:
-    explicit ProgramExit(int status) : std::runtime_error("program exit"), status_(status) {}
+    explicit ProgramExit(int status) : ProgramEnd("program exit"), status_(status) {}
     int status() const { return status_; }
+    int exitStatus() const override { return status_; }
 
 private:
     int status_;

@@ -6,12 +6,13 @@
 #include "prices/delete_ticker_register.h"
 #include "prices/enter_ticker_by_hand.h"
 #include "shell/app.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 
 void registerTicker(App& app, std::string& choice) {
-    const float mode = app.state.modeCode;
-    if (mode == 2 || mode == 6) {
+    const float code = app.state.modeCode;
+    if (code == mode::CreateInvestment || code == mode::ChangeHeader) {
         choice.clear();
         registerInvestmentTicker(app);
         return;

@@ -16,6 +16,9 @@
 #include "irr/internal_rate_of_return.h"
 #include "networth/net_worth_menu.h"
 #include "prices/price_register_menu.h"
+#include "reports/investment_report.h"
+#include "reports/portfolio_report.h"
+#include "reports/report_menus.h"
 #include "shell/activities.h"
 #include "utilities/calculator.h"
 #include "utilities/investment_list.h"
@@ -37,10 +40,15 @@ void provideActivityScreens(ActivityTable& table) {
     table.provide(Activity::ChangeHeaderRecord, changeHeaderRecord);
     table.provide(Activity::EraseInvestment, eraseInvestment);
     table.provide(Activity::EraseFromPortfolioOnly, eraseFromPortfolioOnly);
+    table.provide(Activity::ScreeningMenu, screeningMenu);
+    table.provide(Activity::PrintingMenu, printingMenu);
     table.provide(Activity::SubportfolioMenu, subportfolioMenuScreen);
     table.provide(Activity::InternalRateOfReturn, internalRateOfReturn);
     table.provide(Activity::AccountInvestmentList, investmentListFromAccountMasterMenu);
     table.provide(Activity::NetWorthMenu, netWorthMenu);
+    table.provide(Activity::ReviewInvestmentRecords,
+                  [](App& app) { viewInvestmentReport(app, InvestmentView::HeaderAndTransactions); });
+    table.provide(Activity::PortfolioScreenReport, screenPortfolioReport);
     table.provide(Activity::Calculator, calculatorScreen);
     table.provide(Activity::NotePad, notePadScreen);
 }

@@ -15,6 +15,7 @@
 #include "shell/introductory_menu.h"
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
+#include "shell/mode_codes.h"
 #include "utilities/data/note_pad_file.h"
 #include "utilities/printed_lines.h"
 
@@ -29,8 +30,8 @@ constexpr int LinesBetweenPauses = 14;
 constexpr int LongestTypedText = 255;
 // The opening of the pad from the net worth menu and from the portfolio
 // screen, which it goes back to.
-constexpr float FromNetWorthMenu = 17;
-constexpr float FromPortfolioScreen = 7;
+constexpr float FromNetWorthMenu = mode::NetWorth;
+constexpr float FromPortfolioScreen = mode::ScreenPortfolio;
 
 bool isGeneralPad(const App& app) { return app.state.accountDirectoryName.empty(); }
 

@@ -27,9 +27,12 @@ void loadHeaderValues(App& app, const InvestmentHeader& header) {
     app.state.reinvestmentFlag = header.reinvestmentFlag;
 }
 
-}  // namespace
+// An empty file left without its header counts as not existing. The
+// writing dialogues delete it, as they would have created it; a report
+// changes no file and leaves it for them.
+enum class Headerless { Delete, Keep };
 
-InvestmentFile openInvestmentFile(App& app) {
+InvestmentFile openChecked(App& app, Headerless headerless) {
     // Only a well-formed name is an investment file: anything else (a name
     // left over from elsewhere, a register, the portfolio) is never opened,
     // let alone deleted for want of a header.
@@ -49,14 +52,18 @@ InvestmentFile openInvestmentFile(App& app) {
     // existing. A file that holds anything is some investment's history
     // with a damaged first record; it is kept for the user to mend.
     if (app.drive().fileLength(*name) != 0) refuseFile(app, "FILE IS DAMAGED - PRESS ENTER ");
-    app.drive().deleteFile(*name);
+    if (headerless == Headerless::Delete) app.drive().deleteFile(*name);
     fileDoesNotExist(app);
 }
+
+}  // namespace
+
+InvestmentFile openInvestmentFile(App& app) { return openChecked(app, Headerless::Delete); }
 
 InvestmentHeader readInvestmentHeader(App& app) {
     InvestmentHeader header;
     {
-        const InvestmentFile file = openInvestmentFile(app);
+        const InvestmentFile file = openChecked(app, Headerless::Keep);
         header = file.readHeader();
     }
     app.screen().clear();

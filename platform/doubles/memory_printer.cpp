@@ -5,6 +5,8 @@
 namespace quorbit {
 
 void MemoryPrinter::write(std::string_view bytes) {
+    ++writes_;
+    if (failFrom_ != 0 && writes_ >= failFrom_) fault_ = true;
     if (fault_) throw PrinterFault("printer not on line");
     bytes_.append(bytes);
 }

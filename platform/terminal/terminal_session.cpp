@@ -55,7 +55,7 @@ std::string resetBytes() {
 }  // namespace
 
 TerminalSignal::TerminalSignal(int signalNumber)
-    : std::runtime_error("ended by signal " + std::to_string(signalNumber)), signal_(signalNumber) {}
+    : ProgramEnd("ended by signal " + std::to_string(signalNumber)), signal_(signalNumber) {}
 
 struct TerminalSession::Curses {
     SCREEN* screen = nullptr;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/program_end.h"
 #include "platform/terminal/signal_watch.h"
 
 namespace quorbit {
@@ -15,11 +16,11 @@ namespace quorbit {
 // The program was told to end by SIGTERM, SIGHUP or SIGINT, or lost its
 // terminal (reported as SIGHUP). Thrown by the key wait; main catches it
 // once the terminal is restored and ends with exitStatus().
-class TerminalSignal : public std::runtime_error {
+class TerminalSignal : public ProgramEnd {
 public:
     explicit TerminalSignal(int signalNumber);
     int signalNumber() const { return signal_; }
-    int exitStatus() const { return 128 + signal_; }
+    int exitStatus() const override { return 128 + signal_; }
 
 private:
     int signal_;

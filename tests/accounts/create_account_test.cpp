@@ -17,15 +17,11 @@ using testing::padded;
 
 using Accounts = testing::AccountScenario;
 
+// Each of its screens is in an expected screen of its own; this is what it
+// writes, and when.
 TEST(CreateAccount, SmithFamilyWithAPassword) {
     Accounts a;
     a.start(createAccount);
-    EXPECT_TRUE(a.s.shows(5, 20, "** ESTABLISHING A NEW ACCOUNT  **"));
-    EXPECT_TRUE(a.s.shows(10, 23, "ENTER THE NAME OF THE ACCOUNT"));
-    EXPECT_EQ(a.s.at(10, 23), (Cell{'E', 14, 9}));
-    EXPECT_EQ(a.s.at(12, 51), (Cell{' ', 15, 3})) << "the 29-column entry field";
-    EXPECT_EQ(a.s.at(12, 52).bg, 9);
-
     a.s.keys.line("SMITH FAMILY");
     a.run();
     EXPECT_TRUE(a.s.shows(10, 14, "DO YOU WANT THIS ACCOUNT PASSWORD PROTECTED (Y or N)"));
@@ -33,26 +29,11 @@ TEST(CreateAccount, SmithFamilyWithAPassword) {
     EXPECT_TRUE(a.directoryExists(1));
     EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/ACNT1")) & 077u, 0u) << "private to the user";
 
-    a.s.keys.type("Y");
-    a.run();
-    EXPECT_TRUE(a.s.shows(8, 26, "     ENTER THE PASSWORD      "));
-    EXPECT_TRUE(a.s.shows(9, 26, "             OR              "));
-    EXPECT_TRUE(a.s.shows(10, 26, " PRESS ENTER FOR NO PASSWORD "));
-    EXPECT_EQ(a.s.at(8, 26).fg, 4);
-    EXPECT_EQ(a.s.at(13, 36), (Cell{' ', 15, 3}));
-
-    a.s.keys.type("abc").enter();
+    a.s.keys.type("Y").type("abc").enter();
     a.run();
     // The box to record the password in; the password file is written before it.
-    EXPECT_TRUE(a.s.shows(9, 24, "\xC9" + std::string(31, '\xCD') + "\xBB"));
-    EXPECT_TRUE(a.s.shows(10, 24, "\xBA YOUR HAVE SET A PASSWORD FOR  \xBA"));
-    EXPECT_TRUE(a.s.shows(11, 24, "\xBA" + std::string(31, ' ') + "\xBA"));
     EXPECT_TRUE(a.s.shows(12, 24, "\xBA     ACCOUNT # 1 AS - ABC      \xBA"));
-    EXPECT_TRUE(a.s.shows(14, 24, "\xBA  RECORD THIS IN A SAFE PLACE  \xBA"));
-    EXPECT_TRUE(a.s.shows(15, 24, "\xC8" + std::string(31, '\xCD') + "\xBC"));
-    EXPECT_EQ(a.s.at(12, 30), (Cell{'A', 15, 6}));
-    EXPECT_TRUE(a.s.shows(18, 28, " PRESS ENTER TO CONTINUE "));
-    EXPECT_EQ(a.s.at(18, 28).bg, 3);
+    EXPECT_EQ(a.passwords(), "ABC     ");
 
     a.s.keys.enter();
     a.run();

@@ -33,27 +33,15 @@ void createUpToHeader(EntryScenario& s, char typeKey = '1') {
 
 // The road of a typical event: a new stock and its first purchase.
 TEST(CreateInvestment, ANewStockAndItsFirstPurchaseMakeAWholeInvestmentFile) {
+    // Each screen on the way is in an expected screen of its own.
     EntryScenario s;
     s.startCreation();
-    EXPECT_TRUE(s.shows(20, 11, "YOU ARE IN THE ACCOUNT OF -- SMITH FAMILY"));
-    EXPECT_TRUE(s.screenHas("What type of investment file do you want to open?"));
     s.keys.type("1");
     s.run();
     EXPECT_TRUE(s.showedDuringPause(12, 23, "THE ASSIGNED FILE NAME IS -- S1"));
-    EXPECT_TRUE(s.shows(12, 1, "ENTER THE NAME OF THE INVESTMENT - e.g.MJ CO. - "));
-    EXPECT_TRUE(s.shows(15, 15, " If this is a fund carrying a front end load "));
-    EXPECT_EQ(s.at(12, 50), (Cell{' ', 15, 3})) << "the entry field";
 
     typeHeader(s.keys, HeaderAnswers{});
     s.run();
-    EXPECT_TRUE(s.shows(1, 1, "ISSUE --- MJ CO."));
-    EXPECT_TRUE(s.shows(1, 46, "DATE  01-15-1993"));
-    EXPECT_TRUE(s.shows(1, 71, "FILE  S1"));
-    EXPECT_TRUE(s.shows(2, 1, "HELD BY - JOINT"));
-    EXPECT_TRUE(s.shows(2, 34, "RISK - 4/G"));
-    EXPECT_TRUE(s.shows(2, 46, "TICKER - MJC"));
-    EXPECT_TRUE(s.shows(2, 66, "REINVEST - NO"));
-    EXPECT_TRUE(s.shows(3, 1, "COMMENT - "));
     EXPECT_TRUE(s.shows(12, 16, "TO CORRECT AN ITEM PRESS 1:  IF OK PRESS ENTER"));
 
     s.keys.enter();  // the header is complete

@@ -7,6 +7,7 @@
 #include "investments/data/portfolio_file.h"
 #include "tests/investments/account_directory.h"
 #include "tests/investments/investment_entry_fixture.h"
+#include "tests/platform/fault_loop.h"
 
 namespace quorbit {
 namespace {
@@ -586,7 +587,7 @@ TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
 // every access (reads and changes of directory too).
 void storeUnderFaults(bool insert, FaultyDrive::Counted counted) {
     const Transaction added = transaction("03/01/93", 30, 13, 2, 0);
-    for (long step = 1;; ++step) {
+    testing::forEachFaultStepAfresh([&](long step) {
         EntryScenario s;
         s.putInvestment("S1", stockHeader(), twoTransactions());
         s.startAddingRecords();
@@ -595,7 +596,7 @@ void storeUnderFaults(bool insert, FaultyDrive::Counted counted) {
         if (insert) s.keys.line("1");
         s.keys.type("1").line("03/01/93").line("30").line("13").line("2");
         s.run();
-        ASSERT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
+        EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
         s.drive.count(counted);
         s.drive.failAt(step);
         s.keys.enter();
@@ -604,16 +605,16 @@ void storeUnderFaults(bool insert, FaultyDrive::Counted counted) {
         s.drive.failAt(0);
         std::vector<Transaction> after = twoTransactions();
         after.insert(insert ? after.begin() + 1 : after.end(), added);
-        EXPECT_TRUE(holds(s, "S1", twoTransactions()) || holds(s, "S1", after)) << "step " << step;
-        EXPECT_EQ(s.account("S1").substr(0, 40), padded("MJ CO.", 40)) << "step " << step;
+        EXPECT_TRUE(holds(s, "S1", twoTransactions()) || holds(s, "S1", after));
+        EXPECT_EQ(s.account("S1").substr(0, 40), padded("MJ CO.", 40));
         if (!faulted) {
             EXPECT_TRUE(holds(s, "S1", after));
-            return;
+            return true;
         }
-        EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << "step " << step;
-        EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU")) << "step " << step;
-        ASSERT_LT(step, 200);
-    }
+        EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+        EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU"));
+        return false;
+    }, 200);
 }
 
 TEST(EnterTransactions, AFailingDiskLeavesTheFileAsItWasOrWithTheWholeNewRecord) {

@@ -22,12 +22,7 @@ namespace quorbit::testing {
 class EntryScenario : public Scenario {
 public:
     EntryScenario() {
-        std::string store = "SMITH FAMILY";
-        store.resize(29, ' ');
-        store += std::string("\x01\x00 ", 3);
-        writeFile("FOLIO/STORE", store);
-        std::filesystem::create_directory(hostPath("FOLIO/ACNT1"));
-        writeSettings('1', '1');
+        folio().accounts({"SMITH FAMILY"}).settings('1', '1');
         drive.changeDirectory("\\FOLIO\\ACNT1");
         app.state.accountDirectoryName = "ACNT1";
         app.state.accountName = "SMITH FAMILY";
@@ -49,10 +44,7 @@ public:
     // An investment file with its header and transactions.
     void putInvestment(std::string_view name, const std::vector<std::string>& header,
                        const std::vector<Transaction>& transactions) {
-        std::string bytes;
-        for (const std::string& text : header) bytes += encodeHeaderRecord(text);
-        for (const Transaction& t : transactions) bytes += encodeTransaction(t);
-        putInAccount(name, bytes);
+        folio().investment(1, name, header, transactions);
     }
 
     std::vector<Transaction> transactionsOf(std::string_view name) const {

@@ -13,6 +13,7 @@
 #include "investments/data/portfolio_file.h"
 #include "investments/re_record_investment.h"
 #include "tests/investments/account_directory.h"
+#include "tests/platform/fault_loop.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -55,24 +56,15 @@ const PortfolioRecord SavingsRecord = portfolioRecord("SAVINGS", "D1", 5000, 1, 
 // waiting in the recording or re-recording.
 struct RecordingAccount {
     RecordingAccount() {
-        s.writeFile("FOLIO/STORE", encodeAccountRecord("ACCOUNT ONE", 1));
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT1"));
+        s.folio().accounts({"ACCOUNT ONE"});
         s.drive.changeDirectory("\\FOLIO\\ACNT1");
         writeInvestment(MjCo);
     }
 
     void writeInvestment(const Investment& investment) {
-        std::string bytes;
-        for (const std::string& text : investment.header) bytes += encodeHeaderRecord(text);
-        for (const Transaction& transaction : investment.transactions)
-            bytes += encodeTransaction(transaction);
-        s.writeFile("FOLIO/ACNT1/" + investment.fileName, bytes);
+        s.folio().investment(1, investment.fileName, investment.header, investment.transactions);
     }
-    void writePortfolio(const std::vector<PortfolioRecord>& records) {
-        std::string bytes;
-        for (const PortfolioRecord& record : records) bytes += encodePortfolioRecord(record);
-        s.writeFile("FOLIO/ACNT1/PTF", bytes);
-    }
+    void writePortfolio(const std::vector<PortfolioRecord>& records) { s.folio().portfolio(1, records); }
     std::string ptf() const { return s.fileExists("FOLIO/ACNT1/PTF") ? s.readFile("FOLIO/ACNT1/PTF") : ""; }
     std::string ptfRecord(std::size_t number) const {
         return ptf().substr((number - 1) * PortfolioRecordLength, PortfolioRecordLength);
@@ -420,30 +412,30 @@ TEST(RecordToPortfolio, ADiskFaultLeavesEveryRecordWholeOldOrNew) {
          }},
     };
     for (const auto& flow : flows) {
-        bool completed = false;
-        for (long step = 1; step < 200 && !completed; ++step) {
+        SCOPED_TRACE(flow.flow);
+        testing::forEachFaultStepAfresh([&](long step) {
             RecordingAccount a;
             a.writePortfolio(before);
             a.s.drive.failAt(step);
             flow.run(a);
-            completed = !a.s.drive.faultHappened();
+            const bool completed = !a.s.drive.faultHappened();
             a.s.drive.failAt(0);
             const std::string ptf = a.ptf();
-            ASSERT_EQ(ptf.size() % PortfolioRecordLength, 0u) << flow.flow << " step " << step;
+            EXPECT_EQ(ptf.size() % PortfolioRecordLength, 0u);
             for (std::size_t n = 1; n <= ptf.size() / PortfolioRecordLength; ++n) {
                 const std::string old = n <= before.size() ? encodePortfolioRecord(before[n - 1]) : "";
                 const std::string record = a.ptfRecord(n);
-                EXPECT_TRUE(record == old || record == flow.after[n - 1]) << flow.flow << " step " << step;
+                EXPECT_TRUE(record == old || (n <= flow.after.size() && record == flow.after[n - 1])) << n;
             }
             if (completed) {
-                EXPECT_EQ(ptf.size(), flow.after.size() * PortfolioRecordLength) << flow.flow;
-                EXPECT_TRUE(a.onAccountMasterMenu()) << flow.flow;
+                EXPECT_EQ(ptf.size(), flow.after.size() * PortfolioRecordLength);
+                EXPECT_TRUE(a.onAccountMasterMenu());
             } else {
-                EXPECT_TRUE(a.s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << flow.flow << " step " << step;
-                EXPECT_TRUE(a.s.shows(4, 32, "INTRODUCTORY MENU")) << flow.flow << " step " << step;
+                EXPECT_TRUE(a.s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+                EXPECT_TRUE(a.s.shows(4, 32, "INTRODUCTORY MENU"));
             }
-        }
-        EXPECT_TRUE(completed) << flow.flow;
+            return completed;
+        });
     }
 }
 

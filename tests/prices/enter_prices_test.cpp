@@ -39,17 +39,11 @@ void startPricing(Scenario& s, const std::optional<std::string>& register_, char
     startAtRegisterMenu(s, register_);
 }
 
+// How a record is shown for its price is in the expected screens.
 TEST(EnterPrices, ShowsEachRecordAndStoresTheTypedPrice) {
     Scenario s;
     startPricing(s, IbmUnpriced, '1');
-    EXPECT_TRUE(s.shows(6, 15, "TICKER SYMBOL IS       --  IBM  "));
-    EXPECT_TRUE(s.shows(7, 15, "THE INVESTMENT NAME IS --  " + padded("INTL MACHINES", 30)));
     EXPECT_TRUE(s.shows(8, 15, "THE EXISTING PRICE IS ---     0.000"));
-    EXPECT_TRUE(s.shows(22, 5, " IF THE EXISTING PRICE IS OK, PRESS ENTER --- PRESS F1 TO DISCONTINUE "));
-    EXPECT_EQ(s.at(22, 5), (Cell{' ', 15, 3}));
-    EXPECT_EQ(s.at(6, 15), (Cell{'T', 14, 9}));
-    EXPECT_TRUE(s.shows(10, 15, PricePrompt));
-    EXPECT_EQ(s.screen.cursorColumn(), 15 + 27);
 
     s.keys.line("125.5");
     s.run();

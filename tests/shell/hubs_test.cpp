@@ -13,28 +13,12 @@ namespace {
 
 using testing::Scenario;
 
-constexpr const char* HintLine =
-    " INVESTMENT LIST (F4)   PORTFOLIO LIST (F2)   CALCULATOR (F7)   NOTE PAD (F3) ";
 // Line 6 of the account master menu ("4"): top row 4, so row 4 + 2 + 6.
 constexpr int BarRowOf4 = 12;
 
-std::string storeRecord(const std::string& name, int number) {
-    std::string r = name;
-    r.resize(29, ' ');
-    r += static_cast<char>(number & 0xFF);
-    r += static_cast<char>(number >> 8);
-    r += ' ';
-    return r;
-}
-
-// Accounts 1 to 7 with their directories, and account 7 open.
+// Accounts 1 to 7 with their directories and no passwords, and account 7 open.
 void sevenAccountsWithSevenOpen(Scenario& s) {
-    std::string store;
-    for (int n = 1; n <= 7; ++n) {
-        store += storeRecord("ACCOUNT NUMBER " + std::to_string(n), n);
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT" + std::to_string(n)));
-    }
-    s.writeFile("FOLIO/STORE", store);
+    s.folio().accounts(testing::FolioFiles::numberedNames(7, {}, "ACCOUNT NUMBER "));
     s.drive.changeDirectory("\\FOLIO\\ACNT7");
 }
 
@@ -48,35 +32,13 @@ bool onAccountMasterMenu(const Scenario& s) {
     return s.shows(5, (9 + 73 - 19) / 2, "ACCOUNT MASTER MENU") && s.at(BarRowOf4, 12).bg == 6;
 }
 
-TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
+// How the menu looks is in its expected screen.
+TEST(AccountMasterMenu, KnowsItsAccountFromTheCurrentDirectory) {
     Scenario s;
     enterAccount(s);
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
-    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7              "));
-    EXPECT_EQ(s.at(22, 12), (Cell{'Y', 14, 9}));
-    EXPECT_TRUE(s.shows(24, 2, HintLine));
-    EXPECT_EQ(s.at(24, 2), (Cell{' ', 15, 3}));
-    EXPECT_TRUE(s.shows(BarRowOf4, 12, "TO SCREEN INVESTMENTS, PORTFOLIO & OTHER REPORTS -- PRESS 4"));
     EXPECT_TRUE(onAccountMasterMenu(s));
-    EXPECT_FALSE(s.screen.cursorVisible());
     EXPECT_EQ(s.app.state.accountDirectoryName, "ACNT7");
-}
-
-TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
-    // The activities that are still stand-ins; the real ones have tests of their own.
-    const std::vector<std::string> paths = {"4", "5"};
-    for (const std::string& path : paths) {
-        Scenario s;
-        enterAccount(s);
-        s.keys.type(path);
-        s.run();
-        EXPECT_TRUE(s.shows(12, 5, "")) << path;
-        EXPECT_NE(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
-        s.keys.press(Key::ordinary(' '));
-        s.run();
-        EXPECT_TRUE(onAccountMasterMenu(s)) << path;
-        EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7") << path;
-    }
 }
 
 TEST(AccountMasterMenu, TheEditingChoicesReachTheirDialogues) {
@@ -106,14 +68,11 @@ TEST(AccountMasterMenu, MReturnsToTheIntroductoryMenuInTheDataDirectory) {
     EXPECT_TRUE(s.app.state.accountDirectoryName.empty());
 }
 
-TEST(AccountMasterMenu, TheEditingMenuShowsItsHintLineAndMLeadsBack) {
+TEST(AccountMasterMenu, MOnTheEditingMenuLeadsBack) {
     Scenario s;
     enterAccount(s);
     s.keys.type("3");
     s.run();
-    EXPECT_TRUE(s.shows(25, 12, " INVESTMENT LIST - F4    CALCULATOR - F7    NOTE PAD - F3 "));
-    EXPECT_EQ(s.at(25, 12), (Cell{' ', 15, 3}));
-    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7"));
     EXPECT_EQ(s.at(5 + 3, 13).bg, 3) << "the bar is on 1";
     s.keys.type("M");
     s.run();
@@ -209,9 +168,6 @@ TEST(Restarts, TheDispatcherWithoutAnAccountReportsAnError) {
 TEST(IntroductoryMenuKeys, F1HalfWayThroughTheAccountNumberActsOnlyAfterEnter) {
     Scenario s;
     sevenAccountsWithSevenOpen(s);
-    std::string passwords;
-    for (int n = 1; n <= 7; ++n) passwords += "NONE    ";
-    s.writeFile("FOLIO/PASSWORD", passwords);
     s.drive.changeDirectory("\\");
     s.keys.press(Key::ordinary(' ')).type("w").type("7").fkey(1);
     s.run();
@@ -258,7 +214,7 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     s.keys.type("4");
     s.run();
     s.drive.failAt(1);  // the account name is read when the menu comes back
-    s.keys.press(Key::ordinary(' '));
+    s.keys.type("m");
     s.run();
     EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
@@ -266,20 +222,22 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     EXPECT_TRUE(s.drive.faultHappened());
 }
 
-TEST(ErrorTraps, AnUnexpectedFailureOfAScreenGoesToTheTrapToo) {
+// A scenario sees a fault of the program itself: it is no trap screen but
+// reaches the test, as it ends the real program.
+TEST(ErrorTraps, AFaultOfTheProgramItselfIsNoTrapScreen) {
     Scenario s;
     s.drive.changeDirectory("\\FOLIO");
-    s.runFrom([](App& app) {
+    EXPECT_THROW(s.runFrom([](App& app) {
         installShellErrorTrap(app);
         throw std::out_of_range("a fault of the program itself");
-    });
-    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
-    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
-    EXPECT_FALSE(s.programEnded());
+    }),
+                 std::out_of_range);
+    EXPECT_TRUE(s.pausedScreens.empty());
 }
 
 // Thousands of random keys through the menus never crash or hang the
-// program, and never leave the drive outside the data directory.
+// program, never meet a fault of the program itself, and never leave the
+// drive outside the data directory.
 TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
     std::vector<Key> alphabet;
     for (const char c : std::string("CWRDUMmcwrdu0123456789 \r\x1B\x08yYnNqQ,.-/"))
@@ -295,7 +253,8 @@ TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
         s->drive.changeDirectory("\\");
         for (int step = 0; step < 3000; ++step) {
             s->keys.press(alphabet[pick(random)]);
-            s->run();
+            // A fault of the program ends it, as it would end the real one.
+            ASSERT_NO_THROW(s->run()) << "seed " << seed << " step " << step;
             if (s->programEnded()) {
                 // Enter on the last line of the introductory menu leaves; start again.
                 ASSERT_EQ(s->exitStatus(), 0);

@@ -139,5 +139,25 @@ TEST(ReadInvestmentHeader, GivesEveryHeaderTextWithTheCommentsAtFullLength) {
     EXPECT_FALSE(t.s.shows(5, 5, "BEFORE"));
 }
 
+TEST(ReadInvestmentHeader, AReportLeavesAFileWithoutItsHeaderOnTheDisk) {
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"", "FILE DOES NOT EXIST - PRESS ENTER "},
+        {std::string(40, '\0') + std::string(40, 'X'), "FILE IS DAMAGED - PRESS ENTER "},
+    };
+    for (const auto& c : cases) {
+        InvestmentScenario t;
+        t.s.writeFile("FOLIO/ACNT7/B2", c.bytes);
+        t.s.app.state.investmentFileName = "B2";
+        t.startDialogue([](App& app) { readInvestmentHeader(app); });
+        EXPECT_FALSE(t.returned);
+        EXPECT_TRUE(t.s.shows(10, 22, c.message));
+        EXPECT_TRUE(t.s.fileExists("FOLIO/ACNT7/B2"));
+        EXPECT_EQ(t.s.readFile("FOLIO/ACNT7/B2"), c.bytes);
+    }
+}
+
 }  // namespace
 }  // namespace quorbit
