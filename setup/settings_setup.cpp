@@ -4,16 +4,16 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data_directory_name.h"
+#include "core/whole_file.h"
 #include "platform/drive_root.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
-#include "core/data_directory_name.h"
 #include "utilities/data/master_password.h"
 
 namespace quorbit {
 namespace {
-
 
 // The work file the new settings are written to before they replace SETIT.
 constexpr const char* SettingsWorkFile = "SETIT.NEW";
@@ -30,7 +30,8 @@ constexpr std::string_view CodeRule = "a whole number from -32768 to 32767";
 constexpr std::array<FieldInfo, SettingFieldCount> Fields{{
     {SettingField::ColourFlag, "--colour", "Can the display show colour graphics? 1 = yes, 0 = no", "0 or 1"},
     {SettingField::DateStyle, "--date-style",
-     "Date style: 1 = month/day/year (09/25/93), 2 = day/month/year (25/09/93), 3 = year/month/day (93/09/25)",
+     "Date style: 1 = month/day/year (09/25/93), 2 = day/month/year (25/09/93), 3 = year/month/day "
+     "(93/09/25)",
      "1, 2 or 3"},
     {SettingField::PrinterCode1, "--printer-code1", "Printer code 1 (300 = laser printer)", CodeRule},
     {SettingField::PrinterCode2, "--printer-code2", "Printer code 2", CodeRule},
@@ -58,7 +59,8 @@ constexpr std::string_view Usage =
 std::optional<std::int16_t> parseCode(std::string_view text) {
     std::int16_t value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -78,31 +80,31 @@ std::string trimmed(const std::string& line) {
 
 bool setField(Settings& settings, SettingField field, std::string_view text) {
     switch (field) {
-    case SettingField::ColourFlag:
-        if (text != "0" && text != "1") return false;
-        settings.colourFlag = text.front();
-        return true;
-    case SettingField::DateStyle:
-        if (text != "1" && text != "2" && text != "3") return false;
-        settings.dateStyle = text.front();
-        return true;
-    case SettingField::PrinterCode1:
-    case SettingField::PrinterCode2: {
-        const auto code = parseCode(text);
-        if (!code) return false;
-        (field == SettingField::PrinterCode1 ? settings.printerCode1 : settings.printerCode2) = *code;
-        return true;
-    }
+        case SettingField::ColourFlag:
+            if (text != "0" && text != "1") return false;
+            settings.colourFlag = text.front();
+            return true;
+        case SettingField::DateStyle:
+            if (text != "1" && text != "2" && text != "3") return false;
+            settings.dateStyle = text.front();
+            return true;
+        case SettingField::PrinterCode1:
+        case SettingField::PrinterCode2: {
+            const auto code = parseCode(text);
+            if (!code) return false;
+            (field == SettingField::PrinterCode1 ? settings.printerCode1 : settings.printerCode2) = *code;
+            return true;
+        }
     }
     return false;
 }
 
 std::string fieldText(const Settings& settings, SettingField field) {
     switch (field) {
-    case SettingField::ColourFlag: return std::string(1, settings.colourFlag);
-    case SettingField::DateStyle: return std::string(1, settings.dateStyle);
-    case SettingField::PrinterCode1: return std::to_string(settings.printerCode1);
-    case SettingField::PrinterCode2: return std::to_string(settings.printerCode2);
+        case SettingField::ColourFlag: return std::string(1, settings.colourFlag);
+        case SettingField::DateStyle: return std::string(1, settings.dateStyle);
+        case SettingField::PrinterCode1: return std::to_string(settings.printerCode1);
+        case SettingField::PrinterCode2: return std::to_string(settings.printerCode2);
     }
     return {};
 }
@@ -125,7 +127,8 @@ bool SetupRequest::interactive() const {
 Settings SetupRequest::resolve(const Settings& offered) const {
     Settings result = useDefaults ? DefaultSettings : offered;
     for (const FieldInfo& info : Fields)
-        if (given[static_cast<std::size_t>(info.field)]) setField(result, info.field, fieldText(values, info.field));
+        if (given[static_cast<std::size_t>(info.field)])
+            setField(result, info.field, fieldText(values, info.field));
     return result;
 }
 
@@ -141,7 +144,9 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
         }
         if (option == "--help" || option == "--defaults" || option == "--version") {
             if (value) return {request, "option " + option + " takes no value"};
-            (option == "--help" ? request.help : option == "--version" ? request.version : request.useDefaults) = true;
+            (option == "--help"      ? request.help
+             : option == "--version" ? request.version
+                                     : request.useDefaults) = true;
             continue;
         }
         if (option == "--clear-master-password") {
@@ -155,7 +160,8 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
                 value = arguments[++i];
             }
             if (value->empty())
-                return {request, "option --master-password needs a password (--clear-master-password removes it)"};
+                return {request,
+                        "option --master-password needs a password (--clear-master-password removes it)"};
             if (value->size() > MasterPasswordMaxLength)
                 return {request, "the master password has at most 8 characters"};
             request.masterPasswordFromInput = *value == "-";
@@ -174,7 +180,8 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
         } else if (setField(request.values, field->field, *value)) {
             request.given[static_cast<std::size_t>(field->field)] = true;
         } else {
-            return {request, "option " + option + " must be " + std::string(field->rule) + ", not \"" + *value + "\""};
+            return {request,
+                    "option " + option + " must be " + std::string(field->rule) + ", not \"" + *value + "\""};
         }
     }
     return parsed;
@@ -207,24 +214,25 @@ std::optional<Settings> readInstalledSettings(const std::string& driveRoot) {
     return decodeSettings(file.read(1));
 }
 
+void writeSettingsFile(Drive& drive, const Settings& settings) {
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    replaceAllRecords(drive, SettingsFileName, SettingsWorkFile, SettingsRecordLength,
+                      {encodeSettings(settings)});
+}
+
 void installSettings(const std::string& driveRoot, const Settings& settings) {
     makeDriveRoot(driveRoot);
     HostDrive drive(driveRoot);
     if (!drive.exists(DataDirectoryName)) drive.makeDirectory(DataDirectoryName);
-    drive.changeDirectory(DataDirectoryName);
-    // A work file left by an interrupted run would keep its old length.
-    if (drive.exists(SettingsWorkFile)) drive.deleteFile(SettingsWorkFile);
-    {
-        RecordFile work(drive, SettingsWorkFile, SettingsRecordLength);
-        work.write(1, encodeSettings(settings));
-    }
-    drive.replace(SettingsWorkFile, SettingsFileName);
+    writeSettingsFile(drive, settings);
 }
 
-int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err) {
     const ParsedSetup parsed = parseSetupArguments(arguments);
     if (!parsed.error.empty()) {
-        err << "quorbit-setup: " << parsed.error << "\n" << "Try quorbit-setup --help.\n";
+        err << "quorbit-setup: " << parsed.error << "\n"
+            << "Try quorbit-setup --help.\n";
         return 2;
     }
     const SetupRequest& request = parsed.request;
@@ -237,7 +245,8 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
         return 0;
     }
     try {
-        const std::string root = request.home.empty() ? driveRoot(HostEnvironment::fromProcess()) : request.home;
+        const std::string root =
+            request.home.empty() ? driveRoot(HostEnvironment::fromProcess()) : request.home;
         const Settings offered = offeredSettings(readInstalledSettings(root));
         std::optional<Settings> settings = request.resolve(offered);
         if (request.interactive()) {
@@ -264,7 +273,8 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
         installSettings(root, *settings);
         out << "Settings written to " << root << "/" << DataDirectoryName << "/" << SettingsFileName << "\n";
         if (masterPassword) {
-            writeMasterPasswordFile(root + "/" + DataDirectoryName, *masterPassword);
+            HostDrive drive(root);
+            writeMasterPasswordFile(drive, *masterPassword);
             out << (masterPassword->empty() ? "Master password cleared\n" : "Master password set\n");
         }
         return 0;

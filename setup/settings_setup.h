@@ -11,6 +11,8 @@
 
 namespace quorbit {
 
+class Drive;
+
 // The installation step that writes the settings file the program only
 // reads: record 1 of FOLIO/SETIT in the drive root.
 
@@ -37,9 +39,9 @@ Settings offeredSettings(const std::optional<Settings>& current);
 struct SetupRequest {
     bool help = false;
     bool version = false;
-    bool useDefaults = false;          // --defaults: start from the defaults, not the current file
-    std::string home;                  // --home: the drive root; empty means the usual place
-    Settings values;                   // the fields given as options ...
+    bool useDefaults = false;                     // --defaults: start from the defaults, not the current file
+    std::string home;                             // --home: the drive root; empty means the usual place
+    Settings values;                              // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
     // --master-password TEXT (or "-": one line read from standard input, out
     // of sight of the process list); "" from --clear-master-password;
@@ -70,6 +72,11 @@ std::optional<Settings> askForSettings(std::istream& in, std::ostream& out, cons
 // or the data directory is not there.
 std::optional<Settings> readInstalledSettings(const std::string& driveRoot);
 
+// Puts the settings record in place of SETIT in the data directory of the
+// drive, through the work file SETIT.NEW in one step (see replaceAllRecords).
+// The directory that was current is current again. Throws FileError.
+void writeSettingsFile(Drive& drive, const Settings& settings);
+
 // Makes the drive root and its data directory FOLIO when missing (0700) and
 // puts the settings file in place in one step: a work file (0600) is
 // written and flushed, then renamed over SETIT, so an interruption leaves
@@ -79,6 +86,7 @@ void installSettings(const std::string& driveRoot, const Settings& settings);
 // The whole set-up program; returns the exit status: 0 done, 1 the settings
 // could not be written or the input ended, 2 a bad argument (nothing
 // written).
-int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace quorbit

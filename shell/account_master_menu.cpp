@@ -5,22 +5,16 @@
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/editing_menu.h"
 #include "shell/hint_lines.h"
 #include "shell/introductory_menu.h"
+#include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
-#include "shell/load_account_name.h"
 
 namespace quorbit {
 namespace {
-
-// F1 inside an account: back to the account master menu.
-void escapeToAccountMasterMenu(App& app) {
-    app.screen().clear();
-    app.screen().setColours(14, 9);
-    backToAccountMasterMenu(app);
-}
 
 void withStandardColours(App& app, void (*activity)(App&)) {
     app.screen().setColours(14, 9);
@@ -51,6 +45,12 @@ void installInvestmentFileErrorTrap(App& app) {
 void backToAccountMasterMenu(App& app) {
     app.state.modeCode = mode::BackToAccount;
     goTo(returnDispatcher);
+}
+
+void escapeToAccountMasterMenu(App& app) {
+    app.screen().clear();
+    app.screen().setColours(14, 9);
+    backToAccountMasterMenu(app);
 }
 
 void accountMasterMenu(App& app) {
@@ -96,9 +96,7 @@ void accountMasterMenu(App& app) {
             screen.clear();
             app.state.modeCode = mode::NetWorth;
             startActivity(app, Activity::NetWorthMenu);
-        default:
-            screen.setColours(14, 9);
-            goTo(introductoryMenu);
+        default: screen.setColours(14, 9); goTo(introductoryMenu);
     }
     goTo(backToAccountMasterMenu);
 }

@@ -32,8 +32,8 @@ Settings decodeSettings(std::string_view record);
 std::string encodeSettings(const Settings& settings);
 
 // Reads record 1 afresh from the data directory (a missing file is created
-// empty and reads as zeros), then changes back to the account directory
-// when one is named.
-Settings readSettings(Drive& drive, std::string_view accountDirectoryName);
+// empty and reads as zeros); the directory that was current is current
+// again afterwards.
+Settings readSettings(Drive& drive);
 
 }  // namespace quorbit
