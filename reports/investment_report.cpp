@@ -4,8 +4,8 @@
 #include "reports/investment_report_parts.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
-#include "shell/mode_codes.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 #include "utilities/printer_setup.h"
 
 namespace quorbit {

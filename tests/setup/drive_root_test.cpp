@@ -19,15 +19,13 @@ TEST_P(DriveRootChoice, FollowsTheFirstVariableThatIsSet) {
     EXPECT_EQ(driveRoot(GetParam().environment), GetParam().root);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DriveRootChoice, ::testing::Values(
-    RootCase{{"/q", "/x", "/h", ""}, "/q"},
-    RootCase{{"", "/x", "/h", ""}, "/x/quorbit"},
-    RootCase{{"", "", "/h", ""}, "/h/.local/share/quorbit"},
-    RootCase{{"", "relative/x", "/h", ""}, "/h/.local/share/quorbit"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriveRootChoice,
+    ::testing::Values(RootCase{{"/q", "/x", "/h", ""}, "/q"}, RootCase{{"", "/x", "/h", ""}, "/x/quorbit"},
+                      RootCase{{"", "", "/h", ""}, "/h/.local/share/quorbit"},
+                      RootCase{{"", "relative/x", "/h", ""}, "/h/.local/share/quorbit"}));
 
-TEST(DriveRoot, WithNothingToGoByIsAFileError) {
-    EXPECT_THROW(driveRoot(HostEnvironment{}), FileError);
-}
+TEST(DriveRoot, WithNothingToGoByIsAFileError) { EXPECT_THROW(driveRoot(HostEnvironment{}), FileError); }
 
 TEST(PrinterTarget, IsTheVariableElseLpt1InTheDriveRoot) {
     EXPECT_EQ(printerTarget(HostEnvironment{"", "", "/h", "|lp -o raw"}, "/r"), "|lp -o raw");

@@ -36,8 +36,8 @@ std::string expectedRecord(char colour, char style, unsigned char code1Lo, unsig
 }
 
 TEST(SetupArguments, OptionsSetTheirFieldsInEitherForm) {
-    const ParsedSetup parsed = parseSetupArguments(
-        {"--colour", "0", "--date-style=3", "--printer-code1", "-32768", "--printer-code2=32767", "--home", "/x/y"});
+    const ParsedSetup parsed = parseSetupArguments({"--colour", "0", "--date-style=3", "--printer-code1",
+                                                    "-32768", "--printer-code2=32767", "--home", "/x/y"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_FALSE(parsed.request.interactive());
     EXPECT_EQ(parsed.request.home, "/x/y");
@@ -64,26 +64,21 @@ class BadSetupArguments : public ::testing::TestWithParam<std::vector<std::strin
 
 TEST_P(BadSetupArguments, AreRefusedWithAMessage) { EXPECT_NE(parseSetupArguments(GetParam()).error, ""); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadSetupArguments, ::testing::Values(
-    std::vector<std::string>{"--colour", "2"},
-    std::vector<std::string>{"--colour", "yes"},
-    std::vector<std::string>{"--colour"},
-    std::vector<std::string>{"--date-style", "0"},
-    std::vector<std::string>{"--date-style", "12"},
-    std::vector<std::string>{"--printer-code1", "32768"},
-    std::vector<std::string>{"--printer-code1", "-32769"},
-    std::vector<std::string>{"--printer-code1", "1.5"},
-    std::vector<std::string>{"--printer-code1", "300x"},
-    std::vector<std::string>{"--printer-code2="},
-    std::vector<std::string>{"--printer-code2", " 3"},
-    std::vector<std::string>{"--home", ""},
-    std::vector<std::string>{"--help=1"},
-    std::vector<std::string>{"--bogus"},
-    std::vector<std::string>{"--defaults", "extra"},
-    std::vector<std::string>{"--master-password"},
-    std::vector<std::string>{"--master-password", ""},
-    std::vector<std::string>{"--master-password", "123456789"},
-    std::vector<std::string>{"--clear-master-password=x"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSetupArguments,
+    ::testing::Values(
+        std::vector<std::string>{"--colour", "2"}, std::vector<std::string>{"--colour", "yes"},
+        std::vector<std::string>{"--colour"}, std::vector<std::string>{"--date-style", "0"},
+        std::vector<std::string>{"--date-style", "12"}, std::vector<std::string>{"--printer-code1", "32768"},
+        std::vector<std::string>{"--printer-code1", "-32769"},
+        std::vector<std::string>{"--printer-code1", "1.5"},
+        std::vector<std::string>{"--printer-code1", "300x"}, std::vector<std::string>{"--printer-code2="},
+        std::vector<std::string>{"--printer-code2", " 3"}, std::vector<std::string>{"--home", ""},
+        std::vector<std::string>{"--help=1"}, std::vector<std::string>{"--bogus"},
+        std::vector<std::string>{"--defaults", "extra"}, std::vector<std::string>{"--master-password"},
+        std::vector<std::string>{"--master-password", ""},
+        std::vector<std::string>{"--master-password", "123456789"},
+        std::vector<std::string>{"--clear-master-password=x"}));
 
 TEST(OfferedSettings, AreTheDefaultsWithoutAFileAndValidValuesOtherwise) {
     EXPECT_EQ(fields(offeredSettings(std::nullopt)), fields(DefaultSettings));
@@ -154,7 +149,8 @@ TEST_F(InstalledSettings, HelpWritesNothing) {
 }
 
 TEST_F(InstalledSettings, OptionsKeepTheInstalledValuesTheyDoNotName) {
-    ASSERT_EQ(run({"--colour", "0", "--date-style", "3", "--printer-code1", "300", "--printer-code2", "12"}), 0);
+    ASSERT_EQ(run({"--colour", "0", "--date-style", "3", "--printer-code1", "300", "--printer-code2", "12"}),
+              0);
     ASSERT_EQ(run({"--printer-code2", "-1"}), 0);
     EXPECT_EQ(testing::readHostFile(settingsFile), expectedRecord('0', '3', 0x2C, 0x01, 0xFF, 0xFF));
 }

@@ -46,11 +46,12 @@ std::string toMonthDayYear(std::string_view date, char dateStyle) {
     const std::string_view v = t;
     switch (dateStyle) {
         case '2':  // day, month, year
-            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' + std::string(v.substr(6, 2));
+            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' +
+                   std::string(v.substr(6, 2));
         case '3':  // year, month, day
-            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(6, 2)) + '/' + std::string(v.substr(0, 2));
-        default:
-            return t;
+            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(6, 2)) + '/' +
+                   std::string(v.substr(0, 2));
+        default: return t;
     }
 }
 
@@ -60,11 +61,12 @@ std::string fromMonthDayYear(std::string_view date, char dateStyle) {
     const std::string_view v = t;
     switch (dateStyle) {
         case '2':  // day, month, year
-            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' + std::string(v.substr(6, 2));
+            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' +
+                   std::string(v.substr(6, 2));
         case '3':  // year, month, day
-            return std::string(v.substr(6, 2)) + '/' + std::string(v.substr(0, 2)) + '/' + std::string(v.substr(3, 2));
-        default:
-            return t;
+            return std::string(v.substr(6, 2)) + '/' + std::string(v.substr(0, 2)) + '/' +
+                   std::string(v.substr(3, 2));
+        default: return t;
     }
 }
 
