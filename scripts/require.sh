@@ -17,6 +17,7 @@ quorbit_missing_packages() {
             cairo)   pkg-config --exists cairo 2>/dev/null || missing+=(libcairo2-dev) ;;
             fonts)   fc-list 2>/dev/null | grep -q 'DejaVu Sans Mono' || missing+=(fonts-dejavu-core) ;;
             pdftotext) command -v pdftotext >/dev/null 2>&1 || missing+=(poppler-utils) ;;
+            clangformat) command -v clang-format >/dev/null 2>&1 || missing+=(clang-format) ;;
             clang)   command -v clang++ >/dev/null 2>&1 || missing+=(clang) ;;
             llvm)    command -v llvm-profdata >/dev/null 2>&1 && command -v llvm-cov >/dev/null 2>&1 || missing+=(llvm) ;;
             tmux)    command -v tmux >/dev/null 2>&1 || missing+=(tmux) ;;
