@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "accounts/data/account_store.h"
 #include "fuzz/fuzz_drive.h"
 #include "fuzz/fuzz_input.h"
 #include "investments/data/investment_file.h"
+#include "investments/data/name_register.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
 #include "investments/data/transaction_rewrite.h"
@@ -194,6 +196,140 @@ void tickerRemoval(const FuzzDrive& fuzz, Drive& drive, fuzzing::FuzzInput& inpu
     if (after.size() % TickerRecordLength != 0) broken("the register keeps whole records only");
 }
 
+void nameRegister(const FuzzDrive& fuzz, Drive& drive, fuzzing::FuzzInput& input) {
+    const InvestmentType& type = InvestmentTypes[input.byte() % InvestmentTypes.size()];
+    const std::string before(input.rest());
+    const std::string path = "FOLIO/ACNT1/" + std::string(type.registerName);
+    fuzz.put(path, before);
+    const std::optional<std::string> name = assignInvestmentFileName(drive, type);
+    if (!name) return;
+    const auto parts = parseInvestmentFileName(*name);
+    if (!parts || parts->type != &type) broken("an assigned name is a file name of its type");
+    if (drive.exists(*name)) broken("an assigned name has no file yet");
+    // Below the number handed out, a free number whose file is there is
+    // marked used again; nothing else changes.
+    const std::string after = fuzz.get(path);
+    const auto n = static_cast<std::size_t>(parts->number);
+    if (after.size() < n * RegisterRecordLength ||
+        after.substr((n - 1) * RegisterRecordLength, RegisterRecordLength) !=
+            encodeRegisterRecord(parts->number))
+        broken("the number handed out is marked used");
+    if (before.size() > n * RegisterRecordLength &&
+        after.substr(n * RegisterRecordLength) != before.substr(n * RegisterRecordLength))
+        broken("the register after the number handed out stays");
+    for (std::size_t i = 1; i < n; ++i) {
+        const std::string now = after.substr((i - 1) * RegisterRecordLength, RegisterRecordLength);
+        const std::string was =
+            before.substr(std::min(before.size(), (i - 1) * RegisterRecordLength), RegisterRecordLength);
+        const bool reused = drive.exists(investmentFileName(type, static_cast<int>(i))) &&
+                            decodeRegisterRecord(now) == static_cast<int>(i);
+        // A record cut short before is completed with zeros by the write after it.
+        const bool grown = was.size() < RegisterRecordLength && now.substr(0, was.size()) == was;
+        if (now != was && !reused && !grown)
+            broken("the register before the number handed out changes only for files that are there");
+    }
+    freeInvestmentFileName(drive, *name);
+    if (decodeRegisterRecord(fuzz.get(path).substr((parts->number - 1) * RegisterRecordLength)) != 0)
+        broken("a freed number reads as free");
+}
+
+void accountStore(const FuzzDrive& fuzz, Drive& drive, fuzzing::FuzzInput& input) {
+    const std::string passwords(input.take(input.byte() % 4 * PasswordRecordLength + input.byte() % 8));
+    const std::string before(input.rest());
+    fuzz.put("FOLIO/STORE", before);
+    fuzz.put("FOLIO/PASSWORD", passwords);
+    AccountStore store(drive);
+    const long number = store.numberForNewAccount();
+    if (number > HighestAccountNumber) return;
+    const std::string listed = fuzz.get("FOLIO/STORE");
+    store.writeAccountRecord(number, "NEW ONE");
+    expectOnlyRecordChanged(listed, fuzz.get("FOLIO/STORE"), AccountRecordLength,
+                            static_cast<std::uint64_t>(number), encodeAccountRecord("NEW ONE", number));
+    store.writePassword(number, "SECRET");
+    if (store.readPassword(number) != "SECRET") broken("a password reads as written");
+    if (trimmedName(store.readAccountRecord(number)) != "NEW ONE") broken("a name reads as written");
+    store.freeAccountNumber();
+}
+
+void tickerRegister(const FuzzDrive& fuzz, Drive& drive, fuzzing::FuzzInput& input) {
+    const std::string ticker(input.take(input.byte() % 6));
+    const std::string before(input.rest());
+    fuzz.put("FOLIO/TIK", before);
+    TickerRegister tickers(drive);
+    const std::uint64_t count = tickers.count();
+    if (tickers.readAll().size() != count) broken("the register reads as many records as it counts");
+    const bool known = tickers.find(registerForm(ticker)).has_value();
+    if (tickers.add(ticker, "ADDED")) {
+        if (known) broken("a registered ticker is not added again");
+        expectOnlyRecordChanged(before, fuzz.get("FOLIO/TIK"), TickerRecordLength, count + 1,
+                                encodeTickerRecord(registerForm(ticker), "ADDED", 0));
+    }
+    const std::uint64_t number = 1 + input.byte() % (tickers.count() + 1);
+    if (number <= tickers.count()) {
+        const std::string was = fuzz.get("FOLIO/TIK");
+        const TickerRecord old = tickers.read(number);
+        tickers.setPrice(number, 12.5f);
+        const TickerRecord priced = tickers.read(number);
+        if (priced.price != 12.5f || priced.ticker != old.ticker || priced.name != old.name)
+            broken("a price changes the price alone");
+        const std::string now = fuzz.get("FOLIO/TIK");
+        const std::size_t end = number * TickerRecordLength;
+        if (now.substr(end) != was.substr(std::min(end, was.size())))
+            broken("the records after a price stay");
+        if (now.substr(0, end - TickerRecordLength) != was.substr(0, end - TickerRecordLength))
+            broken("the records before a price stay");
+    }
+    tickers.removeAll();
+    if (drive.exists(TickerRegisterFile)) broken("the whole register goes");
+}
+
+void investmentFile(const FuzzDrive& fuzz, Drive& drive, fuzzing::FuzzInput& input) {
+    const std::string before(input.rest());
+    fuzz.put("FOLIO/ACNT1/S1", before);
+    InvestmentFile file(drive, "S1");
+    file.readHeader();
+    if (file.readTransactions().size() != file.transactionCount()) broken("every transaction counted reads");
+    const Transaction added{"03/04/93", 5, 6, 7, 8};
+    const std::uint64_t number = file.appendTransaction(added);
+    file.flush();
+    if (number != transactionCountOf(before.size() / InvestmentRecordLength) + 1)
+        broken("a transaction is appended after the last");
+    expectOnlyRecordChanged(before, fuzz.get("FOLIO/ACNT1/S1"), InvestmentRecordLength,
+                            fileRecordOfTransaction(number), encodeTransaction(added));
+    const std::string was = fuzz.get("FOLIO/ACNT1/S1");
+    file.writeHeaderRecord(HeaderRecord::Name, "RENAMED");
+    file.flush();
+    expectOnlyRecordChanged(was, fuzz.get("FOLIO/ACNT1/S1"), InvestmentRecordLength, 1,
+                            encodeHeaderRecord("RENAMED"));
+}
+
+void portfolioAndSubportfolios(const FuzzDrive& fuzz, Drive& drive, fuzzing::FuzzInput& input) {
+    const std::string portfolio(input.take(input.byte() % 4 * PortfolioRecordLength));
+    const std::string before(input.rest());
+    fuzz.put("FOLIO/ACNT1/PTF", portfolio);
+    fuzz.put("FOLIO/ACNT1/LIMITED", before);
+    const std::vector<PortfolioRecord> records = readPortfolio(drive);
+    for (const PortfolioSearch purpose :
+         {PortfolioSearch::Recording, PortfolioSearch::Erasing, PortfolioSearch::HeaderEdit}) {
+        for (const char* name : {"S1", "B2", ""}) {
+            const auto found = findPortfolioRecord(records, name, purpose);
+            if (found && (*found < 1 || *found > records.size()))
+                broken("a record found is one of the records");
+        }
+    }
+    const std::vector<Subportfolio> list = listSubportfolios(drive);
+    startsNewSubportfolio(list, "45G");
+    addSubportfolio(drive, "ADDED", "45G");
+    expectOnlyRecordChanged(before, fuzz.get("FOLIO/ACNT1/LIMITED"), SubportfolioRecordLength,
+                            list.size() + 1, encodeSubportfolio({"ADDED", "45G"}));
+    const std::string was = fuzz.get("FOLIO/ACNT1/LIMITED");
+    renameSubportfolio(drive, 1, "RENAMED");
+    Subportfolio renamed = list.empty() ? Subportfolio{"", "45G"} : list.front();
+    renamed.name = "RENAMED";
+    expectOnlyRecordChanged(was, fuzz.get("FOLIO/ACNT1/LIMITED"), SubportfolioRecordLength, 1,
+                            encodeSubportfolio(renamed));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -202,15 +338,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Drive& drive = *fuzz.drive;
     const std::uint8_t kind = input.byte();
     try {
-        drive.changeDirectory(kind % 7 == 6 ? "\\FOLIO" : "\\FOLIO\\ACNT1");
-        switch (kind % 7) {
+        fuzz.remakeAccountDirectory();
+        const int which = kind % 12;
+        drive.changeDirectory(which == 6 || which == 8 || which == 9 ? "\\FOLIO" : "\\FOLIO\\ACNT1");
+        switch (which) {
             case 0: irrWorkFile(fuzz, drive, input); break;
             case 1: notePad(fuzz, drive, input); break;
             case 2: netWorthFile(fuzz, drive, input); break;
             case 3: transactionRewrite(fuzz, drive, input); break;
             case 4: subportfolioRewrite(fuzz, drive, input); break;
             case 5: portfolioRecordWrite(fuzz, drive, input); break;
-            default: tickerRemoval(fuzz, drive, input); break;
+            case 6: tickerRemoval(fuzz, drive, input); break;
+            case 7: nameRegister(fuzz, drive, input); break;
+            case 8: accountStore(fuzz, drive, input); break;
+            case 9: tickerRegister(fuzz, drive, input); break;
+            case 10: investmentFile(fuzz, drive, input); break;
+            default: portfolioAndSubportfolios(fuzz, drive, input); break;
         }
     } catch (const FileError&) {
         // A file the program cannot use is reported; that is an answer.

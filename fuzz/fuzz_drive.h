@@ -35,6 +35,9 @@ struct FuzzDrive {
         bytes << in.rdbuf();
         return bytes.str();
     }
+    // What a target's operations may have taken away (an account
+    // directory cleared for a new account) is back for the next input.
+    void remakeAccountDirectory() const { std::filesystem::create_directories(root / "FOLIO" / "ACNT1"); }
     void remove(const std::string& path) const { std::filesystem::remove(root / path); }
     std::filesystem::path root;
     std::unique_ptr<HostDrive> drive;
