@@ -32,6 +32,9 @@ struct Dialogue {
     // The file holds the old bytes or the completed ones wherever a run
     // stops (a record written in place, or a rewrite through a work file).
     bool wholeOrNothing = true;
+    // A completed dialogue's file survives a power loss; not so a work file
+    // that the next visit starts without anyway.
+    bool durable = true;
 };
 
 // What a failed check names.
@@ -63,7 +66,7 @@ constexpr Dialogue Dialogues[] = {
     {"liability add", "  w1\r7", "7CARD\r6\r\rn", "ACNT1/LIABIL"},
     {"liability change", "  w1\r7", "81\rMORTGAGE\r9\r\rn", "ACNT1/LIABIL"},
     {"subportfolio remove", "  w1\r", "{F2}32\r", "ACNT1/LIMITED"},
-    {"rate of return run", "  w1\r", "6 S1\r220000\r212/31/93\r1", "ACNT1/IRRDAT"},
+    {"rate of return run", "  w1\r", "6 S1\r220000\r212/31/93\r1", "ACNT1/IRRDAT", true, false},
     {"general note pad", "  ", "{F3}1A LINE\r\r", "NOTEPAD.DAT"},
     {"account note pad", "  w1\r", "{F3}2\r1\rCHANGED\r", "ACNT1/NOTEPAD.DAT"},
 };
@@ -83,6 +86,19 @@ public:
         s_.drive.failAt(0);
         return faulted;
     }
+    // Runs the dialogue with the power lost at its step n and every one
+    // after; true when it was lost. The disk is then as a restart finds it.
+    bool runUntilPowerLoss(long step) {
+        s_.crashDrive.crashAt(step);
+        try {
+            press(d_.writes);
+        } catch (const SimulatedCrash&) {
+        }
+        const bool crashed = s_.crashDrive.crashHappened();
+        s_.crashDrive.crashAt(0);
+        s_.crashDrive.crash();
+        return crashed;
+    }
     std::string file() const { return s_.readFile(std::string("FOLIO/") + d_.file); }
     const std::string& before() const { return before_; }
     bool changed() const { return file() != before_; }
@@ -94,7 +110,7 @@ private:
         for (const Key key : keysOf(script)) {
             s_.keys.press(key);
             s_.run();
-            if (s_.drive.faultHappened()) return;
+            if (s_.drive.faultHappened() || s_.crashDrive.crashHappened()) return;
         }
     }
 
@@ -196,6 +212,40 @@ TEST_P(WritingDialogues, EveryStepFailedOnceAndForGoodLeavesTheDataWhole) {
     }
     const std::string summary = std::string("fault loop, ") + d.what + ": 1 dialogue x " +
                                 std::to_string(runs) + " steps (once and for good), " +
+                                (HasFailure() ? "failures" : "0 failures");
+    std::cout << summary << "\n";
+    RecordProperty("summary", summary);
+}
+
+// The same dialogues with the power lost at each of their steps in turn:
+// what the disk keeps is whole, the dialogue's file the old one or the new
+// one, and once the dialogue is through, the new one survives a power loss.
+TEST_P(WritingDialogues, APowerLossAtEveryStepLeavesTheOldOrTheNewRecords) {
+    const Dialogue& d = GetParam();
+    std::string completed;
+    {
+        WritingDialogue w(d);
+        ASSERT_FALSE(w.runUnder(0, false));
+        completed = w.file();
+    }
+    const long steps = testing::forEachFaultStepAfresh([&](long step) {
+        WritingDialogue w(d);
+        const bool crashed = w.runUntilPowerLoss(step);
+        EXPECT_EQ(faultsOf(w.scenario(), false), std::vector<std::string>{});
+        if (!crashed) {
+            if (d.durable) {
+                EXPECT_EQ(w.file(), completed) << "the finished dialogue's writes are lost with the power";
+            }
+            return true;
+        }
+        if (d.wholeOrNothing) {
+            EXPECT_TRUE(w.file() == w.before() || w.file() == completed) << d.file << " is neither";
+        }
+        expectNothingInherited(w.scenario());
+        return false;
+    });
+    const std::string summary = std::string("power-loss loop, ") + d.what + ": 1 dialogue x " +
+                                std::to_string(steps) + " steps, " +
                                 (HasFailure() ? "failures" : "0 failures");
     std::cout << summary << "\n";
     RecordProperty("summary", summary);
