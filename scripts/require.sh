@@ -16,6 +16,7 @@ quorbit_missing_packages() {
             crypt)   [ -f /usr/include/crypt.h ] || missing+=(libcrypt-dev) ;;
             cairo)   pkg-config --exists cairo 2>/dev/null || missing+=(libcairo2-dev) ;;
             fonts)   fc-list 2>/dev/null | grep -q 'DejaVu Sans Mono' || missing+=(fonts-dejavu-core) ;;
+            hledger) command -v hledger >/dev/null 2>&1 || missing+=(hledger) ;;
             pdftotext) command -v pdftotext >/dev/null 2>&1 || missing+=(poppler-utils) ;;
             clang)   command -v clang++ >/dev/null 2>&1 || missing+=(clang) ;;
             llvm)    command -v llvm-profdata >/dev/null 2>&1 && command -v llvm-cov >/dev/null 2>&1 || missing+=(llvm) ;;

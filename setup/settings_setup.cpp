@@ -1,5 +1,7 @@
 #include "setup/settings_setup.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -8,15 +10,12 @@
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
+#include "platform/supplementary_launcher.h"
 #include "core/data_directory_name.h"
 #include "utilities/data/master_password.h"
 
 namespace quorbit {
 namespace {
-
-
-// The work file the new settings are written to before they replace SETIT.
-constexpr const char* SettingsWorkFile = "SETIT.NEW";
 
 struct FieldInfo {
     SettingField field;
@@ -50,6 +49,9 @@ constexpr std::string_view Usage =
     "                        account (stored as a salted hash); \"-\" reads it\n"
     "                        from standard input\n"
     "  --clear-master-password  removes the master password\n"
+    "  --launcher            puts SUPLPROG in the data directory, which starts\n"
+    "                        the quorbit-tools beside this program (so does\n"
+    "                        --defaults); a SUPLPROG of your own is kept\n"
     "  --home DIR            the drive root (default: $QUORBIT_HOME, else\n"
     "                        $XDG_DATA_HOME/quorbit, else ~/.local/share/quorbit)\n"
     "  --help                this text\n"
@@ -72,6 +74,26 @@ std::string trimmed(const std::string& line) {
     const std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+// SUPLPROG for the quorbit-tools beside this program. Without one there
+// (a build of the set-up program alone) only an explicit --launcher fails.
+bool putLauncher(const std::string& root, bool asked, std::ostream& out, std::ostream& err) {
+    const std::string tools = besideRunningExecutable("quorbit-tools");
+    if (tools.empty() || ::access(tools.c_str(), X_OK) != 0) {
+        if (!asked) return true;
+        err << "quorbit-setup: there is no quorbit-tools beside quorbit-setup; SUPLPROG not installed\n";
+        return false;
+    }
+    makeDriveRoot(root);
+    HostDrive drive(root);
+    if (!drive.exists(DataDirectoryName)) drive.makeDirectory(DataDirectoryName);
+    const std::string folio = root + "/" + DataDirectoryName;
+    if (installLauncher(folio, tools) == LauncherOutcome::OtherProgramKept)
+        out << "A SUPLPROG of your own is in " << folio << "; it is kept\n";
+    else
+        out << "SUPLPROG installed in " << folio << " (it starts " << tools << ")\n";
+    return true;
 }
 
 }  // namespace
@@ -116,7 +138,14 @@ Settings offeredSettings(const std::optional<Settings>& current) {
 }
 
 bool SetupRequest::interactive() const {
-    if (useDefaults || masterPassword) return false;
+    if (useDefaults || masterPassword || launcher) return false;
+    for (bool g : given)
+        if (g) return false;
+    return true;
+}
+
+bool SetupRequest::launcherOnly() const {
+    if (!launcher || useDefaults || masterPassword) return false;
     for (bool g : given)
         if (g) return false;
     return true;
@@ -139,9 +168,12 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
             value = option.substr(eq + 1);
             option.resize(eq);
         }
-        if (option == "--help" || option == "--defaults" || option == "--version") {
+        if (option == "--help" || option == "--defaults" || option == "--version" || option == "--launcher") {
             if (value) return {request, "option " + option + " takes no value"};
-            (option == "--help" ? request.help : option == "--version" ? request.version : request.useDefaults) = true;
+            (option == "--help"      ? request.help
+             : option == "--version" ? request.version
+             : option == "--launcher" ? request.launcher
+                                     : request.useDefaults) = true;
             continue;
         }
         if (option == "--clear-master-password") {
@@ -211,14 +243,7 @@ void installSettings(const std::string& driveRoot, const Settings& settings) {
     makeDriveRoot(driveRoot);
     HostDrive drive(driveRoot);
     if (!drive.exists(DataDirectoryName)) drive.makeDirectory(DataDirectoryName);
-    drive.changeDirectory(DataDirectoryName);
-    // A work file left by an interrupted run would keep its old length.
-    if (drive.exists(SettingsWorkFile)) drive.deleteFile(SettingsWorkFile);
-    {
-        RecordFile work(drive, SettingsWorkFile, SettingsRecordLength);
-        work.write(1, encodeSettings(settings));
-    }
-    drive.replace(SettingsWorkFile, SettingsFileName);
+    writeSettingsFile(drive, settings);
 }
 
 int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -238,6 +263,7 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
     }
     try {
         const std::string root = request.home.empty() ? driveRoot(HostEnvironment::fromProcess()) : request.home;
+        if (request.launcherOnly()) return putLauncher(root, true, out, err) ? 0 : 1;
         const Settings offered = offeredSettings(readInstalledSettings(root));
         std::optional<Settings> settings = request.resolve(offered);
         if (request.interactive()) {
@@ -267,6 +293,7 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
             writeMasterPasswordFile(root + "/" + DataDirectoryName, *masterPassword);
             out << (masterPassword->empty() ? "Master password cleared\n" : "Master password set\n");
         }
+        if (request.useDefaults || request.launcher) return putLauncher(root, request.launcher, out, err) ? 0 : 1;
         return 0;
     } catch (const FileError& error) {
         err << "quorbit-setup: " << error.what() << "\n";

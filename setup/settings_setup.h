@@ -38,6 +38,9 @@ struct SetupRequest {
     bool help = false;
     bool version = false;
     bool useDefaults = false;          // --defaults: start from the defaults, not the current file
+    // --launcher: puts SUPLPROG in the data directory (so does --defaults),
+    // starting the quorbit-tools that lies beside this program.
+    bool launcher = false;
     std::string home;                  // --home: the drive root; empty means the usual place
     Settings values;                   // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
@@ -49,6 +52,8 @@ struct SetupRequest {
 
     // With no settings option at all, the values are asked for on the terminal.
     bool interactive() const;
+    // --launcher alone: the settings stay as they are.
+    bool launcherOnly() const;
     // The settings to write when the values come from the options alone.
     Settings resolve(const Settings& offered) const;
 };

@@ -33,7 +33,7 @@ const std::map<std::string, Layer> Layers{
     {"setup", {"setup", {"platform", "data", "setup"}}},
 };
 
-const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices", "irr", "reports", "networth"};
+const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices", "irr", "reports", "networth", "tools"};
 
 // The layer of a folder of the source tree; empty for folders outside the
 // program (tests, benchmarks).
@@ -44,7 +44,7 @@ std::string layerOf(const std::string& folder) {
     if (folder == "platform/doubles") return "doubles";
     if (folder == "core") return "data";
     if (folder == "shell") return "shell";
-    if (folder == "program") return "program";
+    if (folder == "program" || folder == "program/tools") return "program";
     if (folder == "setup") return "setup";
     const auto slash = folder.find('/');
     const std::string top = folder.substr(0, slash);

@@ -53,4 +53,15 @@ Settings readSettings(Drive& drive, std::string_view accountDirectoryName) {
     return settings;
 }
 
+void writeSettingsFile(Drive& drive, const Settings& settings) {
+    drive.changeDirectory(DataDirectory);
+    // A work file left by an interrupted run would keep its old length.
+    if (drive.exists(SettingsWorkFile)) drive.deleteFile(SettingsWorkFile);
+    {
+        RecordFile work(drive, SettingsWorkFile, SettingsRecordLength);
+        work.write(1, encodeSettings(settings));
+    }
+    drive.replace(SettingsWorkFile, SettingsFileName);
+}
+
 }  // namespace quorbit

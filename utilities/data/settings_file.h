@@ -36,4 +36,12 @@ std::string encodeSettings(const Settings& settings);
 // when one is named.
 Settings readSettings(Drive& drive, std::string_view accountDirectoryName);
 
+// For the programs that install and change the settings (the program itself
+// never writes them): puts record 1 in place in the data directory in one
+// step, through the work file SETIT.NEW written and flushed first, so an
+// interruption leaves the old settings or the new ones. The current
+// directory is the data directory afterwards. Throws FileError.
+inline constexpr const char* SettingsWorkFile = "SETIT.NEW";
+void writeSettingsFile(Drive& drive, const Settings& settings);
+
 }  // namespace quorbit
