@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
 #include "shell/app.h"
@@ -16,9 +17,8 @@ namespace {
 // of them, when there are a great many).
 std::vector<std::string> summaryLines(const PriceImportPlan& plan) {
     constexpr std::size_t ShownRefusals = 200;
-    std::vector<std::string> lines{std::to_string(plan.matched) + " PRICED IN THE REGISTER, " +
-                                   std::to_string(plan.added) + " TICKERS ADDED, " +
-                                   std::to_string(plan.refused) + " LINES REFUSED" +
+    std::vector<std::string> lines{std::to_string(plan.matched) + " PRICED, " + std::to_string(plan.added) +
+                                   " ADDED, " + std::to_string(plan.refused) + " REFUSED" +
                                    (plan.headerSkipped ? " (A HEADER LINE SKIPPED)" : "")};
     std::size_t shown = 0;
     for (const PriceLine& line : plan.lines) {
@@ -27,7 +27,7 @@ std::vector<std::string> summaryLines(const PriceImportPlan& plan) {
             lines.push_back("AND " + std::to_string(plan.refused - ShownRefusals) + " MORE REFUSED");
             break;
         }
-        lines.push_back("LINE " + std::to_string(line.lineNumber) + ": " + refusalText(line));
+        lines.push_back("LINE " + std::to_string(line.lineNumber) + ": " + upperCase(refusalText(line)));
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include "accounts/data/account_store.h"
 #include "core/data_directory_name.h"
+#include "core/text.h"
 #include "core/whole_file.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
@@ -73,7 +74,7 @@ public:
 private:
     Finding& add(std::string directory, std::string_view file, std::string problem,
                  Repair repair = Repair::None) {
-        report_.findings.push_back({std::move(directory), std::string(file), std::move(problem), repair});
+        report_.findings.push_back({std::move(directory), upperCase(file), std::move(problem), repair});
         return report_.findings.back();
     }
     Finding& add(std::string_view file, std::string problem, Repair repair = Repair::None) {
