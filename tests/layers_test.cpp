@@ -33,7 +33,8 @@ const std::map<std::string, Layer> Layers{
     {"setup", {"setup", {"platform", "data", "setup"}}},
 };
 
-const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices", "irr", "reports", "networth", "tools"};
+const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices",
+                                       "irr",      "reports",     "networth",  "tools"};
 
 // The layer of a folder of the source tree; empty for folders outside the
 // program (tests, benchmarks).
@@ -112,9 +113,19 @@ std::vector<std::string> folderCircles(const std::vector<Include>& includes) {
 
 TEST(Layers, TheTableSortsTheFoldersAsTheReadmeSays) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"platform", "platform"}, {"platform/terminal", "terminal"}, {"core", "data"},
-        {"investments/data", "data"}, {"shell", "shell"}, {"investments", "screens"},
-        {"networth", "screens"}, {"program", "program"}, {"tests/shell", ""}, {"investments/other", ""},
+        {"platform", "platform"},
+        {"platform/terminal", "terminal"},
+        {"core", "data"},
+        {"investments/data", "data"},
+        {"shell", "shell"},
+        {"investments", "screens"},
+        {"networth", "screens"},
+        {"tools", "screens"},
+        {"tools/data", "data"},
+        {"program", "program"},
+        {"program/tools", "program"},
+        {"tests/shell", ""},
+        {"investments/other", ""},
     };
     for (const auto& [folder, layer] : cases) EXPECT_EQ(layerOf(folder), layer) << folder;
 }
@@ -135,7 +146,8 @@ TEST(Layers, EveryIncludeOfTheProgramPointsDown) {
     const std::vector<Include> includes = programIncludes(QUORBIT_SOURCE_DIR);
     ASSERT_GT(includes.size(), 100u);
     for (const std::string& line : upwardIncludes(includes)) ADD_FAILURE() << line;
-    for (const std::string& line : folderCircles(includes)) ADD_FAILURE() << "folders include each other: " << line;
+    for (const std::string& line : folderCircles(includes))
+        ADD_FAILURE() << "folders include each other: " << line;
 }
 
 }  // namespace
