@@ -39,8 +39,11 @@ void createAccount(App& app) {
     writeAt(app, 5, 20, "** ESTABLISHING A NEW ACCOUNT  **");
 
     AccountStore store(app.drive());
-    const long number = store.freeAccountNumber();
+    const long number = store.numberForNewAccount();
     if (number > HighestAccountNumber) refuseAnotherAccount(app);
+    // A password a deleted account left under this number goes before the
+    // name makes the account count as created.
+    store.writePassword(number, NoPassword);
 
     askForName(app);
     enterAccountName(app, number, [&app] { askForName(app); });

@@ -3,15 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "accounts/data/account_store.h"
 #include "accounts/check_account_password.h"
 #include "accounts/choose_account.h"
+#include "accounts/data/account_store.h"
 #include "accounts/yes_or_no.h"
-#include "platform/record_file.h"
+#include "core/number_layout.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -21,24 +20,12 @@ constexpr std::string_view DeletedMark = "!";
 char askToBeSure(App& app, const ChosenAccount& account) {
     const std::string name = withoutTrailingBlanks(account.oldName);
     writeAt(app, 8, 21, "ARE YOU SURE YOU WANT TO ERASE ACCOUNT");
-    const long halfName = std::lrint(static_cast<double>(name.size()) / 2);
-    writeAt(app, 10, 37 - static_cast<int>(halfName), plainNumber(account.number) + " " + name);
+    // The column is rounded as a whole, halves to the even column, as the
+    // screen positions of a line always are.
+    const long column = std::lrint(37 - static_cast<double>(name.size()) / 2);
+    writeAt(app, 10, static_cast<int>(column), plainNumber(account.number) + " " + name);
     writeAt(app, 13, 37, "Y OR N");
     return waitForYesOrNo(app);
-}
-
-// Empties the account directory and removes it. The placeholder keeps the
-// directory from being empty when its files are deleted, as every account
-// directory has held at least one file at that step.
-void removeAccountDirectory(App& app, long number) {
-    Drive& drive = app.drive();
-    const std::string directory = accountDirectoryName(number);
-    drive.changeDirectory(DataDirectory);
-    drive.changeDirectory(directory);
-    RecordFile(drive, "S99", 5).write(1, "DUMMY");
-    drive.deleteMatching("*.*");
-    drive.changeDirectory(DataDirectory);
-    drive.removeDirectory(directory);
 }
 
 }  // namespace
@@ -56,7 +43,9 @@ void deleteAccount(App& app) {
     store.writeAccountRecord(account.number, DeletedMark);
     store.writePassword(account.number, NoPassword);
     writeAt(app, 5, 25, "TAKES TIME - PLEASE WAIT");
-    removeAccountDirectory(app, account.number);
+    // A stop from here on leaves a deleted account whose directory is still
+    // there; the next account created under its number clears it first.
+    store.removeAccountDirectory(account.number);
     goTo(introductoryMenu);
 }
 

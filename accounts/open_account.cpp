@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
 
 namespace quorbit {
@@ -43,7 +44,7 @@ void openAccount(App& app, const std::string& typed) {
     app.drive().changeDirectory(DataDirectory);
     app.drive().changeDirectory(app.state.accountDirectoryName);
     screen.clear();
-    app.state.modeCode = 20;
+    app.state.modeCode = mode::BackToAccount;
     goTo(returnDispatcher);
 }
 

@@ -4,10 +4,10 @@
 
 #include "accounts/data/account_store.h"
 #include "accounts/password_entry.h"
+#include "core/number_layout.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -64,14 +64,14 @@ void setAccountPassword(App& app, long number, char answer, std::string_view pro
     std::string password(NoPassword);
     if (answer != 'N') {
         const std::string typed = askPassword(app, prompt);
-        if (!typed.empty()) {
-            password = typed;
-            showConfirmationBox(app, number, password);
-        }
+        if (!typed.empty()) password = typed;
     }
+    // Written before the box says it is set: F1 at the box leaves as soon as
+    // Enter ends its entry.
+    AccountStore(app.drive()).writePassword(number, password);
+    if (password != NoPassword) showConfirmationBox(app, number, password);
     app.screen().setColours(14, 9);
     app.screen().clear();
-    AccountStore(app.drive()).writePassword(number, password);
 }
 
 }  // namespace quorbit

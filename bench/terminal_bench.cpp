@@ -1,25 +1,19 @@
 // What the terminal front end costs: bytes written to the terminal and time
 // per frame, measured on a pseudo terminal that a thread drains and counts.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "platform/screen.h"
 #include "platform/terminal/terminal_renderer.h"
-
-#include <benchmark/benchmark.h>
-#include <ncurses.h>
-#undef border  // ncurses' shorthand for wborder()
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cmath>
-#include <cstdio>
-#include <stdexcept>
-#include <string>
-#include <thread>
+#include "tests/support/pseudo_terminal.h"
 
 namespace quorbit {
 namespace {
+
+using testing::PseudoTerminal;
 
 constexpr int MenuTop = 7;
 constexpr int MenuLines = 8;
@@ -66,73 +60,6 @@ void drawMenu(Screen& s, int selected) {
     writeAt(s, 23, 12, " GENERAL NOTE PAD - F3          CALCULATOR - F7");
 }
 
-// ncurses on one side of a pseudo terminal of the given size and type; a
-// thread reads the other side and counts the bytes.
-class PseudoTerminal {
-public:
-    PseudoTerminal(const char* type, int rows, int columns) {
-        struct winsize size {};
-        size.ws_row = static_cast<unsigned short>(rows);
-        size.ws_col = static_cast<unsigned short>(columns);
-        if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
-            throw std::runtime_error("openpty failed");
-        struct termios mode {};
-        ::tcgetattr(slave_, &mode);
-        ::cfmakeraw(&mode);  // count the bytes as written, no newline translation
-        ::tcsetattr(slave_, TCSANOW, &mode);
-        out_ = ::fdopen(slave_, "w");
-        in_ = ::fdopen(::dup(slave_), "r");
-        reader_ = std::thread([this] { drain(); });
-        screen_ = newterm(type, out_, in_);
-        if (screen_ == nullptr) throw std::runtime_error(std::string("no terminfo entry for ") + type);
-        raw();
-        noecho();
-        nonl();
-    }
-    ~PseudoTerminal() {
-        endwin();
-        delscreen(screen_);
-        std::fclose(out_);
-        std::fclose(in_);
-        stop_ = true;
-        reader_.join();
-        ::close(master_);
-    }
-
-    // All bytes written so far, once the reader has caught up: nothing is
-    // waiting on the pty and the reader has counted what it took.
-    long long bytes() const {
-        for (;;) {
-            struct pollfd ready {master_, POLLIN, 0};
-            if (::poll(&ready, 1, 0) == 0 && !reading_) return counted_;
-            std::this_thread::yield();
-        }
-    }
-
-private:
-    void drain() {
-        char buffer[65536];
-        while (!stop_) {
-            struct pollfd ready {master_, POLLIN, 0};
-            if (::poll(&ready, 1, 10) > 0) {
-                reading_ = true;  // set before the pty empties, cleared once counted
-                const ssize_t n = ::read(master_, buffer, sizeof buffer);
-                if (n > 0) counted_ += n;
-                reading_ = false;
-            }
-        }
-    }
-
-    int master_ = -1, slave_ = -1;
-    FILE* out_ = nullptr;
-    FILE* in_ = nullptr;
-    SCREEN* screen_ = nullptr;
-    std::thread reader_;
-    std::atomic<long long> counted_{0};
-    std::atomic<bool> reading_{false};
-    std::atomic<bool> stop_{false};
-};
-
 // The argument is the number of colours: 256 (xterm-256color) or 8 (xterm).
 const char* terminalType(const benchmark::State& state) {
     return state.range(0) == 256 ? "xterm-256color" : "xterm";
@@ -158,6 +85,30 @@ void BM_FullRepaintOfAMenu(benchmark::State& state) {
     reportBytes(state, pty.bytes() - start);
 }
 
+// The very first frame on a terminal that has just been taken over, as the
+// program starts. The argument picks the terminal: 0 xterm-256color, 1
+// tmux-256color, which cannot erase in a background colour, so every cell
+// of a coloured screen is sent as a character; it must be sent only once.
+void BM_FirstFrame(benchmark::State& state) {
+    const char* type = state.range(0) == 0 ? "xterm-256color" : "tmux-256color";
+    Screen screen;
+    drawMenu(screen, 0);
+    long long bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();  // a fresh terminal is not part of the frame
+        std::optional<PseudoTerminal> pty(std::in_place, type, 25, 80);
+        const long long start = pty->bytes();
+        state.ResumeTiming();
+        TerminalRenderer renderer;
+        renderer.present(screen);
+        state.PauseTiming();
+        bytes += pty->bytes() - start;
+        pty.reset();
+        state.ResumeTiming();
+    }
+    reportBytes(state, bytes);
+}
+
 // The selection bar moves one line down (and round), as the arrow keys do:
 // two menu lines change. The second argument is the terminal's size: 80 x 25,
 // or 200 x 50, where the border around the screen is not sent again.
@@ -180,7 +131,7 @@ void BM_SelectionBarMoves(benchmark::State& state) {
 }
 
 // A frame whose cells did not change (the cursor was placed where it was):
-// the cost of composing all 2000 cells and of ncurses finding no difference.
+// what a frame costs when no row of the screen changed.
 void BM_UnchangedFrame(benchmark::State& state) {
     PseudoTerminal pty(terminalType(state), 25, 80);
     TerminalRenderer renderer;
@@ -201,7 +152,8 @@ void drawRays(Screen& s, double turn) {
     s.rectangle(20, 20, 300, 180, 1, false);
     for (int degrees = 0; degrees <= 360; degrees += 3) {
         const double a = (degrees + turn) * 3.14159265358979 / 180;
-        const int x = 160 - static_cast<int>(62.5 * std::sin(a)), y = 100 - static_cast<int>(62.5 * std::cos(a));
+        const int x = 160 - static_cast<int>(62.5 * std::sin(a)),
+                  y = 100 - static_cast<int>(62.5 * std::cos(a));
         s.line(160, 100, x, y, 1);
     }
 }
@@ -226,6 +178,7 @@ void BM_GraphicsFrame(benchmark::State& state) {
 BENCHMARK(BM_FullRepaintOfAMenu)->Arg(256)->Arg(8);
 BENCHMARK(BM_SelectionBarMoves)->Args({256, 0})->Args({8, 0})->Args({256, 1});
 BENCHMARK(BM_UnchangedFrame)->Arg(256);
+BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1);
 BENCHMARK(BM_GraphicsFrame)->Arg(256);
 
 }  // namespace

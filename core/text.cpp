@@ -17,6 +17,11 @@ std::string withoutTrailingBlanks(std::string_view text) {
     return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
+std::string withoutBlanksAround(std::string_view text) {
+    const auto start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string() : withoutTrailingBlanks(text.substr(start));
+}
+
 double leadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

@@ -9,6 +9,8 @@ namespace quorbit {
 // Only the letters a-z change; other bytes (code page 437 included) stay.
 std::string upperCase(std::string_view text);
 std::string withoutTrailingBlanks(std::string_view text);
+// Without blanks at either end.
+std::string withoutBlanksAround(std::string_view text);
 // The number a text starts with, as a BASIC reader takes it: blanks, a
 // sign, digits, a decimal part and an exponent ("1E1" is 10); whatever
 // follows is ignored, and a text that does not start with a number reads

@@ -5,14 +5,10 @@
 
 namespace quorbit {
 
-std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength) {
-    std::vector<std::string> records;
-    if (!drive.exists(name)) return records;
-    const RecordFile file(drive, name, recordLength);
-    const std::uint64_t count = file.count();
-    records.reserve(count);
-    for (std::uint64_t n = 1; n <= count; ++n) records.push_back(file.read(n));
-    return records;
+std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength,
+                                        std::uint64_t mostRecords) {
+    if (!drive.exists(name)) return {};
+    return RecordFile(drive, name, recordLength).readAll(mostRecords);
 }
 
 void replaceAllRecords(Drive& drive, std::string_view name, std::string_view workFile, std::size_t recordLength,

@@ -1,17 +1,23 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/record_file.h"
 
 namespace quorbit {
 
 class Drive;
 
-// Every whole record of a file of fixed records, in order, read without
-// creating or changing anything: a missing file has none, and a partial
-// last record is not a record. Throws FileError.
-std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength);
+// Every whole record of a file of fixed records, in order, read in one pass
+// without creating or changing anything: a missing file has none, and a
+// partial last record is not a record. A file of more than mostRecords
+// records (its kind's limit; without one, the most any file may hold) is
+// refused before it is read. Throws FileError.
+std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std::size_t recordLength,
+                                        std::uint64_t mostRecords = RecordFile::MaxRecord);
 
 // Puts the records in place of the file's contents through the work file:
 // a work file left over from an interrupted run is removed first, the

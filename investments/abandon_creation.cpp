@@ -2,6 +2,7 @@
 
 #include "investments/data/investment_file.h"
 #include "investments/data/name_register.h"
+#include "prices/data/ticker_register.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 
@@ -20,15 +21,19 @@ bool holdsNoTransaction(App& app, const std::string& fileName) {
 
 void eraseNewInvestment(App& app, const std::string& fileName) {
     if (!fileName.empty()) freeInvestmentFileName(app.drive(), fileName);
+    // The ticker goes with it when this creation was what put it there.
+    std::string& ticker = app.state.tickerAddedByCreation;
+    if (!ticker.empty()) TickerRegister(app.drive()).remove(ticker);
+    ticker.clear();
 }
 
 void armAbandonCreation(App& app) {
     app.hotKeys.arm(1, HotKeyAction::escape([fileName = app.state.investmentFileName](App& a) {
-        a.screen().setColours(1, 9);
-        eraseNewInvestment(a, fileName);
-        a.screen().clear();
-        backToAccountMasterMenu(a);
-    }));
+                        a.screen().setColours(1, 9);
+                        eraseNewInvestment(a, fileName);
+                        a.screen().clear();
+                        backToAccountMasterMenu(a);
+                    }));
 }
 
 void armEscapesThatEraseHalfMadeInvestment(App& app, const std::string& fileName) {
@@ -36,9 +41,9 @@ void armEscapesThatEraseHalfMadeInvestment(App& app, const std::string& fileName
         const HotKeyAction* armed = app.hotKeys.active(key);
         if (!armed || armed->kind != HotKeyAction::Kind::Escape) continue;
         app.hotKeys.arm(key, HotKeyAction::escape([fileName, then = armed->run](App& a) {
-            if (holdsNoTransaction(a, fileName)) eraseNewInvestment(a, fileName);
-            then(a);
-        }));
+                            if (holdsNoTransaction(a, fileName)) eraseNewInvestment(a, fileName);
+                            then(a);
+                        }));
     }
 }
 

@@ -21,7 +21,8 @@ void armAbandonCreation(App& app);
 // still holds no transaction, then go where they always go.
 void armEscapesThatEraseHalfMadeInvestment(App& app, const std::string& fileName);
 
-// Erases the new investment: its file and its number.
+// Erases the new investment: its file, its number and the ticker it put
+// into the register.
 void eraseNewInvestment(App& app, const std::string& fileName);
 
 }  // namespace quorbit

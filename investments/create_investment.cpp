@@ -5,12 +5,12 @@
 #include <string>
 
 #include "investments/abandon_creation.h"
-#include "investments/enter_header_item.h"
-#include "investments/enter_transactions.h"
-#include "investments/header_correction.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/enter_header_item.h"
+#include "investments/enter_transactions.h"
+#include "investments/header_correction.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -77,6 +77,7 @@ void enterHeader(App& app) {
 void createInvestmentFile(App& app) {
     app.screen().clear();
     app.state.investmentFileName.clear();
+    app.state.tickerAddedByCreation.clear();
     armAbandonCreation(app);
 
     const InvestmentType* type = chooseType(app);

@@ -3,16 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "investments/header_entry_screen.h"
-#include "investments/header_strip.h"
+#include "core/text.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/risk_code.h"
+#include "investments/header_entry_screen.h"
+#include "investments/header_strip.h"
 #include "investments/risk_code_item.h"
 #include "investments/start_subportfolio.h"
+#include "prices/data/ticker_register.h"
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -21,15 +22,21 @@ constexpr int QuestionRow = 12;
 
 int widthOf(HeaderRecord item) { return static_cast<int>(limitOf(item).longest); }
 
-const InvestmentType* typeOfCurrentFile(const App& app) { return investmentTypeOfFile(app.state.investmentFileName); }
+const InvestmentType* typeOfCurrentFile(const App& app) {
+    return investmentTypeOfFile(app.state.investmentFileName);
+}
 
 // Asks a text item until it fits its limits: the question drawn by `ask`,
 // then the entry field; a refusal rings the bell and clears the work area.
+// The name field ends in the last column but one of its row: it takes the
+// extra character there, so that a name one too long is refused rather
+// than cut short.
 template <typename Ask>
 std::string askText(App& app, HeaderRecord item, int row, int column, bool stripBlanks, Ask ask) {
+    const int longest = item == HeaderRecord::Name ? widthOf(item) + 1 : 0;
     for (;;) {
         ask();
-        std::string typed = readEntryField(app, row, column, widthOf(item));
+        std::string typed = readEntryField(app, row, column, widthOf(item), longest);
         if (stripBlanks) typed = withoutTrailingBlanks(typed);
         if (fitsLimit(item, typed)) return typed;
         bell(app);
@@ -48,7 +55,8 @@ void enterName(App& app, InvestmentFile& file, HeaderDialogue dialogue) {
             writeAt(app, 16, 15, " make the last character of the name an '*'  ");
             app.screen().setColours(14, 9);
         }
-        if (dialogue == HeaderDialogue::HeaderEdit) writeAt(app, 18, 19, " May require editing the Ticker also ");
+        if (dialogue == HeaderDialogue::HeaderEdit)
+            writeAt(app, 18, 19, " May require editing the Ticker also ");
     });
     file.writeHeaderRecord(HeaderRecord::Name, name);
     app.state.investmentName = name;
@@ -104,7 +112,9 @@ std::string askTicker(App& app, bool required) {
         screen.printLine(" Stocks & Mutual Funds must have tickers assigned.       ");
         screen.printLine(" See the manual for assigning tickers to unlisted stocks.");
         screen.setColours(14, 9);
-        const std::string ticker = upperCase(withoutTrailingBlanks(readEntryField(app, QuestionRow, 27, 5)));
+        // Blanks before it too: a ticker that starts with one is an empty
+        // record of the register, which could never be priced.
+        const std::string ticker = upperCase(withoutBlanksAround(readEntryField(app, QuestionRow, 27, 5)));
         if (ticker.empty() && required) {
             bell(app);
             continue;
@@ -114,12 +124,25 @@ std::string askTicker(App& app, bool required) {
     }
 }
 
-void enterTicker(App& app, InvestmentFile& file) {
+// A ticker the creation itself added and then replaced would stay in the
+// register, shared by all accounts, with no investment behind it.
+void forgetReplacedTicker(App& app, bool added) {
+    std::string& mine = app.state.tickerAddedByCreation;
+    if (!mine.empty() && mine != app.state.ticker) {
+        TickerRegister(app.drive()).remove(mine);
+        mine.clear();
+    }
+    if (added) mine = app.state.ticker;
+}
+
+void enterTicker(App& app, InvestmentFile& file, HeaderDialogue dialogue) {
     const TickerQuestion question = tickerQuestionFor(app);
-    const std::string ticker =
-        question == TickerQuestion::None ? std::string() : askTicker(app, question == TickerQuestion::Required);
+    const std::string ticker = question == TickerQuestion::None
+                                   ? std::string()
+                                   : askTicker(app, question == TickerQuestion::Required);
     app.state.ticker = ticker;
-    registerInvestmentTicker(app);  // a blank ticker adds nothing
+    const bool added = registerInvestmentTicker(app);  // a blank ticker adds nothing
+    if (dialogue == HeaderDialogue::Creation) forgetReplacedTicker(app, added);
     drawTicker(app, ticker);
     file.writeHeaderRecord(HeaderRecord::Ticker, ticker);
 }
@@ -157,7 +180,7 @@ void enterHeaderItem(App& app, InvestmentFile& file, HeaderRecord item, HeaderDi
         case HeaderRecord::Name: enterName(app, file, dialogue); break;
         case HeaderRecord::HeldBy: enterHeldBy(app, file); break;
         case HeaderRecord::RiskCode: enterRiskCodeItem(app, file); break;
-        case HeaderRecord::Ticker: enterTicker(app, file); break;
+        case HeaderRecord::Ticker: enterTicker(app, file, dialogue); break;
         case HeaderRecord::FirstComment: enterComment(app, file, true); break;
         case HeaderRecord::SecondComment: enterComment(app, file, false); break;
         case HeaderRecord::Reinvestment:

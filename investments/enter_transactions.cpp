@@ -4,29 +4,30 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "investments/abandon_creation.h"
 #include "investments/classification.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/data/transaction_rewrite.h"
+#include "investments/record_confirmation.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
-#include "investments/data/transaction_rewrite.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
-#include "shell/box_lines.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 #include "utilities/open_investment_file.h"
 #include "utilities/select_investment_file.h"
 
 namespace quorbit {
 namespace {
 
-constexpr float NewInvestmentMode = 2;
-constexpr float AddRecordsMode = 3;
-constexpr float InsertRecordMode = 23;
 // Beyond any file the drive can hold: the bound for a file not there.
 constexpr double LargestRecordNumber = 1e15;
 
@@ -37,7 +38,7 @@ struct EntrySession {
     const InvestmentType* type = nullptr;
     InvestmentHeader header;
     std::uint64_t number = 1;       // the transaction being entered
-    std::uint64_t insertAfter = 0;  // mode 23 only
+    std::uint64_t insertAfter = 0;  // for an insertion only
     bool reRecord = false;          // the portfolio record needs recomputing
     std::optional<double> lastPrice;
 
@@ -47,19 +48,49 @@ struct EntrySession {
 // Leaving the dialogue: every file is closed by now. A new investment always
 // goes to the portfolio; added or inserted records only when they changed
 // its holdings or cost.
-[[noreturn]] void leaveEntries(App& app, float mode, bool reRecord, std::optional<double> lastPrice) {
+[[noreturn]] void leaveEntries(App& app, float modeCode, bool reRecord, std::optional<double> lastPrice) {
     app.screen().clear();
-    if (mode == NewInvestmentMode || reRecord) recordToPortfolio(app, lastPrice);
+    if (modeCode == mode::CreateInvestment || reRecord) recordToPortfolio(app, lastPrice);
     backToAccountMasterMenu(app);
+}
+
+// The escape keys that leave the entries for another screen; what they do
+// when the entries begin is kept, to be armed again around a recording.
+constexpr int ScreenEscapeKeys[] = {3, 4, 7};
+using ArmedEscapes = std::vector<std::pair<int, ScreenFn>>;
+
+ArmedEscapes armedEscapes(const App& app) {
+    ArmedEscapes escapes;
+    for (const int key : ScreenEscapeKeys)
+        if (const HotKeyAction* armed = app.hotKeys.active(key);
+            armed && armed->kind == HotKeyAction::Kind::Escape)
+            escapes.emplace_back(key, armed->run);
+    return escapes;
+}
+
+bool recordsOnLeaving(const EntrySession& session) {
+    return session.mode == mode::CreateInvestment || session.reRecord;
+}
+
+// Once what was stored must reach the portfolio, F3, F4 and F7 record it
+// first, as F1 does, and then go where they lead. During that recording
+// they go at once.
+void armRecordingEscapes(App& app, const EntrySession& session, const ArmedEscapes& escapes) {
+    if (!recordsOnLeaving(session)) return;
+    for (const auto& [key, then] : escapes)
+        app.hotKeys.arm(key, HotKeyAction::escape([escapes, then](App& a) {
+                            for (const auto& [k, original] : escapes)
+                                a.hotKeys.arm(k, HotKeyAction::escape(original));
+                            a.screen().clear();
+                            recordToPortfolioThen(a, std::nullopt, then);
+                        }));
 }
 
 // Once a record is stored, F1 no longer abandons anything: it ends the
 // entries the way "N" does, so the portfolio follows what was stored.
 void armFinishingF1(App& app, const EntrySession& session) {
     app.hotKeys.arm(1, HotKeyAction::escape([mode = session.mode, reRecord = session.reRecord](App& a) {
-        a.screen().clear();
-        writeAt(a, 10, 15, "RECORDS TO PORTFOLIO IF VALUE IS CHANGED");
-        pause(a, 2);
+        announceRecordingToPortfolio(a);
         leaveEntries(a, mode, reRecord, std::nullopt);
     }));
 }
@@ -97,9 +128,9 @@ void loadHeader(App& app, EntrySession& session, const InvestmentFile& file) {
 
 EntrySession startSession(App& app) {
     EntrySession session;
-    if (app.state.modeCode != NewInvestmentMode) {
+    if (app.state.modeCode != mode::CreateInvestment) {
         selectInvestmentFile(app);
-        if (app.state.modeCode == InsertRecordMode)
+        if (app.state.modeCode == mode::InsertRecord)
             session.insertAfter = askInsertionPoint(app, app.state.investmentFileName);
     }
     session.mode = app.state.modeCode;
@@ -108,13 +139,14 @@ EntrySession startSession(App& app) {
     if (!session.type) backToAccountMasterMenu(app);
     app.state.investmentTypeDigit = std::string(1, session.type->typeDigit);
 
-    if (session.mode == NewInvestmentMode) {
+    if (session.mode == mode::CreateInvestment) {
         loadHeader(app, session, InvestmentFile(app.drive(), session.fileName));
     } else {
         const InvestmentFile file = openInvestmentFile(app);
         loadHeader(app, session, file);
-        session.number = session.mode == InsertRecordMode ? std::min(session.insertAfter, file.transactionCount()) + 1
-                                                          : file.transactionCount() + 1;
+        session.number = session.mode == mode::InsertRecord
+                             ? std::min(session.insertAfter, file.transactionCount()) + 1
+                             : file.transactionCount() + 1;
     }
     return session;
 }
@@ -136,38 +168,8 @@ void showEntryScreen(App& app, const EntrySession& session) {
     backToAccountMasterMenu(app);
 }
 
-// A withdrawal out of a fixed investment must be entered by itself.
-void remindOfWithdrawal(App& app) {
-    constexpr int Inside = 67;
-    app.screen().clear();
-    writeAt(app, 10, 7, ruleLine(DoubleTop, Inside));
-    writeAt(app, 11, 7, "\xBA");
-    writeAt(app, 11, 9, "If the expense was paid out of the investment instead of out of   ");
-    writeAt(app, 11, 7 + Inside + 1, "\xBA");
-    writeAt(app, 12, 7, "\xBA");
-    writeAt(app, 12, 9, "pocket, you must enter a withdrawal record equal to the expense.  ");
-    writeAt(app, 12, 7 + Inside + 1, "\xBA");
-    writeAt(app, 13, 7, ruleLine(DoubleBottom, Inside));
-    app.screen().locate(15, 1);
-    lineEntry(app, "                          PRESS ENTER TO CONTINUE");
-}
-
-// "IF YOU MADE AN ERROR PRESS 1": true when the record is to be stored.
-bool confirmRecord(App& app, const EntrySession& session, const Transaction& record) {
-    writeAt(app, PromptRow, PromptColumn, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER");
-    const Key key = readKey(app);
-    app.screen().clear();
-    writeAt(app, 6, 1, std::string(Screen::Columns, ' '));
-    if (session.type->letter == FixedCurrencyType.letter && record.expense > 0) remindOfWithdrawal(app);
-    if (key == Key::ordinary('1')) {
-        app.screen().clear();
-        return false;
-    }
-    return true;
-}
-
 void storeRecord(App& app, const EntrySession& session, const Transaction& record) {
-    if (session.mode == InsertRecordMode) {
+    if (session.mode == mode::InsertRecord) {
         insertTransaction(app.drive(), session.fileName, session.insertAfter, record);
         return;
     }
@@ -194,12 +196,13 @@ bool wantsMoreEntries(App& app, EntrySession& session, const Transaction& stored
 
 // Entry of one record after another; returns when the entries are done.
 void runEntries(App& app, EntrySession& session) {
+    const ArmedEscapes escapes = armedEscapes(app);
     for (;;) {
         app.state.currentRecord = static_cast<long>(fileRecordOfTransaction(session.number));
         const char classification = chooseClassification(app, session.atFirstTransaction());
         if (classification == 'M') {
-            if (session.mode == NewInvestmentMode && session.atFirstTransaction())
-                freeInvestmentFileName(app.drive(), session.fileName);
+            if (session.mode == mode::CreateInvestment && session.atFirstTransaction())
+                eraseNewInvestment(app, session.fileName);
             app.screen().clear();
             backToAccountMasterMenu(app);
         }
@@ -207,12 +210,14 @@ void runEntries(App& app, EntrySession& session) {
         showEntryScreen(app, session);
         const Transaction record = enterTransactionFields(app, terms);
         if (session.atFirstTransaction() && record.quantity == 0) refuseFirstTransaction(app);
-        if (!confirmRecord(app, session, record)) continue;
+        if (!confirmRecord(app, *session.type, record, EntryLineRow)) continue;
 
         storeRecord(app, session, record);
+        app.state.tickerAddedByCreation.clear();  // the investment is made: its ticker is its own
         if (changesHoldingsOrCost(terms, session.header.reinvested())) session.reRecord = true;
         armFinishingF1(app, session);
-        if (session.mode == InsertRecordMode) return;  // one insertion at a time
+        armRecordingEscapes(app, session, escapes);
+        if (session.mode == mode::InsertRecord) return;  // one insertion at a time
         if (!wantsMoreEntries(app, session, record)) return;
         for (int i = 0; i < 3; ++i) app.screen().newLine();
         ++session.number;
@@ -224,7 +229,8 @@ void runEntries(App& app, EntrySession& session) {
 void enterTransactions(App& app) {
     EntrySession session = startSession(app);
     runEntries(app, session);
-    const std::optional<double> lastPrice = session.mode == InsertRecordMode ? std::nullopt : session.lastPrice;
+    const std::optional<double> lastPrice =
+        session.mode == mode::InsertRecord ? std::nullopt : session.lastPrice;
     leaveEntries(app, session.mode, session.reRecord, lastPrice);
 }
 

@@ -10,12 +10,12 @@ void clearWorkArea(App& app) {
     for (int row = 9; row <= 19; ++row) writeAt(app, row, 1, std::string(Screen::Columns, ' '));
 }
 
-std::string readEntryField(App& app, int row, int column, int width) {
+std::string readEntryField(App& app, int row, int column, int width, int longest) {
     Screen& screen = app.screen();
     screen.setColours(15, 3);
     writeAt(app, row, column, std::string(static_cast<std::size_t>(width), ' '));
     screen.locate(row, column);
-    std::string typed = lineEntry(app, "");
+    std::string typed = lineEntry(app, "", false, longest);
     screen.setColours(14, 9);
     return typed;
 }

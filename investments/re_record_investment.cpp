@@ -8,6 +8,7 @@
 #include "investments/record_to_portfolio.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 #include "utilities/open_investment_file.h"
 #include "utilities/select_investment_file.h"
 
@@ -74,7 +75,7 @@ std::optional<std::uint64_t> askRecordNumber(App& app) {
 }  // namespace
 
 void reRecordInvestment(App& app) {
-    app.state.modeCode = 9;
+    app.state.modeCode = mode::ReRecord;
     selectInvestmentFile(app);
     // Loads the header values; the recording reads the file again itself.
     openInvestmentFile(app);

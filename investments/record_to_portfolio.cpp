@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "core/number_field.h"
+#include "core/number_layout.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/portfolio_recompute.h"
 #include "platform/errors.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/number_layout.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 namespace {
@@ -32,7 +33,9 @@ struct Recording {
     }
     // A figure is taken only when the record it gives can be stored.
     bool accepts(const Valuation& valuation) const { return hasFiniteValues(recordFor(valuation)); }
-    bool isLoadFund() const { return !identity.investmentName.empty() && identity.investmentName.back() == '*'; }
+    bool isLoadFund() const {
+        return !identity.investmentName.empty() && identity.investmentName.back() == '*';
+    }
 };
 
 void drawDoubleLine(App& app, int row, int column, std::size_t length) {
@@ -96,16 +99,18 @@ float askAmount(App& app, std::string_view prompt, bool zeroAllowed,
 Valuation askEstimate(App& app, const Recording& recording) {
     drawDoubleLine(app, 8, 7, 66);
     app.screen().locate(12, 7);
-    const double mortgage = numberEntry(app, "IF THIS IS MORTGAGED REAL PROPERTY PRESS 1: IF NOT PRESS ENTER ");
+    const double mortgage =
+        numberEntry(app, "IF THIS IS MORTGAGED REAL PROPERTY PRESS 1: IF NOT PRESS ENTER ");
     Valuation valuation;
     valuation.mortgaged = mortgage == 1;
     if (mortgage != 0)
         valuation.purchasePrice = askAmount(app, "      ENTER THE TOTAL PURCHASE PRICE WITHOUT FEES ", false);
-    valuation.estimatedValue = askAmount(app, "      ENTER THE ESTIMATED MARKET VALUE ", true, [&](float estimate) {
-        Valuation tried = valuation;
-        tried.estimatedValue = estimate;
-        return recording.accepts(tried);
-    });
+    valuation.estimatedValue =
+        askAmount(app, "      ENTER THE ESTIMATED MARKET VALUE ", true, [&](float estimate) {
+            Valuation tried = valuation;
+            tried.estimatedValue = estimate;
+            return recording.accepts(tried);
+        });
     return valuation;
 }
 
@@ -141,30 +146,32 @@ void showMovedMessage(App& app) {
 
 // The reminder stays for a moment: the account master menu clears the
 // screen as it is drawn.
-[[noreturn]] void finish(App& app, bool lastPriceTaken) {
+[[noreturn]] void finish(App& app, bool lastPriceTaken, const ScreenFn& next) {
     app.screen().clear();
     if (lastPriceTaken) {
         writeAt(app, 2, 15, "IF THE LAST PRICE ENTERED WAS NOT THE CURRENT PRICE");
         writeAt(app, 3, 18, "UPDATE THE PORTFOLIO USING '2' FROM THE MENU");
         pause(app, 2);
     }
+    if (next) goTo(next);
     backToAccountMasterMenu(app);
 }
 
 [[noreturn]] void recordInvestment(App& app, std::optional<double> lastPrice,
-                                   std::optional<std::uint64_t> chosenNumber) {
+                                   std::optional<std::uint64_t> chosenNumber, const ScreenFn& next = {}) {
     const SharedProgramState& state = app.state;
     const InvestmentType* type = investmentTypeOfFile(state.investmentFileName);
     if (type == nullptr) throw FileError("no investment file to record");
     Drive& drive = app.drive();
 
     const std::vector<PortfolioRecord> portfolio = readPortfolio(drive);
-    const bool newInvestment = state.modeCode == 2;
+    const bool newInvestment = state.modeCode == mode::CreateInvestment;
     const std::optional<std::uint64_t> present =
-        newInvestment ? std::nullopt : findPortfolioRecord(portfolio, state.investmentFileName, PortfolioSearch::Recording);
+        newInvestment ? std::nullopt
+                      : findPortfolioRecord(portfolio, state.investmentFileName, PortfolioSearch::Recording);
     const std::uint64_t endOfPortfolio = portfolio.size() + 1;
-    const std::uint64_t number =
-        newInvestment ? findFreePortfolioRecord(portfolio) : chosenNumber.value_or(present.value_or(endOfPortfolio));
+    const std::uint64_t number = newInvestment ? findFreePortfolioRecord(portfolio)
+                                               : chosenNumber.value_or(present.value_or(endOfPortfolio));
 
     writeAt(app, 6, 27, "RECORDING TO THE PORTFOLIO");
     writeInvestmentName(app, 8);
@@ -188,7 +195,7 @@ void showMovedMessage(App& app) {
         writePortfolioRecord(drive, presentNumber, deletedRecord(*previous));
         showMovedMessage(app);
     }
-    finish(app, lastPrice.has_value());
+    finish(app, lastPrice.has_value(), next);
 }
 
 }  // namespace
@@ -199,7 +206,13 @@ void writeInvestmentName(App& app, int row) {
     writeAt(app, row, 40 - static_cast<int>(half), name);
 }
 
-void recordToPortfolio(App& app, std::optional<double> lastPrice) { recordInvestment(app, lastPrice, std::nullopt); }
+void recordToPortfolio(App& app, std::optional<double> lastPrice) {
+    recordInvestment(app, lastPrice, std::nullopt);
+}
+
+void recordToPortfolioThen(App& app, std::optional<double> lastPrice, const ScreenFn& next) {
+    recordInvestment(app, lastPrice, std::nullopt, next);
+}
 
 void recordToPortfolioNumber(App& app, std::uint64_t chosenNumber) {
     recordInvestment(app, std::nullopt, chosenNumber);

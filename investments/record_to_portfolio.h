@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "shell/transfer.h"
+
 namespace quorbit {
 
 class App;
@@ -18,6 +20,9 @@ class App;
 // once instead of asking for the market price, with a reminder afterwards.
 // Ends at the account master menu.
 [[noreturn]] void recordToPortfolio(App& app, std::optional<double> lastPrice = std::nullopt);
+// The same, ending at the screen given instead (where an escape key that
+// interrupted the entries leads).
+[[noreturn]] void recordToPortfolioThen(App& app, std::optional<double> lastPrice, const ScreenFn& next);
 
 // Choice "2" of the account master menu (mode code 9): the investment is
 // chosen, then recorded to its own record or to another record number.

@@ -1,16 +1,18 @@
 #pragma once
 #include <functional>
-#include <stdexcept>
 #include <string>
+
+#include "platform/program_end.h"
 
 namespace quorbit {
 
 // Thrown to end the program: main catches it, puts the terminal back and
 // exits with the status.
-class ProgramExit : public std::runtime_error {
+class ProgramExit : public ProgramEnd {
 public:
-    explicit ProgramExit(int status) : std::runtime_error("program exit"), status_(status) {}
+    explicit ProgramExit(int status) : ProgramEnd("program exit"), status_(status) {}
     int status() const { return status_; }
+    int exitStatus() const override { return status_; }
 
 private:
     int status_;
@@ -21,9 +23,11 @@ public:
     virtual ~Process() = default;
     // Ends the program with the status (unwinds to main through ProgramExit).
     [[noreturn]] virtual void leave(int status) = 0;
-    // Replaces the program by the executable at the host path. Returns only
-    // by throwing FileError when it cannot be started.
-    virtual void replaceWith(const std::string& hostPath) = 0;
+    // Replaces the program by the executable at the host path, started in
+    // the host directory given as its working directory. Returns only by
+    // throwing FileError when it cannot be started (this program's own
+    // working directory is then as it was).
+    virtual void replaceWith(const std::string& hostPath, const std::string& workingDirectory) = 0;
 };
 
 // execv. The terminal is handed back before the exec and taken again if the
@@ -33,7 +37,7 @@ public:
     SystemProcess(std::function<void()> releaseTerminal, std::function<void()> retakeTerminal)
         : release_(std::move(releaseTerminal)), retake_(std::move(retakeTerminal)) {}
     [[noreturn]] void leave(int status) override { throw ProgramExit(status); }
-    void replaceWith(const std::string& hostPath) override;
+    void replaceWith(const std::string& hostPath, const std::string& workingDirectory) override;
 
 private:
     std::function<void()> release_;
@@ -46,11 +50,12 @@ private:
 class RecordedProcess final : public Process {
 public:
     [[noreturn]] void leave(int status) override;
-    void replaceWith(const std::string& hostPath) override;
+    void replaceWith(const std::string& hostPath, const std::string& workingDirectory) override;
 
     bool left() const { return left_; }
     int status() const { return status_; }
     const std::string& replacement() const { return replacement_; }
+    const std::string& workingDirectory() const { return workingDirectory_; }
     void setReplacementMissing(bool missing) { replacementMissing_ = missing; }
 
 private:
@@ -58,6 +63,7 @@ private:
     bool left_ = false;
     int status_ = -1;
     std::string replacement_;
+    std::string workingDirectory_;
 };
 
 }  // namespace quorbit

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/drive.h"
 
@@ -21,6 +22,11 @@ public:
     std::uint64_t count() const;
     // A record beyond the end of the file reads as zero bytes.
     std::string read(std::uint64_t number) const;
+    // Every whole record, in order, read in one pass. A file of more than
+    // mostRecords records is refused (FileError) from its length alone,
+    // before anything is read: a damaged or foreign file of a gigabyte is
+    // not read whole only to be turned down.
+    std::vector<std::string> readAll(std::uint64_t mostRecords) const;
     // Writes one whole record in one call; the bytes must be exactly one
     // record long. Writing past the end lengthens the file.
     void write(std::uint64_t number, std::string_view bytes);

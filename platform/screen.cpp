@@ -12,6 +12,10 @@ Screen::Screen() : pixels_(static_cast<std::size_t>(MaxPixelWidth) * PixelHeight
 
 Cell Screen::blank() const { return Cell{' ', fg_, bg_}; }
 
+void Screen::touchRows(int top, int bottom) {
+    for (int r = top; r <= bottom; ++r) ++rowRevisions_[static_cast<std::size_t>(r - 1)];
+}
+
 void Screen::locate(int row, int column) {
     row_ = std::clamp(row, 1, Rows);
     column_ = std::clamp(column, 1, textColumns());
@@ -49,6 +53,7 @@ void Screen::setTextWindow(int top, int bottom) {
 void Screen::scrollWindow() {
     for (int r = windowTop_; r < windowBottom_; ++r) cells_[r - 1] = cells_[r];
     cells_[windowBottom_ - 1].fill(blank());
+    touchRows(windowTop_, windowBottom_);
 }
 
 void Screen::newLine() {
@@ -63,6 +68,7 @@ void Screen::newLine() {
 void Screen::putChar(std::uint8_t ch) {
     if (column_ > textColumns()) newLine();
     cells_[row_ - 1][column_ - 1] = Cell{ch, fg_, bg_};
+    touchRows(row_, row_);
     ++column_;
 }
 
@@ -73,8 +79,7 @@ void Screen::write(std::string_view bytes) {
 
 void Screen::print(std::string_view text) {
     const int room = textColumns() - column_ + 1;
-    if (column_ > 1 && static_cast<int>(text.size()) > room &&
-        static_cast<int>(text.size()) <= textColumns())
+    if (column_ > 1 && static_cast<int>(text.size()) > room && static_cast<int>(text.size()) <= textColumns())
         newLine();
     write(text);
 }
@@ -93,7 +98,11 @@ void Screen::moveToColumn(int column) {
 
 void Screen::clear() {
     for (int r = windowTop_; r <= windowBottom_; ++r) cells_[r - 1].fill(blank());
-    if (mode_ != DisplayMode::Text) std::fill(pixels_.begin(), pixels_.end(), 0);
+    touchRows(windowTop_, windowBottom_);
+    if (mode_ != DisplayMode::Text) {
+        std::fill(pixels_.begin(), pixels_.end(), 0);
+        touchRows(1, Rows);
+    }
     row_ = windowTop_;
     column_ = 1;
     ++revision_;
@@ -103,6 +112,7 @@ void Screen::setMode(DisplayMode mode) {
     mode_ = mode;
     for (auto& r : cells_) r.fill(blank());
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    touchRows(1, Rows);
     windowTop_ = 1;
     windowBottom_ = Rows;
     row_ = 1;
@@ -113,6 +123,8 @@ void Screen::setMode(DisplayMode mode) {
 void Screen::setPixel(int x, int y, int c) {
     if (x < 0 || y < 0 || x >= pixelWidth() || y >= PixelHeight) return;
     pixels_[static_cast<std::size_t>(y) * MaxPixelWidth + x] = colour(c);
+    const int row = y / (PixelHeight / Rows) + 1;
+    touchRows(row, row);
     ++revision_;
 }
 
@@ -130,8 +142,14 @@ void Screen::line(int x0, int y0, int x1, int y1, int c) {
         setPixel(x0, y0, c);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 

@@ -76,7 +76,10 @@ public:
     // its top left corner. In a graphics mode the pixels are cleared too.
     void clear();
 
-    void bell() { ++bells_; ++revision_; }
+    void bell() {
+        ++bells_;
+        ++revision_;
+    }
     unsigned bellCount() const { return bells_; }
 
     // Graphics.
@@ -97,11 +100,15 @@ public:
 
     // Grows on every change; lets the front end skip frames that did not change.
     std::uint64_t revision() const { return revision_; }
+    // Grows whenever a cell of the row (1..25), or a pixel under it, changes;
+    // lets the front end look again only at the rows that did.
+    std::uint64_t rowRevision(int row) const { return rowRevisions_[static_cast<std::size_t>(row - 1)]; }
 
 private:
     void putChar(std::uint8_t ch);
     void scrollWindow();
     Cell blank() const;
+    void touchRows(int top, int bottom);
 
     std::array<std::array<Cell, Columns>, Rows> cells_{};
     std::vector<std::uint8_t> pixels_;
@@ -116,6 +123,7 @@ private:
     int windowBottom_ = Rows;
     unsigned bells_ = 0;
     std::uint64_t revision_ = 0;
+    std::array<std::uint64_t, Rows> rowRevisions_{};
 };
 
 }  // namespace quorbit

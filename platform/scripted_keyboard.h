@@ -1,16 +1,17 @@
 #pragma once
 #include <deque>
-#include <stdexcept>
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "platform/program_end.h"
 
 namespace quorbit {
 
 // Thrown when a scenario has used up its keys: the scenario is over.
-class ScriptEnded : public std::runtime_error {
+class ScriptEnded : public ProgramEnd {
 public:
-    ScriptEnded() : std::runtime_error("the key script has ended") {}
+    ScriptEnded() : ProgramEnd("the key script has ended") {}
+    int exitStatus() const override { return 0; }
 };
 
 // Keys for tests, taken in order. A key marked "during pause" is the only

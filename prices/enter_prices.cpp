@@ -1,13 +1,14 @@
 #include <string>
+#include <vector>
 
+#include "core/number_layout.h"
+#include "core/text.h"
+#include "prices/data/ticker_register.h"
 #include "prices/price_register_menu.h"
 #include "prices/price_register_screens.h"
-#include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
-#include "core/number_layout.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -32,9 +33,9 @@ void showRecord(App& app, const TickerRecord& record) {
     Screen& screen = app.screen();
     screen.clear();
     for (int i = 0; i < 5; ++i) screen.newLine();
-    for (const std::string& line : {"TICKER SYMBOL IS       --  " + record.ticker,
-                                    "THE INVESTMENT NAME IS --  " + record.name,
-                                    "THE EXISTING PRICE IS --- " + formatWithMask(record.price, TickerPriceMask)}) {
+    for (const std::string& line :
+         {"TICKER SYMBOL IS       --  " + record.ticker, "THE INVESTMENT NAME IS --  " + record.name,
+          "THE EXISTING PRICE IS --- " + formatWithMask(record.price, TickerPriceMask)}) {
         screen.moveToColumn(DetailColumn);
         screen.printLine(line);
     }
@@ -44,11 +45,19 @@ void showRecord(App& app, const TickerRecord& record) {
     screen.newLine();
 }
 
-// A price of 0 (Enter alone gives 0) keeps the one there. True when a new
-// price was written.
+// A price of 0 (Enter alone gives 0) keeps the one there. A negative one is
+// no price, and the update of all accounts would carry it into every
+// portfolio: it is refused with the bell, like the price of a recording.
+// True when a new price was written.
 bool askForPrice(App& app, TickerRegister& tickers, std::uint64_t number) {
-    app.screen().locate(10, DetailColumn);
-    const auto price = static_cast<float>(numberEntry(app, "ENTER THE CURRENT PRICE -  "));
+    float price = 0;
+    for (;;) {
+        app.screen().locate(10, DetailColumn);
+        price = static_cast<float>(numberEntry(app, "ENTER THE CURRENT PRICE -  "));
+        if (price >= 0) break;
+        bell(app);
+        for (int row = 10; row <= 12; ++row) writeAt(app, row, 1, std::string(Screen::Columns, ' '));
+    }
     if (price == 0) return false;
     tickers.setPrice(number, price);
     return true;
@@ -78,9 +87,9 @@ void enterPrices(App& app) {
     const bool oneTicker = choice == "2";
     const std::string wanted = oneTicker ? askForOneTicker(app) : std::string();
     TickerRegister tickers(app.drive());
-    const std::uint64_t count = tickers.count();
-    for (std::uint64_t n = 1; n <= count; ++n) {
-        const TickerRecord record = tickers.read(n);
+    const std::vector<TickerRecord> records = tickers.readAll();
+    for (std::uint64_t n = 1; n <= records.size(); ++n) {
+        const TickerRecord& record = records[n - 1];
         if (isEmptyRecord(record) || (oneTicker && !matchesTicker(record, wanted))) continue;
         showRecord(app, record);
         if (askForPrice(app, tickers, n) && oneTicker) break;

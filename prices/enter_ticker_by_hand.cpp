@@ -1,12 +1,12 @@
 #include <array>
 #include <string_view>
 
-#include "prices/price_register_screens.h"
+#include "core/text.h"
 #include "prices/data/ticker_register.h"
+#include "prices/price_register_screens.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -31,7 +31,8 @@ void enterTickerByHand(App& app) {
     app.state.ticker = lineEntry(app, "ENTER THE TICKER SYMBOL - ");
     screen.locate(12, 20);
     app.state.investmentName = lineEntry(app, "ENTER THE INVESTMENT NAME - ");
-    app.state.ticker = upperCase(app.state.ticker);
+    // A ticker that starts with a blank would be an empty record.
+    app.state.ticker = upperCase(withoutBlanksAround(app.state.ticker));
     TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
     goTo(introductoryMenu);
 }

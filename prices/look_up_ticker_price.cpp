@@ -1,5 +1,7 @@
 #include "prices/look_up_ticker_price.h"
 
+#include <vector>
+
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -9,9 +11,9 @@ namespace quorbit {
 
 float lookUpTickerPrice(App& app) {
     Screen& screen = app.screen();
-    TickerRegister tickers(app.drive());
-    if (const auto number = tickers.find(app.state.ticker)) {
-        const TickerRecord record = tickers.read(*number);
+    const std::vector<TickerRecord> records = TickerRegister(app.drive()).readAll();
+    if (const auto number = findTicker(records, app.state.ticker)) {
+        const TickerRecord& record = records[*number - 1];
         if (record.price != 0) return record.price;
         screen.printLine("NO PRICE IN TICKER FILE - MUST ENTER PRICE IN REGISTER");
         numberEntry(app, "USE 'U' AT MENU THEN SELECT '1 ' -- PRESS ENTER FOR MENU", true);

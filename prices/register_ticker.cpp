@@ -1,15 +1,16 @@
 #include "prices/register_ticker.h"
 
-#include "prices/price_register_screens.h"
-#include "prices/data/ticker_register.h"
-#include "shell/app.h"
 #include "core/text.h"
+#include "prices/data/ticker_register.h"
+#include "prices/price_register_screens.h"
+#include "shell/app.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 
 void registerTicker(App& app, std::string& choice) {
-    const float mode = app.state.modeCode;
-    if (mode == 2 || mode == 6) {
+    const float code = app.state.modeCode;
+    if (code == mode::CreateInvestment || code == mode::ChangeHeader) {
         choice.clear();
         registerInvestmentTicker(app);
         return;
@@ -19,9 +20,9 @@ void registerTicker(App& app, std::string& choice) {
     if (choice == "5") deleteTickerRegister(app);
 }
 
-void registerInvestmentTicker(App& app) {
+bool registerInvestmentTicker(App& app) {
     app.state.ticker = upperCase(app.state.ticker);
-    TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
+    return TickerRegister(app.drive()).add(app.state.ticker, app.state.investmentName);
 }
 
 }  // namespace quorbit

@@ -15,7 +15,7 @@ void registerTicker(App& app, std::string& choice);
 // The automatic entry: the current investment's ticker (made upper case in
 // the shared state too) and name go into the register unless the ticker is
 // blank or already there. Nothing is shown, and the current directory (the
-// account's) is the same afterwards.
-void registerInvestmentTicker(App& app);
+// account's) is the same afterwards. True when the ticker was added.
+bool registerInvestmentTicker(App& app);
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "prices/price_register_screens.h"
 #include "prices/data/ticker_register.h"
@@ -50,11 +51,10 @@ void screenRegister(App& app) {
     app.drive().changeDirectory(DataDirectory);
     writeHeadings(screen);
 
-    TickerRegister tickers(app.drive());
-    const std::uint64_t count = tickers.count();
+    const std::vector<TickerRecord> records = TickerRegister(app.drive()).readAll();
     long lines = 0;
-    for (std::uint64_t n = 1; n <= count; ++n) {
-        const TickerRecord record = tickers.read(n);
+    for (std::uint64_t n = 1; n <= records.size(); ++n) {
+        const TickerRecord& record = records[n - 1];
         if (isEmptyRecord(record)) continue;
         const std::string number = numberText(n);
         const std::string price = formatWithMask(record.price, TickerPriceMask);

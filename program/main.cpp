@@ -18,6 +18,7 @@
 #include "program/activity_screens.h"
 #include "shell/app.h"
 #include "shell/shell_loop.h"
+#include "shell/start_program.h"
 
 namespace {
 
@@ -36,16 +37,9 @@ int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, std::str
     SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
     App app(Platform{screen, keyboard, clock, drive, printer, process});
     provideActivityScreens(app.activities);
-    try {
-        runProgram(app);
-    } catch (const ProgramExit& exit) {
-        return exit.status();
-    } catch (const DataDirectoryMissing& missing) {
-        message = missingDataDirectoryMessage(missing.what());
-        return 1;
-    } catch (const TerminalSignal& signal) {
-        return signal.exitStatus();
-    }
+    // Returns with the terminal still held; it is put back as the session
+    // goes out of scope, before main prints the farewell.
+    return runUntilEnd(app, startProgram, message);
 }
 
 constexpr const char* Usage =

@@ -8,6 +8,7 @@
 #include "shell/hint_lines.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
+#include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
 #include "shell/load_account_name.h"
 
@@ -48,14 +49,15 @@ void installInvestmentFileErrorTrap(App& app) {
 }  // namespace
 
 void backToAccountMasterMenu(App& app) {
-    app.state.modeCode = 20;
+    app.state.modeCode = mode::BackToAccount;
     goTo(returnDispatcher);
 }
 
 void accountMasterMenu(App& app) {
     installInvestmentFileErrorTrap(app);
-    const float mode = app.state.modeCode;
-    if (mode == 2 || mode == 3 || mode == 23) resumePendingEntry(app);
+    const float code = app.state.modeCode;
+    if (code == mode::CreateInvestment || code == mode::AddRecords || code == mode::InsertRecord)
+        resumePendingEntry(app);
 
     Screen& screen = app.screen();
     app.hotKeys.disarm(1);
@@ -82,15 +84,15 @@ void accountMasterMenu(App& app) {
     screen.clear();
 
     switch (choice.empty() ? 'M' : choice[0]) {
-        case '1': app.state.modeCode = 2; startActivity(app, Activity::CreateInvestment);
-        case '2': app.state.modeCode = 9; startActivity(app, Activity::UpdateInvestmentPrice);
-        case '3': app.state.modeCode = 0; editingMenu(app);
+        case '1': app.state.modeCode = mode::CreateInvestment; startActivity(app, Activity::CreateInvestment);
+        case '2': app.state.modeCode = mode::ReRecord; startActivity(app, Activity::UpdateInvestmentPrice);
+        case '3': app.state.modeCode = mode::NothingPending; editingMenu(app);
         case '4': startActivity(app, Activity::ScreeningMenu);
         case '5': startActivity(app, Activity::PrintingMenu);
-        case '6': app.state.modeCode = 11; goTo(returnDispatcher);
+        case '6': app.state.modeCode = mode::RateOfReturnWanted; goTo(returnDispatcher);
         case '7':
             screen.clear();
-            app.state.modeCode = 17;
+            app.state.modeCode = mode::NetWorth;
             startActivity(app, Activity::NetWorthMenu);
         default:
             screen.setColours(14, 9);

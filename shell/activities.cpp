@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, ActivityCount> Titles{
     "INVESTMENT LIST",
     "NOTE PAD",
     "CALCULATOR",
+    "REVIEW INVESTMENT RECORDS",
+    "PORTFOLIO SCREEN REPORT",
 };
 
 // Stand-ins end where the real activity would: inside an account through
@@ -67,6 +69,14 @@ void ActivityTable::run(App& app, Activity activity) const {
     }
     if (!screen) goTo(standIn(std::string(activityTitle(activity)), hubAfter(app, activity)));
     goTo(hubAfter(app, activity));
+}
+
+void ActivityTable::runPopUp(App& app, Activity activity) const {
+    const ScreenFn& screen = screens_.at(static_cast<std::size_t>(activity));
+    if (screen)
+        screen(app);
+    else
+        showStandIn(app, std::string(activityTitle(activity)));
 }
 
 void startActivity(App& app, Activity activity) { app.activities.run(app, activity); }

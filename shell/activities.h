@@ -39,6 +39,9 @@ enum class Activity : std::size_t {
     // Either hub.
     NotePad,                 // F3
     Calculator,              // F7
+    // Pop-ups: they run over the screen that called them and return to it.
+    ReviewInvestmentRecords,  // F5 before a record number is asked
+    PortfolioScreenReport,    // from the note pad
     Count
 };
 
@@ -53,6 +56,9 @@ class ActivityTable {
 public:
     void provide(Activity activity, ScreenFn screen);
     [[noreturn]] void run(App& app, Activity activity) const;
+    // A pop-up: runs the screen and returns to the caller; one nobody
+    // provided says so and returns after a key.
+    void runPopUp(App& app, Activity activity) const;
 
 private:
     std::array<ScreenFn, ActivityCount> screens_{};

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 #include <limits>
+#include <string_view>
 
 #include "shell/app.h"
 
@@ -23,8 +23,10 @@ bool isTypable(Key k) { return !k.isExtended() && k.code >= 32 && k.code != 127;
 // The text being typed, echoed on one row of the screen.
 class EditLine {
 public:
-    EditLine(Screen& screen, int maxLength)
-        : screen_(screen), row_(screen.cursorRow()), column_(screen.cursorColumn()), max_(maxLength) {}
+    // `room` columns to show the text in; up to `maxLength` characters.
+    EditLine(Screen& screen, int room, int maxLength)
+        : screen_(screen), row_(screen.cursorRow()), column_(screen.cursorColumn()), room_(room),
+          max_(maxLength) {}
 
     // Returns false when the key cannot be taken (the caller rings the bell).
     bool apply(Key k) {
@@ -59,27 +61,35 @@ public:
     }
 
     void finish() {
-        screen_.locate(row_, column_ + static_cast<int>(text_.size()));
+        screen_.locate(row_, column_ + static_cast<int>(shown_));
         screen_.newLine();
     }
 
     const std::string& text() const { return text_; }
 
 private:
+    // A text longer than the room shows the part that holds the cursor.
     void redraw() {
+        const auto room = static_cast<std::size_t>(room_);
+        if (at_ < first_) first_ = at_;
+        if (at_ > first_ + room) first_ = at_ - room;
+        if (text_.size() <= room) first_ = 0;
+        const std::string visible = text_.substr(first_, room);
         screen_.locate(row_, column_);
-        screen_.write(text_);
-        if (shown_ > text_.size()) screen_.write(std::string(shown_ - text_.size(), ' '));
-        shown_ = text_.size();
-        screen_.locate(row_, column_ + static_cast<int>(at_));
+        screen_.write(visible);
+        if (shown_ > visible.size()) screen_.write(std::string(shown_ - visible.size(), ' '));
+        shown_ = visible.size();
+        screen_.locate(row_, column_ + static_cast<int>(at_ - first_));
     }
 
     Screen& screen_;
     int row_;
     int column_;
+    int room_;
     int max_;
     std::string text_;
     std::size_t at_ = 0;
+    std::size_t first_ = 0;  // the first character shown
     std::size_t shown_ = 0;
 };
 
@@ -99,13 +109,14 @@ Key readKey(App& app, const std::function<void()>& afterPopUp) {
 
 void waitForAnyKey(App& app) { readKey(app); }
 
-std::string lineEntry(App& app, std::string_view prompt, bool questionMark) {
+std::string lineEntry(App& app, std::string_view prompt, bool questionMark, int longest) {
     Screen& screen = app.screen();
     screen.print(prompt);
     if (questionMark) screen.print("? ");
     if (screen.cursorColumn() > screen.textColumns()) screen.newLine();
-    const int room = std::max(1, screen.textColumns() - screen.cursorColumn());
-    EditLine line(screen, room);
+    const int toRowEnd = screen.textColumns() - screen.cursorColumn();
+    const int width = longest > 0 && longest <= toRowEnd + 1 ? longest : std::max(1, toRowEnd);
+    EditLine line(screen, width, longest > 0 ? longest : width);
     int noted = 0;  // the function key to act on after Enter
     screen.showCursor(true);
     for (;;) {
@@ -132,17 +143,20 @@ std::optional<double> parseNumber(std::string_view text) {
     std::string number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     int digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], ++digits;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        number += text[i++], ++digits;
     if (i < text.size() && text[i] == '.') {
         number += text[i++];
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], ++digits;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            number += text[i++], ++digits;
     }
     if (digits > 0 && i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
         std::string exponent = "e";
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
         int expDigits = 0;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++], ++expDigits;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+            exponent += text[j++], ++expDigits;
         if (expDigits == 0) return std::nullopt;
         number += exponent;
         i = j;

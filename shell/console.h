@@ -25,8 +25,13 @@ void waitForAnyKey(App& app);
 // with echo and the usual editing keys until Enter; the cursor then moves to
 // the start of the next row. An armed function key pressed meanwhile is
 // noted and acts once Enter has been pressed, before the text is returned.
-// The line may not run past the end of the row it starts on.
-std::string lineEntry(App& app, std::string_view prompt, bool questionMark = false);
+// The line may not run past the end of the row it starts on: by default it
+// stops one column short of it. With a longest length it takes up to that
+// many characters: the last column of the row included when that is enough,
+// and when it is not, the row shows the part around the cursor. So an
+// answer one longer than a screen allows (or a pasted paragraph) can be
+// typed and refused with the screen's own message.
+std::string lineEntry(App& app, std::string_view prompt, bool questionMark = false, int longest = 0);
 // A line entry into a number: anything that is not a decimal number gets
 // the line "?Redo from start" and the prompt again; an empty line is 0.
 double numberEntry(App& app, std::string_view prompt, bool questionMark = false);

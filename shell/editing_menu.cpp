@@ -6,6 +6,7 @@
 #include "shell/console.h"
 #include "shell/hint_lines.h"
 #include "shell/menu_entries.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 namespace {
@@ -17,9 +18,12 @@ struct EditingChoice {
 };
 
 constexpr EditingChoice EditingChoices[] = {
-    {'1', 3, Activity::AddInvestmentRecords}, {'2', 4, Activity::ChangeDataRecord},
-    {'3', 6, Activity::ChangeHeaderRecord},   {'4', 5, Activity::DeleteDataRecord},
-    {'5', 12, Activity::EraseInvestment},     {'6', 10, Activity::EraseFromPortfolioOnly},
+    {'1', mode::AddRecords, Activity::AddInvestmentRecords},
+    {'2', mode::ChangeRecord, Activity::ChangeDataRecord},
+    {'3', mode::ChangeHeader, Activity::ChangeHeaderRecord},
+    {'4', mode::DeleteRecord, Activity::DeleteDataRecord},
+    {'5', mode::EraseInvestment, Activity::EraseInvestment},
+    {'6', mode::EraseFromPortfolio, Activity::EraseFromPortfolioOnly},
 };
 
 }  // namespace
@@ -46,7 +50,7 @@ void editingMenu(App& app) {
     }
     screen.clear();
     goTo([](App& a) {
-        a.state.modeCode = 0;
+        a.state.modeCode = mode::NothingPending;
         accountMasterMenu(a);
     });
 }

@@ -9,6 +9,7 @@
 #include "shell/hint_lines.h"
 #include "shell/leaving.h"
 #include "shell/menu_entries.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 namespace {
@@ -27,7 +28,7 @@ void installShellErrorTrap(App& app) { app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 
 void introductoryMenu(App& app) {
     Screen& screen = app.screen();
     installShellErrorTrap(app);
-    app.state.modeCode = 0;
+    app.state.modeCode = mode::NothingPending;
     app.hotKeys.arm(7, HotKeyAction::escape(calculator));
 
     screen.setMode(DisplayMode::Text);

@@ -1,5 +1,7 @@
 #include "shell/leaving.h"
 
+#include <string>
+
 #include "shell/app.h"
 
 namespace quorbit {
@@ -19,7 +21,10 @@ void leaveToSystem(App& app) {
 void runSupplementaryPrograms(App& app) {
     app.screen().clear();
     app.drive().changeDirectory(DataDirectory);
-    app.io.process.replaceWith(app.drive().hostPath("SUPLPROG"));
+    // The program starts in the data directory on the host too, as it
+    // would find its files there.
+    const std::string program = app.drive().hostPath("SUPLPROG");
+    app.io.process.replaceWith(program, program.substr(0, program.rfind('/')));
 }
 
 }  // namespace quorbit

@@ -1,3 +1,4 @@
+#include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
 
 #include "shell/account_master_menu.h"
@@ -23,8 +24,8 @@ std::string accountDirectoryFromPath(const std::string& path) {
     return path.size() > 9 ? path.substr(9, 7) : std::string();
 }
 
-void restartShellA(App& app) { restartShell(app, 12); }
-void restartShellB(App& app) { restartShell(app, 0); }
+void restartShellA(App& app) { restartShell(app, mode::RateOfReturnNow); }
+void restartShellB(App& app) { restartShell(app, mode::NothingPending); }
 
 void returnDispatcher(App& app) {
     installShellErrorTrap(app);
@@ -32,13 +33,13 @@ void returnDispatcher(App& app) {
     screen.setMode(DisplayMode::Text);
     screen.resetTextWindow();
     screen.clear();
-    const float mode = app.state.modeCode;
-    if (mode == 12) {
-        app.state.modeCode = 11;
+    const float code = app.state.modeCode;
+    if (code == mode::RateOfReturnNow) {
+        app.state.modeCode = mode::RateOfReturnWanted;
         startActivity(app, Activity::InternalRateOfReturn);
     }
-    if (mode == 11) restartShellA(app);
-    if (mode == 20) restartShellB(app);
+    if (code == mode::RateOfReturnWanted) restartShellA(app);
+    if (code == mode::BackToAccount) restartShellB(app);
 
     const std::string path = app.drive().currentDirectory();
     app.state.accountDirectoryName = accountDirectoryFromPath(path);

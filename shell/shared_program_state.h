@@ -18,6 +18,10 @@ struct SharedProgramState {
     std::string investmentName;
     std::string riskCode;
     std::string ticker;
+    // The ticker the investment being created put into the register (it was
+    // not there before): it goes again when the creation replaces it or is
+    // given up.
+    std::string tickerAddedByCreation;
     std::string reinvestmentFlag;
 
     std::string classificationChoice;

@@ -5,15 +5,19 @@
 
 namespace quorbit {
 
+void showStandIn(App& app, const std::string& activity) {
+    Screen& screen = app.screen();
+    screen.setColours(14, 9);
+    screen.resetTextWindow();
+    screen.clear();
+    screen.showCursor(false);
+    writeAt(app, 12, 5, activity + " -- NOT YET AVAILABLE.  PRESS ANY KEY");
+    waitForAnyKey(app);
+}
+
 ScreenFn standIn(std::string activity, ScreenFn next) {
     return [activity = std::move(activity), next = std::move(next)](App& app) {
-        Screen& screen = app.screen();
-        screen.setColours(14, 9);
-        screen.resetTextWindow();
-        screen.clear();
-        screen.showCursor(false);
-        writeAt(app, 12, 5, activity + " -- NOT YET AVAILABLE.  PRESS ANY KEY");
-        waitForAnyKey(app);
+        showStandIn(app, activity);
         goTo(next);
     };
 }

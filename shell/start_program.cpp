@@ -1,3 +1,4 @@
+#include "shell/mode_codes.h"
 #include "shell/start_program.h"
 
 #include "platform/errors.h"
@@ -26,7 +27,7 @@ bool colourGraphics(App& app) {
 
 void startProgram(App& app) {
     app.state.titleFlag = 1;
-    app.state.modeCode = 12;
+    app.state.modeCode = mode::RateOfReturnNow;
     app.menus.build();
     if (app.state.titleFlag == 1) {
         app.state.titleFlag = 0;

@@ -4,6 +4,7 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 #include "utilities/data/dates.h"
 #include "utilities/data/settings_file.h"
 
@@ -15,10 +16,8 @@ constexpr std::string_view HintSeparators = "           (Separators can be / or 
 constexpr std::string_view TransactionPrompt = "ENTER THE TRANSACTION DATE ";
 constexpr std::string_view PlainPrompt = "ENTER THE DATE ";
 
-constexpr float TransactionModeCodes[] = {2, 3, 4, 23};
-// The change of a record (mode 4) shows the record line being changed at
-// row 7; the other transaction screens use row 6 as their entry line.
-constexpr float ChangeOfRecordMode = 4;
+constexpr float TransactionModeCodes[] = {mode::CreateInvestment, mode::AddRecords, mode::ChangeRecord,
+                                         mode::InsertRecord};
 
 void showHint(App& app, std::string_view sample) {
     Screen& screen = app.screen();
@@ -35,7 +34,9 @@ void blank(App& app, int row, int column, int length) {
 }
 
 std::string askOnTransactionScreen(App& app) {
-    blank(app, 10, 10, 69);
+    // To the row's end, not only the 69 columns of the prompt line: a
+    // refused answer can reach column 79.
+    blank(app, 10, 10, Screen::Columns);
     app.screen().locate(10, 10);
     std::string typed = lineEntry(app, TransactionPrompt);
     app.screen().resetTextWindow();
@@ -60,7 +61,9 @@ int echoColumn(const std::string& investmentTypeDigit) {
 void echoDate(App& app, const std::string& date) {
     const int column = echoColumn(app.state.investmentTypeDigit);
     if (column == 0) return;
-    writeAt(app, app.state.modeCode == ChangeOfRecordMode ? 7 : 6, column, date);
+    // The change of a record shows the record being changed at row 7; the
+    // other transaction screens use row 6 as their entry line.
+    writeAt(app, app.state.modeCode == mode::ChangeRecord ? 7 : 6, column, date);
 }
 
 }  // namespace

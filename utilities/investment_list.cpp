@@ -15,6 +15,7 @@
 #include "shell/menu_entries.h"
 #include "core/text.h"
 #include "shell/load_account_name.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 namespace {
@@ -134,8 +135,8 @@ private:
         waitForAnyKey(app_);
     }
 
-    // Mode code 0: the list is only looked at, nothing is chosen from it.
-    bool onlyShown() const { return app_.state.modeCode == 0; }
+    // The list is only looked at, nothing is chosen from it.
+    bool onlyShown() const { return app_.state.modeCode == mode::NothingPending; }
 
     App& app_;
     Screen& screen_;
@@ -184,10 +185,10 @@ std::string showInvestmentList(App& app) {
     app.hotKeys.disarm(1);
 
     const InvestmentListKind& kind = chooseListKind(app);
-    if (app.state.modeCode != 11) loadAccountName(app);
+    if (app.state.modeCode != mode::RateOfReturnWanted) loadAccountName(app);
     const std::string answer = ListPages(app, kind).show(readPortfolio(app.drive()));
 
-    if (app.state.modeCode != 0) app.state.investmentFileName = answer;
+    if (app.state.modeCode != mode::NothingPending) app.state.investmentFileName = answer;
     app.hotKeys.enable(1);
     screen.clear();
     screen.setMode(DisplayMode::Text);

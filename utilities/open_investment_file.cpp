@@ -8,15 +8,17 @@
 namespace quorbit {
 namespace {
 
-[[noreturn]] void fileDoesNotExist(App& app) {
+[[noreturn]] void refuseFile(App& app, std::string_view message) {
     Screen& screen = app.screen();
     bell(app);
     screen.clear();
     screen.newLine();
     screen.locate(10, 22);
-    numberEntry(app, "FILE DOES NOT EXIST - PRESS ENTER ");
+    numberEntry(app, message);
     backToAccountMasterMenu(app);
 }
+
+[[noreturn]] void fileDoesNotExist(App& app) { refuseFile(app, "FILE DOES NOT EXIST - PRESS ENTER "); }
 
 void loadHeaderValues(App& app, const InvestmentHeader& header) {
     app.state.investmentName = header.name;
@@ -25,9 +27,12 @@ void loadHeaderValues(App& app, const InvestmentHeader& header) {
     app.state.reinvestmentFlag = header.reinvestmentFlag;
 }
 
-}  // namespace
+// An empty file left without its header counts as not existing. The
+// writing dialogues delete it, as they would have created it; a report
+// changes no file and leaves it for them.
+enum class Headerless { Delete, Keep };
 
-InvestmentFile openInvestmentFile(App& app) {
+InvestmentFile openChecked(App& app, Headerless headerless) {
     // Only a well-formed name is an investment file: anything else (a name
     // left over from elsewhere, a register, the portfolio) is never opened,
     // let alone deleted for want of a header.
@@ -43,15 +48,22 @@ InvestmentFile openInvestmentFile(App& app) {
             return file;
         }
     }
-    // The file was left without its header: it counts as not existing.
-    app.drive().deleteFile(*name);
+    // An empty file is one an opening made and left: it counts as not
+    // existing. A file that holds anything is some investment's history
+    // with a damaged first record; it is kept for the user to mend.
+    if (app.drive().fileLength(*name) != 0) refuseFile(app, "FILE IS DAMAGED - PRESS ENTER ");
+    if (headerless == Headerless::Delete) app.drive().deleteFile(*name);
     fileDoesNotExist(app);
 }
+
+}  // namespace
+
+InvestmentFile openInvestmentFile(App& app) { return openChecked(app, Headerless::Delete); }
 
 InvestmentHeader readInvestmentHeader(App& app) {
     InvestmentHeader header;
     {
-        const InvestmentFile file = openInvestmentFile(app);
+        const InvestmentFile file = openChecked(app, Headerless::Keep);
         header = file.readHeader();
     }
     app.screen().clear();

@@ -15,7 +15,8 @@ InvestmentFile openInvestmentFile(App& app);
 // The whole header of the selected investment for the reports: loads the
 // shared values as openInvestmentFile does, clears the screen and returns
 // every header text (the two comments with all 40 characters). Nothing is
-// left open.
+// left open, and nothing changed: a file without its header is reported as
+// not existing but left on the disk.
 InvestmentHeader readInvestmentHeader(App& app);
 
 }  // namespace quorbit

@@ -7,6 +7,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/mode_codes.h"
 #include "core/text.h"
 #include "utilities/investment_list.h"
 
@@ -33,7 +34,7 @@ void armSelectionKeys(App& app, const ListAnswer& listAnswer) {
 }
 
 void writeInsertionHint(App& app) {
-    app.hotKeys.arm(InsertKey, HotKeyAction::popUp([](App& a) { a.state.modeCode = 23; }));
+    app.hotKeys.arm(InsertKey, HotKeyAction::popUp([](App& a) { a.state.modeCode = mode::InsertRecord; }));
     Screen& screen = app.screen();
     screen.setColours(15, 3);
     writeAt(app, 20, 13, " If you wish to insert the record somewhere in midfile ");
@@ -49,12 +50,12 @@ void writeQuestionHints(App& app) {
     screen.printLine("** Press ENTER if you don't know the file name **");
     screen.newLine();
     screen.newLine();
-    if (app.state.modeCode == 9) {
+    if (app.state.modeCode == mode::ReRecord) {
         screen.setColours(15, 3);
         writeAt(app, 6, 24, " (RERECORDING TO THE PORTFOLIO) ");
         screen.setColours(14, 9);
     }
-    if (app.state.modeCode == 3) writeInsertionHint(app);
+    if (app.state.modeCode == mode::AddRecords) writeInsertionHint(app);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ std::optional<std::string> wellFormedInvestmentFileName(std::string_view answer)
 void selectInvestmentFile(App& app) {
     Screen& screen = app.screen();
     const auto listAnswer = std::make_shared<std::optional<std::string>>();
-    if (app.state.modeCode != 23) {
+    if (app.state.modeCode != mode::InsertRecord) {
         armSelectionKeys(app, listAnswer);
         screen.setColours(14, 9);
         screen.setBorder(7);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/drive.h"
-#include "platform/record_file.h"
 #include "core/data_directory_name.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
+#include "platform/record_file.h"
 
 namespace quorbit {
 
@@ -28,7 +29,9 @@ AccountRecord decodeAccountRecord(std::string_view bytes) {
     return record;
 }
 
-bool isDeleted(const AccountRecord& record) { return !record.accountName.empty() && record.accountName[0] == '!'; }
+bool isDeleted(const AccountRecord& record) {
+    return !record.accountName.empty() && record.accountName[0] == '!';
+}
 
 std::string trimmedName(const AccountRecord& record) { return withoutTrailingBlanks(record.accountName); }
 
@@ -40,7 +43,8 @@ std::string encodePassword(std::string_view password) {
 }
 
 std::string decodePassword(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; })) return std::string(NoPassword);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; }))
+        return std::string(NoPassword);
     return upperCase(withoutTrailingBlanks(bytes.substr(0, PasswordRecordLength)));
 }
 
@@ -68,13 +72,55 @@ void AccountStore::writeAccountRecord(long number, std::string_view name) {
     store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));
 }
 
-long AccountStore::freeAccountNumber() {
+long AccountStore::freeAccountNumber() { return freeNumberAfter(0); }
+
+long AccountStore::freeNumberAfter(long after) {
     toDataDirectory();
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     const auto count = static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
-    for (long n = 1; n <= count; ++n)
+    for (long n = after + 1; n <= count; ++n)
         if (isDeleted(decodeAccountRecord(store.read(static_cast<std::uint64_t>(n))))) return n;
-    return count + 1;
+    return std::max(count, after) + 1;
+}
+
+long AccountStore::numberForNewAccount() {
+    for (long after = 0;;) {
+        const long count = accountCount();
+        const long number = freeNumberAfter(after);
+        if (number > HighestAccountNumber) return number;
+        toDataDirectory();
+        const std::string directory = accountDirectoryName(number);
+        if (!drive_.exists(directory)) return number;
+        if (number > count) {
+            writeAccountRecord(number, RecoveredAccountName);
+        } else {
+            try {
+                removeAccountDirectory(number);
+                return number;
+            } catch (const FileError&) {
+                // Something in it cannot go (a directory of its own, say):
+                // it stays as it is, and so does the number.
+            }
+        }
+        after = number;
+    }
+}
+
+// The placeholder keeps the directory from being empty when its files are
+// deleted, as every account directory has held at least one file then.
+void AccountStore::removeAccountDirectory(long number) {
+    const std::string directory = accountDirectoryName(number);
+    toDataDirectory();
+    drive_.changeDirectory(directory);
+    try {
+        RecordFile(drive_, "S99", 5).write(1, "DUMMY");
+        drive_.deleteMatching("*.*");
+    } catch (const FileError&) {
+        toDataDirectory();
+        throw;
+    }
+    toDataDirectory();
+    drive_.removeDirectory(directory);
 }
 
 std::string AccountStore::readPassword(long number) {

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/text.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "core/text.h"
 
 namespace quorbit {
 
@@ -21,6 +21,9 @@ inline constexpr std::string_view NoPassword = "NONE";
 // The rest of the program reads an account number from at most three
 // digits of its directory name.
 inline constexpr long HighestAccountNumber = 999;
+// The name under which an account directory whose record was lost (the
+// list cut short) is listed again.
+inline constexpr std::string_view RecoveredAccountName = "RECOVERED ACCOUNT";
 
 struct AccountRecord {
     std::string accountName;  // always 29 bytes, trailing blanks kept
@@ -58,6 +61,17 @@ public:
     void writeAccountRecord(long number, std::string_view name);
     // The first deleted record from 1 upwards, else count + 1.
     long freeAccountNumber();
+    // The number a new account is created under: the free account number,
+    // as long as nothing of another account is in its way. A deleted
+    // account whose directory is still there (its deletion was cut short)
+    // has that directory cleared first; when that fails, its number is
+    // passed over. A directory just past the end of the list belongs to an
+    // account whose record was lost: it is kept and listed again as
+    // RecoveredAccountName, and the next number is tried. Above
+    // HighestAccountNumber when there is none.
+    long numberForNewAccount();
+    // Empties account n's directory of its files and removes it.
+    void removeAccountDirectory(long number);
     // NoPassword when the account has none, and also when its record lies
     // beyond the end of the password file.
     std::string readPassword(long number);
@@ -65,6 +79,9 @@ public:
 
 private:
     void toDataDirectory();
+    // The first deleted record after the one given, else the number past
+    // the end of the list (and past the one given).
+    long freeNumberAfter(long after);
     Drive& drive_;
 };
 

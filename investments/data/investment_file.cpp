@@ -58,7 +58,10 @@ Transaction decodeTransaction(std::string_view bytes) {
 }
 
 InvestmentFile::InvestmentFile(Drive& drive, std::string_view fileName)
-    : file_(drive, fileName, InvestmentRecordLength) {}
+    : file_(drive, fileName, InvestmentRecordLength) {
+    if (file_.count() > HeaderRecordCount + MostTransactions)
+        throw FileError("investment file " + std::string(fileName) + " is longer than one ever grows");
+}
 
 std::string InvestmentFile::readHeaderRecord(HeaderRecord record) const { return file_.read(recordOf(record)); }
 
@@ -78,10 +81,11 @@ Transaction InvestmentFile::readTransaction(std::uint64_t number) const {
 }
 
 std::vector<Transaction> InvestmentFile::readTransactions() const {
+    const std::vector<std::string> records = file_.readAll(HeaderRecordCount + MostTransactions);
     std::vector<Transaction> transactions;
-    const std::uint64_t count = transactionCount();
-    transactions.reserve(count);
-    for (std::uint64_t n = 1; n <= count; ++n) transactions.push_back(readTransaction(n));
+    transactions.reserve(transactionCountOf(records.size()));
+    for (std::size_t n = HeaderRecordCount; n < records.size(); ++n)
+        transactions.push_back(decodeTransaction(records[n]));
     return transactions;
 }
 
@@ -92,6 +96,8 @@ void InvestmentFile::writeTransaction(std::uint64_t number, const Transaction& t
 
 std::uint64_t InvestmentFile::appendTransaction(const Transaction& transaction) {
     const std::uint64_t number = transactionCount() + 1;
+    if (number > MostTransactions)
+        throw FileError("the investment file holds as many transactions as one may");
     writeTransaction(number, transaction);
     return number;
 }

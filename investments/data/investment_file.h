@@ -19,6 +19,12 @@ class Drive;
 // so transaction 3 starts at byte 360.
 inline constexpr std::size_t InvestmentRecordLength = 40;
 inline constexpr std::uint64_t HeaderRecordCount = 7;
+// Far more than a lifetime of dated transactions typed by hand (one a day
+// for over two hundred years). A file longer than its header and this many
+// transactions is damaged or no investment file: it is refused from its
+// length when opened, before any of it is read, and no dialogue lengthens
+// a file beyond it.
+inline constexpr std::uint64_t MostTransactions = 100'000;
 
 enum class HeaderRecord : int {
     Name = 1,           // a last "*" marks a fund with a front-end load
@@ -102,7 +108,8 @@ constexpr std::uint64_t transactionCountOf(std::uint64_t fileRecords) {
 
 // An open investment file, for the dialogues that write it. Opening a
 // missing file creates it empty, as a new investment needs; readers that
-// must not create anything use readInvestmentFile below. Every failure is a
+// must not create anything use readInvestmentFile below. A file of more
+// than MostTransactions is refused as it is opened. Every failure is a
 // FileError.
 class InvestmentFile {
 public:
@@ -122,7 +129,8 @@ public:
     // Throws FileError for number 0, which would overwrite the header.
     void writeTransaction(std::uint64_t number, const Transaction& transaction);
     // Writes after the last transaction (never into the header, even of a
-    // file cut short); returns the new transaction's number.
+    // file cut short); returns the new transaction's number. A file that
+    // holds MostTransactions already is refused.
     std::uint64_t appendTransaction(const Transaction& transaction);
 
     void flush() { file_.flush(); }

@@ -1,8 +1,8 @@
 #include "investments/data/name_register.h"
 
+#include "core/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
-#include "core/text.h"
 
 namespace quorbit {
 
@@ -37,7 +37,11 @@ std::optional<std::string> assignInvestmentFileName(Drive& drive, const Investme
         const auto record = static_cast<std::uint64_t>(number);
         if (decodeRegisterRecord(names.read(record)) == number) continue;
         names.write(record, encodeRegisterRecord(number));
-        return investmentFileName(type, number);
+        // A register that lost its records may call free the number of a
+        // file that is there: it keeps the number it now holds again, and
+        // the new investment takes the next one.
+        const std::string fileName = investmentFileName(type, number);
+        if (!drive.exists(fileName)) return fileName;
     }
     return std::nullopt;
 }

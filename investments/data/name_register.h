@@ -39,10 +39,11 @@ struct InvestmentFileNameParts {
 // number of S7 while S7 is still there.
 std::optional<InvestmentFileNameParts> parseInvestmentFileName(std::string_view fileName);
 
-// Hands out the lowest free number of the type and marks it used in the
-// register (created when missing) before anything else is made; returns the
-// file name, or nothing when all 99 numbers are in use (then nothing is
-// written). The caller creates the investment file. Throws FileError.
+// Hands out the lowest free number of the type whose file is not there, and
+// marks it used in the register (created when missing) before anything else
+// is made; a free number whose file is there is marked used again and passed
+// over. Returns the file name, or nothing when all 99 numbers are in use.
+// The caller creates the investment file. Throws FileError.
 std::optional<std::string> assignInvestmentFileName(Drive& drive, const InvestmentType& type);
 
 // Deletes the investment file (when it is there), then marks its number free

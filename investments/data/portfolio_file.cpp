@@ -1,8 +1,8 @@
 #include "investments/data/portfolio_file.h"
 
-#include "investments/data/investment_type.h"
 #include "core/number_field.h"
 #include "core/whole_file.h"
+#include "investments/data/investment_type.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
 
@@ -39,14 +39,19 @@ std::string encodePortfolioRecord(const PortfolioRecord& record) {
     return fixedText(record.investmentName, PortfolioNameLength) + encodeNumberField(record.holdings) +
            encodeNumberField(record.netInvested) + encodeNumberField(record.enteredPrice) +
            encodeNumberField(record.currentPrice) + encodeNumberField(record.typeCode) +
-           fixedText(record.fileName, PortfolioFileNameLength) + fixedText(record.riskCode, PortfolioRiskCodeLength) +
+           fixedText(record.fileName, PortfolioFileNameLength) +
+           fixedText(record.riskCode, PortfolioRiskCodeLength) +
            fixedText(record.ticker, PortfolioTickerLength);
 }
 
 PortfolioRecord decodePortfolioRecord(std::string_view bytes) {
     const std::string whole = fieldAt(bytes, 0, PortfolioRecordLength);
-    auto number = [&](std::size_t offset) { return decodeNumberField(fieldAt(whole, offset, NumberFieldLength)); };
-    auto text = [&](std::size_t offset, std::size_t width) { return storedText(fieldAt(whole, offset, width)); };
+    auto number = [&](std::size_t offset) {
+        return decodeNumberField(fieldAt(whole, offset, NumberFieldLength));
+    };
+    auto text = [&](std::size_t offset, std::size_t width) {
+        return storedText(fieldAt(whole, offset, width));
+    };
     PortfolioRecord record;
     record.investmentName = text(0, PortfolioNameLength);
     record.holdings = number(HoldingsOffset);
@@ -70,7 +75,8 @@ PortfolioRecord deletedRecord(const PortfolioRecord& record) {
 
 std::vector<PortfolioRecord> readPortfolio(Drive& drive) {
     std::vector<PortfolioRecord> records;
-    for (const std::string& bytes : readAllRecords(drive, PortfolioFileName, PortfolioRecordLength))
+    for (const std::string& bytes :
+         readAllRecords(drive, PortfolioFileName, PortfolioRecordLength, MostPortfolioRecords))
         records.push_back(decodePortfolioRecord(bytes));
     return records;
 }
@@ -87,13 +93,22 @@ void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRec
 }
 
 std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioRecord>& records,
-                                                 std::string_view investmentFileName, PortfolioSearch purpose) {
+                                                 std::string_view investmentFileName,
+                                                 PortfolioSearch purpose) {
     const InvestmentType* type = investmentTypeOfFile(investmentFileName);
     const bool stock = type == &StockType;
     const std::string wanted = storedText(investmentFileName);
     if (wanted.empty()) return std::nullopt;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (isCompared(records[i], stock, purpose) && records[i].fileName == wanted) return i + 1;
+    // A recording may itself leave a record worth nothing (a first short
+    // sale, an estimate of 0, a stock sold out): it is still the
+    // investment's own and is rewritten, never joined by a second one. The
+    // records worth something come first so that a portfolio that already
+    // holds such a second record goes on with the live one.
+    if (purpose == PortfolioSearch::Recording)
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].fileName == wanted) return i + 1;
     return std::nullopt;
 }
 

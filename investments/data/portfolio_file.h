@@ -29,6 +29,11 @@ inline constexpr std::size_t PortfolioNameLength = 30;
 inline constexpr std::size_t PortfolioFileNameLength = 4;
 inline constexpr std::size_t PortfolioRiskCodeLength = 9;
 inline constexpr std::size_t PortfolioTickerLength = 5;
+// A portfolio has one record per investment, at most 4 x 99 in use at a
+// time, and a deleted record is taken again by the next new investment: a
+// file of more records than this is damaged, and is refused before a byte
+// of it is read.
+inline constexpr std::uint64_t MostPortfolioRecords = 100'000;
 
 // One record as readers take it: texts without their trailing blanks (see
 // storedText).
@@ -69,9 +74,10 @@ void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRec
 
 // Why a portfolio record is looked for, which decides the records compared.
 enum class PortfolioSearch {
-    // Recording an investment: a record is compared when holdings x current
-    // price is not 0, or, for a stock (file name starting with S), when its
-    // holdings are not 0.
+    // Recording an investment: first the records whose holdings x current
+    // price is not 0, or, for a stock (file name starting with S), whose
+    // holdings are not 0; then any record of that file name, whatever it
+    // is worth.
     Recording,
     // Erasing an investment: every record is compared.
     Erasing,
@@ -84,7 +90,8 @@ enum class PortfolioSearch {
 // empty name, which would match the deleted records). Recording then
 // appends at records.size() + 1.
 std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioRecord>& records,
-                                                 std::string_view investmentFileName, PortfolioSearch purpose);
+                                                 std::string_view investmentFileName,
+                                                 PortfolioSearch purpose);
 
 // The first record whose holdings are exactly 0 (deleted or sold out), else
 // records.size() + 1.

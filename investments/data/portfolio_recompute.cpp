@@ -56,6 +56,21 @@ bool fitsSinglePrecision(const TransactionTotals& totals) {
     return std::isfinite(toSingle(totals.units)) && std::isfinite(toSingle(totals.netInvested));
 }
 
+bool staysWithinSinglePrecision(const std::vector<Transaction>& transactions, const InvestmentType& type,
+                                bool reinvested) {
+    const auto fits = [](double value) { return std::isfinite(toSingle(value)); };
+    double expenses = 0;
+    double incomes = 0;
+    for (const Transaction& stored : transactions) {
+        const Transaction counted = countedTransaction(stored, type.quantityKind, reinvested);
+        if (!fits(costOrProceeds(counted, type.quantityKind))) return false;
+        expenses += stored.expense;
+        incomes += stored.income;
+    }
+    return fits(expenses) && fits(incomes) &&
+           fitsSinglePrecision(totalTransactions(transactions, type, reinvested));
+}
+
 bool needsMarketPrice(const TransactionTotals& totals, const InvestmentType& type) {
     return type.countsUnits() && !totals.soldOut;
 }

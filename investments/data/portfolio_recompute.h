@@ -29,6 +29,13 @@ TransactionTotals totalTransactions(const std::vector<Transaction>& transactions
 // portfolio record; totals beyond them can be given no valuation at all.
 bool fitsSinglePrecision(const TransactionTotals& totals);
 
+// Every cost of a transaction, the units, the net invested and the sums of
+// the expenses and of the incomes fit single precision, in which the
+// portfolio and the reports keep them: what the entry demands of each
+// figure before it takes it, so that the investment can always be recorded.
+bool staysWithinSinglePrecision(const std::vector<Transaction>& transactions, const InvestmentType& type,
+                                bool reinvested);
+
 // A stock or bond still held needs a market price (or net asset value);
 // currency investments and sold-out holdings do not.
 bool needsMarketPrice(const TransactionTotals& totals, const InvestmentType& type);

@@ -40,7 +40,8 @@ Subportfolio decodeSubportfolio(std::string_view bytes) {
 
 std::vector<Subportfolio> listSubportfolios(Drive& drive) {
     std::vector<Subportfolio> list;
-    for (const std::string& bytes : readAllRecords(drive, SubportfolioListName, SubportfolioRecordLength))
+    for (const std::string& bytes :
+         readAllRecords(drive, SubportfolioListName, SubportfolioRecordLength, MostSubportfolioRecords))
         list.push_back(decodeSubportfolio(bytes));
     return list;
 }

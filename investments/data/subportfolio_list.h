@@ -21,6 +21,9 @@ inline constexpr std::string_view SubportfolioWorkFile = "TEMP";
 inline constexpr std::size_t SubportfolioRecordLength = 44;
 inline constexpr std::size_t SubportfolioNameLength = 40;
 inline constexpr std::size_t SubportfolioCodeLength = 3;
+// A subportfolio is started once per code, 1 to 9: a list of more records
+// than this is damaged, and is refused before a byte of it is read.
+inline constexpr std::uint64_t MostSubportfolioRecords = 10'000;
 
 struct Subportfolio {
     std::string name;      // 40 characters, blank-padded

@@ -18,10 +18,8 @@ namespace {
 // into it) and every whole transaction record.
 std::vector<std::string> recordsAsRead(Drive& drive, std::string_view fileName) {
     const RecordFile file(drive, fileName, InvestmentRecordLength);
-    const std::uint64_t count = std::max(file.count(), HeaderRecordCount);
-    std::vector<std::string> records;
-    records.reserve(count);
-    for (std::uint64_t n = 1; n <= count; ++n) records.push_back(file.read(n));
+    std::vector<std::string> records = file.readAll(HeaderRecordCount + MostTransactions);
+    while (records.size() < HeaderRecordCount) records.push_back(file.read(records.size() + 1));
     return records;
 }
 
@@ -44,6 +42,8 @@ std::uint64_t insertTransaction(Drive& drive, std::string_view fileName, std::ui
                                 const Transaction& transaction) {
     if (!drive.exists(fileName)) throw FileError("no investment file " + std::string(fileName));
     std::vector<std::string> records = recordsAsRead(drive, fileName);
+    if (transactionCountOf(records.size()) >= MostTransactions)
+        throw FileError("the investment file holds as many transactions as one may");
     const std::uint64_t number = std::min(after, transactionCountOf(records.size())) + 1;
     records.insert(atTransaction(records, number), encodeTransaction(transaction));
     replaceAllRecords(drive, fileName, InvestmentWorkFile, InvestmentRecordLength, records);

@@ -8,7 +8,9 @@ namespace quorbit {
 // portfolio, the rate of return, the investment report build on them).
 
 // Quantity 0, income 0 and an expense: a record of an expense alone.
-bool isExpenseOnly(const Transaction& transaction);
+inline bool isExpenseOnly(const Transaction& transaction) {
+    return transaction.quantity == 0 && transaction.income == 0 && transaction.expense > 0;
+}
 
 // The transaction as readers count it, in this order:
 // - earnings paid out (reinvested false) and quantity 0: the unit price is 0;
@@ -19,6 +21,21 @@ bool isExpenseOnly(const Transaction& transaction);
 // A division by zero (a reinvested record with neither units nor price) is
 // left out: the value stays 0 rather than turning infinite.
 Transaction countedTransaction(const Transaction& stored, QuantityKind kind, bool reinvested);
+// The quantity and unit price of countedTransaction alone, for readers that
+// go through many records and need no copy of the date.
+struct CountedQuantity {
+    double quantity;
+    double unitPrice;
+};
+inline CountedQuantity countedQuantity(const Transaction& stored, QuantityKind kind, bool reinvested) {
+    CountedQuantity counted{stored.quantity, stored.unitPrice};
+    if (!reinvested && counted.quantity == 0) counted.unitPrice = 0;
+    if (kind == QuantityKind::Currency) counted.unitPrice = 1;
+    if (isExpenseOnly(stored) || !reinvested) return counted;
+    if (counted.quantity == 0 && counted.unitPrice != 0) counted.quantity = stored.income / counted.unitPrice;
+    if (counted.unitPrice == 0 && counted.quantity != 0) counted.unitPrice = stored.income / counted.quantity;
+    return counted;
+}
 
 // Cost (a purchase) or proceeds (a sale, negative) of a transaction:
 // quantity x unit price; for a currency investment the quantity itself.

@@ -22,6 +22,8 @@ struct FrameCell {
 
 inline constexpr int FrameRows = Screen::Rows;
 inline constexpr int FrameColumns = Screen::Columns;
+// A terminal smaller than the frame shows a notice in its place.
+constexpr bool frameFits(int lines, int columns) { return lines >= FrameRows && columns >= FrameColumns; }
 
 // row 1..25, column 1..80 of the terminal area.
 FrameCell frameCell(const Screen& screen, int row, int column);

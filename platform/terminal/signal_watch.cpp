@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/terminal/terminal_output.h"
+
 namespace quorbit {
 namespace {
 
@@ -38,9 +40,8 @@ volatile std::sig_atomic_t fatalArmed = 0;
 
 void restoreAndDie(int signal) {
     if (fatalArmed) {
-        ::tcsetattr(fatalRestore.fd, TCSANOW, &fatalRestore.mode);
-        [[maybe_unused]] const auto written =
-            ::write(fatalRestore.fd, fatalRestore.bytes, fatalRestore.length);
+        setTerminalMode(fatalRestore.fd, fatalRestore.mode);
+        writeToTerminal(fatalRestore.fd, fatalRestore.bytes, fatalRestore.length);
     }
     // The handler was reset on entry (SA_RESETHAND): the signal, raised
     // again, ends the program once this handler returns.

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "platform/terminal/frame.h"
 #include "platform/terminal/terminfo_keys.h"
 
 namespace quorbit {
@@ -22,14 +23,23 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, const Screen& scree
     addTerminfoKeys(decoder_);
 }
 
+std::optional<Key> TerminalKeyboard::nextKey() {
+    if (session_.takeResize()) renderer_.invalidate();
+    while (auto key = decoder_.next()) {
+        // While the notice stands in place of the screen, a key would act on
+        // what the user cannot see: it is dropped.
+        if (frameFits(session_.lines(), session_.columns())) return key;
+    }
+    return std::nullopt;
+}
+
 std::optional<Key> TerminalKeyboard::readKey(int timeoutMs) {
     const std::int64_t start = nowMs();
     const std::optional<std::int64_t> giveUp =
         timeoutMs < 0 ? std::nullopt : std::optional<std::int64_t>(start + timeoutMs);
     for (;;) {
         session_.throwIfSignalled();
-        if (session_.takeResize()) renderer_.invalidate();
-        if (auto key = decoder_.next()) return key;
+        if (auto key = nextKey()) return key;
         renderer_.present(screen_);
 
         // Wake for whichever comes first: the caller's limit or the moment a
@@ -45,7 +55,7 @@ std::optional<Key> TerminalKeyboard::readKey(int timeoutMs) {
         const std::int64_t arrived = nowMs();
         for (std::size_t i = 0; i < got; ++i) decoder_.feed(bytes[i], arrived);
         decoder_.expire(arrived);
-        if (auto key = decoder_.next()) return key;
+        if (auto key = nextKey()) return key;
         if (giveUp && arrived >= *giveUp) {
             session_.throwIfSignalled();
             return std::nullopt;

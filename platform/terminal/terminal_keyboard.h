@@ -10,7 +10,8 @@ namespace quorbit {
 // The keyboard of the real terminal. Before it waits it shows the screen
 // model (so whatever the program drew is on the terminal while the user
 // decides); while it waits it redraws after a resize and ends the wait with
-// TerminalSignal when the program is told to stop.
+// TerminalSignal when the program is told to stop. Keys typed while the
+// terminal is too small to show the screen are dropped.
 class TerminalKeyboard final : public Keyboard {
 public:
     TerminalKeyboard(TerminalSession& session, const Screen& screen);
@@ -21,6 +22,10 @@ public:
     void present() { renderer_.present(screen_); }
 
 private:
+    // The next key decoded, learning a new terminal size first; keys typed
+    // while the terminal is too small for the screen are dropped.
+    std::optional<Key> nextKey();
+
     TerminalSession& session_;
     const Screen& screen_;
     TerminalRenderer renderer_;

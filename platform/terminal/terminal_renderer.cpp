@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/terminal/terminal_output.h"
+
 namespace quorbit {
 namespace {
 
@@ -35,7 +37,18 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
 }  // namespace
 
 TerminalRenderer::TerminalRenderer() {
-    if (has_colors()) start_color();
+    // ncurses would otherwise stop after every changed line to look for
+    // typed keys, a poll of the terminal a line; the keyboard reads the keys
+    // itself once the frame is out.
+    typeahead(-1);
+    if (has_colors()) {
+        start_color();
+        // The blank background of ncurses' own window in the terminal's
+        // default colours (pair 0), which its clear-screen gives for free:
+        // with white on black instead, a terminal that cannot erase in a
+        // colour would get 2,000 blanks before the first frame's cells.
+        use_default_colors();
+    }
     depth_ = colourDepth(has_colors(), COLORS, COLOR_PAIRS);
     colourPairs_ = COLOR_PAIRS;
     for (int pair = 1; pair <= definedPairs(depth_, colourPairs_); ++pair) {
@@ -47,12 +60,15 @@ TerminalRenderer::TerminalRenderer() {
 
 void TerminalRenderer::present(const Screen& screen) {
     const bool resized = LINES != lines_ || COLS != columns_;
-    if (!resized && !invalid_ && screen.revision() == revision_) return;
-    if (resized || invalid_) {
+    const bool otherScreen = &screen != keptScreen_;
+    if (!resized && !invalid_ && !otherScreen && screen.revision() == revision_) return;
+    if (resized || invalid_ || otherScreen) {
         // After a resize the terminal may have reflowed or kept stale text:
         // repaint every cell rather than trust ncurses' idea of it.
         clearok(curscr, TRUE);
         border_ = -1;
+        frameKept_ = false;
+        keptScreen_ = &screen;
         lines_ = LINES;
         columns_ = COLS;
     }
@@ -63,13 +79,15 @@ void TerminalRenderer::present(const Screen& screen) {
         drawNotice();
     } else {
         const int top = (LINES - FrameRows) / 2, left = (COLS - FrameColumns) / 2;
-        if (screen.border() != border_) drawBorder(screen.border());
+        if (screen.border() != border_) drawBorder(screen.border(), top, left);
         drawFrame(screen, top, left);
         move(top + std::clamp(screen.cursorRow(), 1, FrameRows) - 1, left + frameCursorColumn(screen) - 1);
         showCursor(screen.cursorVisible());
     }
     wnoutrefresh(stdscr);
-    doupdate();
+    // A frame the terminal did not get whole is sent whole again at once,
+    // and with the next frame should that fail too.
+    if (!updateTerminal()) invalid_ = true;
     if (screen.bellCount() != bells_) {
         bells_ = screen.bellCount();
         beep();
@@ -78,7 +96,8 @@ void TerminalRenderer::present(const Screen& screen) {
 
 void TerminalRenderer::drawNotice() {
     border_ = -1;
-    werase(stdscr);  // in the terminal's own colours, readable whatever they are
+    frameKept_ = false;  // the notice is drawn over the frame
+    werase(stdscr);      // in the terminal's own colours, readable whatever they are
     const std::vector<std::string> lines = wrapWords(TooSmallNotice, COLS);
     const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
     for (int i = 0; i < static_cast<int>(lines.size()) && top + i < LINES; ++i) {
@@ -88,18 +107,33 @@ void TerminalRenderer::drawNotice() {
     showCursor(false);
 }
 
-void TerminalRenderer::drawBorder(int colour) {
-    // The frame is drawn over the middle right after.
+void TerminalRenderer::drawBorder(int colour, int top, int left) {
+    // Only around the frame: the frame's own cells are the frame's business.
     const FrameCell blank{U' ', 7, static_cast<std::uint8_t>(colour)};
-    for (int y = 0; y < LINES; ++y)
-        for (int x = 0; x < COLS; ++x) putCell(y, x, blank);
+    for (int y = 0; y < LINES; ++y) {
+        const bool besideFrame = y >= top && y < top + FrameRows;
+        for (int x = 0; x < COLS; ++x) {
+            if (besideFrame && x == left) x += FrameColumns;
+            if (x < COLS) putCell(y, x, blank);
+        }
+    }
     border_ = colour;
 }
 
 void TerminalRenderer::drawFrame(const Screen& screen, int top, int left) {
-    for (int row = 1; row <= FrameRows; ++row)
-        for (int column = 1; column <= FrameColumns; ++column)
-            putCell(top + row - 1, left + column - 1, frameCell(screen, row, column));
+    for (int row = 1; row <= FrameRows; ++row) {
+        const auto r = static_cast<std::size_t>(row - 1);
+        if (frameKept_ && screen.rowRevision(row) == keptRowRevisions_[r]) continue;
+        keptRowRevisions_[r] = screen.rowRevision(row);
+        for (int column = 1; column <= FrameColumns; ++column) {
+            const FrameCell cell = frameCell(screen, row, column);
+            FrameCell& kept = keptCells_[r][static_cast<std::size_t>(column - 1)];
+            if (frameKept_ && cell == kept) continue;
+            kept = cell;
+            putCell(top + row - 1, left + column - 1, cell);
+        }
+    }
+    frameKept_ = true;
 }
 
 void TerminalRenderer::putCell(int y, int x, const FrameCell& cell) {

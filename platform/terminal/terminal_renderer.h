@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,8 +14,12 @@ namespace quorbit {
 // it, the bell when the model rang it. A terminal smaller than 80 x 25 gets
 // a notice instead until it is made larger.
 //
-// Every present() writes the whole frame into ncurses' window and leaves it
-// to ncurses to send only what differs from what the terminal shows.
+// The renderer keeps the frame it last handed to ncurses and hands over
+// only the cells that changed since, looking only at the rows the screen
+// model says changed: a key that moves the selection bar costs two rows, a
+// frame without a change almost nothing. ncurses then sends only what
+// differs from what the terminal shows. A resize, a hand-back or a notice in
+// between make the next frame a whole one again.
 class TerminalRenderer {
 public:
     static constexpr const char* TooSmallNotice = "Enlarge the window to at least 80 x 25";
@@ -31,7 +36,7 @@ public:
 
 private:
     void drawNotice();
-    void drawBorder(int colour);
+    void drawBorder(int colour, int top, int left);
     void drawFrame(const Screen& screen, int top, int left);
     void putCell(int y, int x, const FrameCell& cell);
     void showCursor(bool visible);
@@ -45,6 +50,13 @@ private:
     int columns_ = 0;
     int border_ = -1;  // the colour around the frame; -1 when not drawn
     std::optional<bool> cursorVisible_;
+
+    // The frame as ncurses holds it, row by row, with the screen's revision
+    // of each row when it was drawn; trusted only while frameKept_ is set.
+    const Screen* keptScreen_ = nullptr;
+    bool frameKept_ = false;
+    std::array<std::array<FrameCell, FrameColumns>, FrameRows> keptCells_{};
+    std::array<std::uint64_t, FrameRows> keptRowRevisions_{};
 };
 
 }  // namespace quorbit

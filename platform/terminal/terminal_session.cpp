@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/terminal/terminal_output.h"
+
 namespace quorbit {
 namespace {
 
@@ -53,7 +55,7 @@ std::string resetBytes() {
 }  // namespace
 
 TerminalSignal::TerminalSignal(int signalNumber)
-    : std::runtime_error("ended by signal " + std::to_string(signalNumber)), signal_(signalNumber) {}
+    : ProgramEnd("ended by signal " + std::to_string(signalNumber)), signal_(signalNumber) {}
 
 struct TerminalSession::Curses {
     SCREEN* screen = nullptr;
@@ -77,21 +79,32 @@ TerminalSession::TerminalSession() {
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
     learnSize();
-    fatalGuard_ = std::make_unique<FatalSignalGuard>(STDOUT_FILENO, shellMode_, resetBytes().c_str());
+    resetBytes_ = resetBytes();
+    fatalGuard_ = std::make_unique<FatalSignalGuard>(STDOUT_FILENO, shellMode_, resetBytes_.c_str());
 }
 
 TerminalSession::~TerminalSession() {
     fatalGuard_.reset();
-    if (!released_) endwin();
+    if (!released_) endCurses();
     curses_.reset();
 }
 
 void TerminalSession::release() {
     if (released_) return;
-    endwin();
+    endCurses();
     std::fflush(stdout);
     signals_.unblock();
     released_ = true;
+}
+
+void TerminalSession::endCurses() {
+    errno = 0;
+    endwin();
+    // Should one of endwin's writes have been lost, what it sends to put the
+    // terminal back goes again, so that the shell never gets a hidden cursor
+    // on the program's screen; and the shell's mode is set again either way.
+    if (writeWasLost(errno)) writeToTerminal(STDOUT_FILENO, resetBytes_.data(), resetBytes_.size());
+    setTerminalMode(STDIN_FILENO, shellMode_);
 }
 
 void TerminalSession::retake() {
@@ -101,7 +114,7 @@ void TerminalSession::retake() {
     reset_prog_mode();
     learnSize();
     clearok(curscr, TRUE);
-    doupdate();
+    updateTerminal();
 }
 
 void TerminalSession::throwIfSignalled() const {
@@ -114,6 +127,9 @@ bool TerminalSession::takeResize() {
     return true;
 }
 
+int TerminalSession::lines() const { return LINES; }
+int TerminalSession::columns() const { return COLS; }
+
 void TerminalSession::learnSize() {
     struct winsize size {};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
@@ -121,8 +137,12 @@ void TerminalSession::learnSize() {
 }
 
 std::size_t TerminalSession::readInput(std::span<std::uint8_t> buffer, int timeoutMs) {
-    struct pollfd input {STDIN_FILENO, POLLIN, 0};
-    struct timespec limit {timeoutMs / 1000, (timeoutMs % 1000) * 1'000'000L};
+    struct pollfd input {
+        STDIN_FILENO, POLLIN, 0
+    };
+    struct timespec limit {
+        timeoutMs / 1000, (timeoutMs % 1000) * 1'000'000L
+    };
     const int ready = ::ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &signals_.waitMask());
     if (ready <= 0) return 0;  // time is up, or a signal came: the caller looks at the flags
     const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());

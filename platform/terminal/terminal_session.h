@@ -6,7 +6,9 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 
+#include "platform/program_end.h"
 #include "platform/terminal/signal_watch.h"
 
 namespace quorbit {
@@ -14,11 +16,11 @@ namespace quorbit {
 // The program was told to end by SIGTERM, SIGHUP or SIGINT, or lost its
 // terminal (reported as SIGHUP). Thrown by the key wait; main catches it
 // once the terminal is restored and ends with exitStatus().
-class TerminalSignal : public std::runtime_error {
+class TerminalSignal : public ProgramEnd {
 public:
     explicit TerminalSignal(int signalNumber);
     int signalNumber() const { return signal_; }
-    int exitStatus() const { return 128 + signal_; }
+    int exitStatus() const override { return 128 + signal_; }
 
 private:
     int signal_;
@@ -46,6 +48,9 @@ public:
     void throwIfSignalled() const;
     // True once after a resize; ncurses has then learnt the new size.
     bool takeResize();
+    // The size of the terminal as ncurses knows it.
+    int lines() const;
+    int columns() const;
     // Waits for input up to timeoutMs (negative: for ever) and reads what is
     // there. 0 when the time ran out or a signal came. Throws TerminalSignal
     // (SIGHUP) when the terminal has gone away.
@@ -53,8 +58,10 @@ public:
 
 private:
     void learnSize();
+    void endCurses();
 
     struct termios shellMode_ {};
+    std::string resetBytes_;  // what puts the terminal back: plain text, a visible cursor, the shell's screen
     SignalWatch signals_;
     struct Curses;
     std::unique_ptr<Curses> curses_;

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "investments/data/portfolio_file.h"
 #include "platform/drive.h"
+#include "platform/errors.h"
 
 namespace quorbit {
 namespace {
@@ -26,19 +27,21 @@ bool isPriced(std::string_view record) {
     return type != 'D' && type != 'P' && record[TickerOffset] != ' ';
 }
 
-// The bytes of a whole file in one read; a missing file is empty (it is
-// not made).
-std::string wholeFile(Drive& drive, std::string_view name) {
+// The first bytes of a file, up to mostBytes, in one read; a missing file
+// is empty (it is not made).
+std::string startOfFile(Drive& drive, std::string_view name, std::uint64_t mostBytes) {
     if (!drive.exists(name)) return {};
     const std::unique_ptr<BlockFile> file = drive.open(name);
-    std::string bytes(file->size(), '\0');
+    std::string bytes(std::min(file->size(), mostBytes), '\0');
     bytes.resize(file->readAt(0, bytes.data(), bytes.size()));
     return bytes;
 }
 
-// The account list read once: its whole records, and none past 999.
+// The account list read once: its whole records, and none past 999 (what
+// lies beyond is not read at all).
 std::vector<std::string> accountRecords(Drive& drive) {
-    const std::string bytes = wholeFile(drive, "STORE");
+    const std::string bytes =
+        startOfFile(drive, "STORE", std::uint64_t{HighestAccountNumber} * AccountRecordLength);
     const std::size_t count =
         std::min(bytes.size() / AccountRecordLength, static_cast<std::size_t>(HighestAccountNumber));
     std::vector<std::string> records;
@@ -58,6 +61,7 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
     if (!drive.exists(PortfolioFileName)) return true;
     const std::unique_ptr<BlockFile> file = drive.open(PortfolioFileName);
     const std::uint64_t count = file->size() / PortfolioRecordLength;
+    if (count > MostPortfolioRecords) throw FileError("the portfolio is longer than any portfolio grows");
     std::string bytes(count * PortfolioRecordLength, '\0');
     file->readAt(0, bytes.data(), bytes.size());
     std::size_t runStart = 0;
@@ -96,19 +100,7 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
 
 }  // namespace
 
-std::vector<TickerRecord> loadTickerRecords(Drive& drive) {
-    const std::string before = drive.currentDirectory();
-    drive.changeDirectory(DataDirectory);
-    const std::string bytes = wholeFile(drive, TickerRegisterFile);
-    drive.changeDirectory(before);
-    const std::size_t count = (bytes.size() + TickerRecordLength / 2) / TickerRecordLength;
-    std::vector<TickerRecord> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        records.push_back(decodeTickerRecord(std::string_view(bytes).substr(
-            i * TickerRecordLength, std::min(TickerRecordLength, bytes.size() - i * TickerRecordLength))));
-    return records;
-}
+std::vector<TickerRecord> loadTickerRecords(Drive& drive) { return TickerRegister(drive).readAll(); }
 
 RegisterPrices::RegisterPrices(const std::vector<TickerRecord>& records) : firstZero_(Nowhere) {
     for (std::size_t i = 0; i < records.size(); ++i) {

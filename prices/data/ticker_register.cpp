@@ -1,5 +1,7 @@
 #include "prices/data/ticker_register.h"
 
+#include <algorithm>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "core/number_field.h"
 #include "core/whole_file.h"
 #include "platform/drive.h"
+#include "platform/errors.h"
 #include "platform/record_file.h"
 #include "core/data_directory_name.h"
 #include "core/text.h"
@@ -16,8 +19,26 @@ namespace {
 
 constexpr std::size_t PriceOffset = TickerLength + TickerNameLength;
 
-std::uint64_t roundedCount(Drive& drive) {
-    return (drive.fileLength(TickerRegisterFile) + TickerRecordLength / 2) / TickerRecordLength;
+std::uint64_t roundedCount(std::uint64_t fileLength) {
+    return (fileLength + TickerRecordLength / 2) / TickerRecordLength;
+}
+
+std::uint64_t roundedCount(Drive& drive) { return roundedCount(drive.fileLength(TickerRegisterFile)); }
+
+// The bytes of every record of the open register, read in one call; the
+// missing bytes of a cut-off last record read as zeros.
+std::vector<std::string> recordsOf(const BlockFile& file) {
+    const std::uint64_t length = file.size();
+    const std::uint64_t count = roundedCount(length);
+    if (count > MostTickerRecords)
+        throw FileError("the ticker register is longer than any register can grow");
+    std::string bytes(count * TickerRecordLength, '\0');
+    file.readAt(0, bytes.data(), std::min<std::uint64_t>(length, bytes.size()));
+    std::vector<std::string> records;
+    records.reserve(count);
+    for (std::uint64_t n = 0; n < count; ++n)
+        records.push_back(bytes.substr(n * TickerRecordLength, TickerRecordLength));
+    return records;
 }
 
 }  // namespace
@@ -39,6 +60,12 @@ bool matchesTicker(const TickerRecord& record, std::string_view ticker) {
 }
 
 std::string registerForm(std::string_view ticker) { return upperCase(ticker.substr(0, TickerLength)); }
+
+std::optional<std::uint64_t> findTicker(const std::vector<TickerRecord>& records, std::string_view ticker) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (matchesTicker(records[i], ticker)) return i + 1;
+    return std::nullopt;
+}
 
 template <typename Operation>
 auto TickerRegister::inDataDirectory(Operation operation) {
@@ -68,14 +95,19 @@ TickerRecord TickerRegister::read(std::uint64_t number) {
     });
 }
 
-std::optional<std::uint64_t> TickerRegister::find(std::string_view ticker) {
-    return inDataDirectory([&]() -> std::optional<std::uint64_t> {
-        const RecordFile file(drive_, TickerRegisterFile, TickerRecordLength);
-        const std::uint64_t count = roundedCount(drive_);
-        for (std::uint64_t n = 1; n <= count; ++n)
-            if (matchesTicker(decodeTickerRecord(file.read(n)), ticker)) return n;
-        return std::nullopt;
+std::vector<TickerRecord> TickerRegister::readAll() {
+    return inDataDirectory([&] {
+        std::vector<TickerRecord> records;
+        // Reading makes nothing: a missing register has no records.
+        if (!drive_.exists(TickerRegisterFile)) return records;
+        for (const std::string& bytes : recordsOf(*drive_.open(TickerRegisterFile)))
+            records.push_back(decodeTickerRecord(bytes));
+        return records;
     });
+}
+
+std::optional<std::uint64_t> TickerRegister::find(std::string_view ticker) {
+    return findTicker(readAll(), ticker);
 }
 
 bool TickerRegister::add(std::string_view ticker, std::string_view name) {
@@ -85,10 +117,13 @@ bool TickerRegister::add(std::string_view ticker, std::string_view name) {
     const std::string symbol = registerForm(ticker);
     // A blank ticker is no ticker (an investment without one).
     if (withoutTrailingBlanks(symbol).empty()) return false;
-    if (find(symbol)) return false;
     return inDataDirectory([&] {
-        RecordFile file(drive_, TickerRegisterFile, TickerRecordLength);
-        file.write(roundedCount(drive_) + 1, encodeTickerRecord(symbol, name, 0));
+        // One opening for the search and the append.
+        const std::unique_ptr<BlockFile> file = drive_.open(TickerRegisterFile);
+        const std::vector<std::string> records = recordsOf(*file);
+        for (const std::string& bytes : records)
+            if (matchesTicker(decodeTickerRecord(bytes), symbol)) return false;
+        file->writeAt(records.size() * TickerRecordLength, encodeTickerRecord(symbol, name, 0));
         return true;
     });
 }
@@ -105,14 +140,8 @@ void TickerRegister::setPrice(std::uint64_t number, float price) {
 void TickerRegister::remove(std::string_view ticker) {
     inDataDirectory([&] {
         std::vector<std::string> kept;
-        {
-            const RecordFile original(drive_, TickerRegisterFile, TickerRecordLength);
-            const std::uint64_t count = roundedCount(drive_);
-            for (std::uint64_t n = 1; n <= count; ++n) {
-                std::string bytes = original.read(n);
-                if (!matchesTicker(decodeTickerRecord(bytes), ticker)) kept.push_back(std::move(bytes));
-            }
-        }
+        for (std::string& bytes : recordsOf(*drive_.open(TickerRegisterFile)))
+            if (!matchesTicker(decodeTickerRecord(bytes), ticker)) kept.push_back(std::move(bytes));
         replaceAllRecords(drive_, TickerRegisterFile, TickerWorkFile, TickerRecordLength, kept);
     });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorbit {
 
@@ -38,10 +39,19 @@ bool isEmptyRecord(const TickerRecord& record);
 bool matchesTicker(const TickerRecord& record, std::string_view ticker);
 // A typed ticker as the register holds it: upper case, at most 5 characters.
 std::string registerForm(std::string_view ticker);
+// The number of the first record that matches the ticker.
+std::optional<std::uint64_t> findTicker(const std::vector<TickerRecord>& records, std::string_view ticker);
+
+// More records than all accounts together could ever register (999
+// accounts of 99 stocks and 99 bonds each, every ticker a different one):
+// a register beyond it is damaged, and is refused from its length before a
+// byte of it is read.
+inline constexpr std::uint64_t MostTickerRecords = 1'000'000;
 
 // The operations on the register. Each one makes the data directory
 // current, opens the file for itself alone and changes back to the
 // directory that was current, so callers inside an account stay there.
+// Those that look at many records read the whole file in one pass.
 class TickerRegister {
 public:
     explicit TickerRegister(Drive& drive) : drive_(drive) {}
@@ -51,6 +61,10 @@ public:
     // missing bytes read as zeros) and can be priced, which makes it whole.
     std::uint64_t count();
     TickerRecord read(std::uint64_t number);
+    // Every record, record n at [n - 1], read in one pass without creating
+    // the file: for the listing, the price entry and the update of all
+    // accounts, which go through the register from its start.
+    std::vector<TickerRecord> readAll();
     // The first record that matches the ticker.
     std::optional<std::uint64_t> find(std::string_view ticker);
     // Appends the ticker (in its register form) with the name and price 0

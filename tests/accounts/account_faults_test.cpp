@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "accounts/data/account_store.h"
 #include "accounts/create_account.h"
+#include "accounts/data/account_store.h"
 #include "accounts/delete_account.h"
-#include "tests/platform/fault_loop.h"
 #include "program/activity_screens.h"
+#include "tests/platform/fault_loop.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -53,7 +55,8 @@ protected:
 };
 
 TEST_F(AccountFaults, CreatingLeavesWholeRecordsWhereverItStops) {
-    const std::string store = encodeAccountRecord("ONE", 1) + encodeAccountRecord("!", 2) + encodeAccountRecord("THREE", 3);
+    const std::string store =
+        encodeAccountRecord("ONE", 1) + encodeAccountRecord("!", 2) + encodeAccountRecord("THREE", 3);
     const std::string passwords = "ONE     NONE    NONE    ";
     const long steps = testing::forEachFaultStep(
         s.drive,
@@ -126,6 +129,85 @@ TEST_F(AccountFaults, DeletingLeavesWholeRecordsWhereverItStops) {
                 EXPECT_FALSE(fs::exists(s.hostPath("FOLIO/ACNT1")));
             }
         });
+}
+
+// Whatever step a deletion or a creation stops at, an account created
+// afterwards starts empty: no file and no password of the deleted account.
+class NothingInherited : public AccountFaults {
+protected:
+    // Every live account of these names has its own password or none, and
+    // a directory (when it got one) without the deleted account's files.
+    void expectNothingInherited(const std::vector<std::string>& newNames, long step) {
+        const std::string store = s.readFile("FOLIO/STORE");
+        const std::string passwords = s.readFile("FOLIO/PASSWORD");
+        for (std::size_t n = 1; n * 32 <= store.size(); ++n) {
+            const AccountRecord account = decodeAccountRecord(store.substr(32 * (n - 1), 32));
+            if (std::find(newNames.begin(), newNames.end(), trimmedName(account)) == newNames.end()) continue;
+            const std::string password = passwords.size() >= 8 * n ? passwords.substr(8 * (n - 1), 8) : "";
+            EXPECT_TRUE(password.empty() || password == "NONE    " || password == "PW      ")
+                << step << ": account " << n << " has the password " << password;
+            const fs::path directory = s.hostPath("FOLIO/" + accountDirectoryName(static_cast<long>(n)));
+            if (fs::exists(directory)) {
+                EXPECT_TRUE(fs::is_empty(directory)) << step << ": account " << n << " holds old files";
+            }
+        }
+    }
+    void leftovers(const fs::path& directory) {
+        fs::create_directory(directory);
+        for (const char* name : {"PTF", "S1", "SNM"})
+            s.writeFile(fs::relative(directory / name, s.hostPath("")), "old");
+    }
+};
+
+TEST_F(NothingInherited, ByAnAccountCreatedAfterADeletionStoppedAnywhere) {
+    const std::string store = encodeAccountRecord("ONE", 1) + encodeAccountRecord("TWO", 2);
+    for (const bool forGood : {false, true}) {
+        testing::forEachFaultStep(
+            s.drive,
+            [&] {
+                startingState(store, "OLDPW   NONE    ");
+                leftovers(s.hostPath("FOLIO/ACNT1"));
+                runFlow(deleteAccount, "1\roldpw\rY");
+            },
+            [&](long step, bool) {
+                const bool kept = record("FOLIO/STORE", 32, 1) == store.substr(0, 32);
+                runFlow(createAccount, "NEW\rn");
+                expectNothingInherited({"NEW"}, step);
+                EXPECT_EQ(record("FOLIO/STORE", 32, 2), store.substr(32)) << step;
+                if (kept) {
+                    EXPECT_EQ(record("FOLIO/PASSWORD", 8, 1), "OLDPW   ") << step;
+                    EXPECT_EQ(s.readFile("FOLIO/ACNT1/PTF"), "old")
+                        << step << ": the account was not deleted";
+                }
+            },
+            forGood);
+    }
+}
+
+TEST_F(NothingInherited, ByAnAccountWhoseCreationStoppedAnywhere) {
+    const std::string store = encodeAccountRecord("!", 1) + encodeAccountRecord("TWO", 2);
+    for (const bool forGood : {false, true}) {
+        const long steps = testing::forEachFaultStep(
+            s.drive,
+            [&] {
+                // A deletion that stopped once the records were marked.
+                startingState(store, "OLDPW   NONE    ");
+                leftovers(s.hostPath("FOLIO/ACNT1"));
+                runFlow(createAccount, "NEW\ryPW\r\r");
+            },
+            [&](long step, bool completed) {
+                expectNothingInherited({"NEW"}, step);
+                runFlow(createAccount, "LATER\rn");
+                expectNothingInherited({"NEW", "LATER"}, step);
+                EXPECT_EQ(record("FOLIO/STORE", 32, 2), store.substr(32)) << step;
+                if (completed) {
+                    EXPECT_EQ(record("FOLIO/STORE", 32, 1), encodeAccountRecord("NEW", 1));
+                    EXPECT_EQ(record("FOLIO/PASSWORD", 8, 1), "PW      ");
+                }
+            },
+            forGood);
+        EXPECT_GT(steps, 5);
+    }
 }
 
 }  // namespace

@@ -12,35 +12,18 @@ namespace quorbit::testing {
 // A scenario for the account screens: a flow starts the way the
 // introductory menu starts it (its error trap in force, colours 15 on 9)
 // inside the shell loop, so where it ends can be seen on the screen. Every
-// message shown for a pause is kept.
+// message shown for a pause is kept (paused).
 class AccountScenario {
 public:
-    AccountScenario() {
-        s.clock.onPause([this](double) { paused.push_back(s.screen); });
-    }
-
     // The account list and password file of these accounts: a name "!" is a
     // deleted account; a live one gets its directory and password (NONE
     // unless given).
     void accounts(const std::vector<std::string>& names, const std::vector<std::string>& passwords = {}) {
-        std::string store;
-        std::string passwordFile;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const long number = static_cast<long>(i + 1);
-            store += encodeAccountRecord(names[i], number);
-            const bool deleted = names[i] == "!";
-            passwordFile += encodePassword(!deleted && i < passwords.size() ? passwords[i] : "NONE");
-            if (!deleted) std::filesystem::create_directory(s.hostPath("FOLIO/" + accountDirectoryName(number)));
-        }
-        s.writeFile("FOLIO/STORE", store);
-        s.writeFile("FOLIO/PASSWORD", passwordFile);
+        s.folio().accounts(names, passwords);
     }
     // Live accounts "ACCOUNT 1" ... with these numbers deleted.
     void numberedAccounts(int count, const std::vector<int>& deleted = {}) {
-        std::vector<std::string> names;
-        for (int n = 1; n <= count; ++n) names.push_back("ACCOUNT " + std::to_string(n));
-        for (int n : deleted) names[static_cast<std::size_t>(n - 1)] = "!";
-        accounts(names);
+        accounts(FolioFiles::numberedNames(count, deleted));
     }
 
     // The flow inside the shell loop: it goes on to wherever the flow leads.
@@ -67,7 +50,7 @@ public:
     unsigned bells() const { return s.screen.bellCount(); }
 
     Scenario s;
-    std::vector<Screen> paused;
+    const std::vector<Screen>& paused = s.pausedScreens;
 
 private:
     static ScreenFn asFromTheMenu(const ScreenFn& flow) {

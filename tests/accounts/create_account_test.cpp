@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/transfer.h"
 #include "tests/accounts/accounts_fixture.h"
 #include "tests/platform/temp_dir.h"
 
@@ -16,15 +17,11 @@ using testing::padded;
 
 using Accounts = testing::AccountScenario;
 
+// Each of its screens is in an expected screen of its own; this is what it
+// writes, and when.
 TEST(CreateAccount, SmithFamilyWithAPassword) {
     Accounts a;
     a.start(createAccount);
-    EXPECT_TRUE(a.s.shows(5, 20, "** ESTABLISHING A NEW ACCOUNT  **"));
-    EXPECT_TRUE(a.s.shows(10, 23, "ENTER THE NAME OF THE ACCOUNT"));
-    EXPECT_EQ(a.s.at(10, 23), (Cell{'E', 14, 9}));
-    EXPECT_EQ(a.s.at(12, 51), (Cell{' ', 15, 3})) << "the 29-column entry field";
-    EXPECT_EQ(a.s.at(12, 52).bg, 9);
-
     a.s.keys.line("SMITH FAMILY");
     a.run();
     EXPECT_TRUE(a.s.shows(10, 14, "DO YOU WANT THIS ACCOUNT PASSWORD PROTECTED (Y or N)"));
@@ -32,32 +29,31 @@ TEST(CreateAccount, SmithFamilyWithAPassword) {
     EXPECT_TRUE(a.directoryExists(1));
     EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/ACNT1")) & 077u, 0u) << "private to the user";
 
-    a.s.keys.type("Y");
+    a.s.keys.type("Y").type("abc").enter();
     a.run();
-    EXPECT_TRUE(a.s.shows(8, 26, "     ENTER THE PASSWORD      "));
-    EXPECT_TRUE(a.s.shows(9, 26, "             OR              "));
-    EXPECT_TRUE(a.s.shows(10, 26, " PRESS ENTER FOR NO PASSWORD "));
-    EXPECT_EQ(a.s.at(8, 26).fg, 4);
-    EXPECT_EQ(a.s.at(13, 36), (Cell{' ', 15, 3}));
-
-    a.s.keys.type("abc").enter();
-    a.run();
-    // The box to record the password in; the password file is written after it.
-    EXPECT_TRUE(a.s.shows(9, 24, "\xC9" + std::string(31, '\xCD') + "\xBB"));
-    EXPECT_TRUE(a.s.shows(10, 24, "\xBA YOUR HAVE SET A PASSWORD FOR  \xBA"));
-    EXPECT_TRUE(a.s.shows(11, 24, "\xBA" + std::string(31, ' ') + "\xBA"));
+    // The box to record the password in; the password file is written before it.
     EXPECT_TRUE(a.s.shows(12, 24, "\xBA     ACCOUNT # 1 AS - ABC      \xBA"));
-    EXPECT_TRUE(a.s.shows(14, 24, "\xBA  RECORD THIS IN A SAFE PLACE  \xBA"));
-    EXPECT_TRUE(a.s.shows(15, 24, "\xC8" + std::string(31, '\xCD') + "\xBC"));
-    EXPECT_EQ(a.s.at(12, 30), (Cell{'A', 15, 6}));
-    EXPECT_TRUE(a.s.shows(18, 28, " PRESS ENTER TO CONTINUE "));
-    EXPECT_EQ(a.s.at(18, 28).bg, 3);
+    EXPECT_EQ(a.passwords(), "ABC     ");
 
     a.s.keys.enter();
     a.run();
     EXPECT_EQ(a.passwords(), "ABC     ");
     EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/PASSWORD")) & 077u, 0u);
     EXPECT_TRUE(a.atIntroductoryMenu());
+}
+
+// F1 noted at the confirmation box leaves as soon as Enter ends the entry:
+// the password the box announced must be in the file by then.
+TEST(CreateAccount, ThePasswordTheBoxAnnouncesIsWrittenBeforeF1CanLeave) {
+    Accounts a;
+    a.start([](App&) { goTo(introductoryMenu); });
+    a.s.keys.type("C").line("SMITH FAMILY").type("Y").line("abc");
+    a.run();
+    ASSERT_TRUE(a.s.shows(10, 24, "\xBA YOUR HAVE SET A PASSWORD FOR  \xBA"));
+    a.s.keys.press(functionKey(1)).enter();
+    a.run();
+    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_EQ(a.passwords(), "ABC     ");
 }
 
 TEST(CreateAccount, PasswordQuestionTakesEitherCaseAndRingsAtAnythingElse) {
@@ -176,16 +172,61 @@ TEST(CreateAccount, A1000thAccountIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(a.s.fileExists("FOLIO/ACNT1000"));
 }
 
-TEST(CreateAccount, ADirectoryThatCannotBeMadeIsAnUnknownErrorAndTheRecordStays) {
+// What a deletion cut short left behind (the records marked, the directory
+// and its files still there, even the old password) is cleared before the
+// number is used again: the new account inherits nothing.
+TEST(CreateAccount, ANumberFreedByADeletionCutShortIsClearedFirst) {
     Accounts a;
-    a.s.writeFile("FOLIO/ACNT1", "a file in the way");
+    a.accounts({"!", "TWO"});
+    a.s.writeFile("FOLIO/PASSWORD", "OLDPW   NONE    ");
+    std::filesystem::create_directory(a.s.hostPath("FOLIO/ACNT1"));
+    for (const char* name : {"PTF", "S1", "SNM", "S99"}) a.s.writeFile("FOLIO/ACNT1/"s + name, "old");
     a.start(createAccount);
-    a.s.keys.line("SMITH FAMILY");
+    a.s.keys.line("NEW ONE");
     a.run();
-    EXPECT_TRUE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(a.s.shows(10, 14, "DO YOU WANT THIS ACCOUNT PASSWORD PROTECTED (Y or N)"));
+    EXPECT_EQ(a.store().substr(0, 32), encodeAccountRecord("NEW ONE", 1));
+    EXPECT_EQ(a.passwords().substr(0, 8), "NONE    ") << "the old password went before the name was written";
+    EXPECT_TRUE(std::filesystem::is_empty(a.s.hostPath("FOLIO/ACNT1")));
+    a.s.keys.type("n");
+    a.run();
     EXPECT_TRUE(a.atIntroductoryMenu());
-    EXPECT_EQ(a.store(), padded("SMITH FAMILY", 29) + "\x01\x00 "s);
-    EXPECT_EQ(a.passwords(), "");
+    EXPECT_EQ(a.passwords(), "NONE    NONE    ");
+}
+
+// What cannot be cleared is left alone and the number passed over; a
+// directory beyond the end of the list (its record lost when the list was
+// cut short) is some account's: it is listed again, kept, and passed over.
+TEST(CreateAccount, WhatCannotBeClearedOrBelongsToALostRecordIsPassedOver) {
+    {
+        Accounts a;
+        a.accounts({"!", "TWO"});
+        std::filesystem::create_directories(a.s.hostPath("FOLIO/ACNT1/KEPT"));
+        a.start(createAccount);
+        a.s.keys.line("NEW ONE").type("n");
+        a.run();
+        EXPECT_TRUE(a.atIntroductoryMenu());
+        EXPECT_EQ(a.store().substr(0, 32), encodeAccountRecord("!", 1));
+        EXPECT_EQ(a.store().substr(64), encodeAccountRecord("NEW ONE", 3));
+        EXPECT_TRUE(a.directoryExists(3));
+        EXPECT_TRUE(std::filesystem::is_directory(a.s.hostPath("FOLIO/ACNT1/KEPT")));
+    }
+    {
+        Accounts a;
+        a.accounts({"ONE"});
+        a.s.writeFile("FOLIO/PASSWORD", "NONE    SECRET  ");
+        std::filesystem::create_directory(a.s.hostPath("FOLIO/ACNT2"));
+        a.s.writeFile("FOLIO/ACNT2/PTF", "a lost account's portfolio");
+        a.start(createAccount);
+        a.s.keys.line("NEW ONE").type("n");
+        a.run();
+        EXPECT_TRUE(a.atIntroductoryMenu());
+        EXPECT_EQ(a.store().substr(32, 32), encodeAccountRecord("RECOVERED ACCOUNT", 2));
+        EXPECT_EQ(a.store().substr(64), encodeAccountRecord("NEW ONE", 3));
+        EXPECT_EQ(a.passwords(), "NONE    SECRET  NONE    ");
+        EXPECT_EQ(a.s.readFile("FOLIO/ACNT2/PTF"), "a lost account's portfolio");
+        EXPECT_TRUE(std::filesystem::is_empty(a.s.hostPath("FOLIO/ACNT3")));
+    }
 }
 
 TEST(CreateAccount, AFullDiskWhenTheNameIsWrittenLeavesTheListAsItWas) {

@@ -14,11 +14,14 @@ using namespace std::string_literals;
 using testing::padded;
 using Accounts = testing::AccountScenario;
 
-std::string singleRule(char left, int inside, char right) { return left + std::string(inside, '\xC4') + right; }
+std::string singleRule(char left, int inside, char right) {
+    return left + std::string(inside, '\xC4') + right;
+}
 
 TEST(ChooseAccount, AsksForTheNumberUnderTheFlowsPrompt) {
-    const std::pair<ScreenFn, const char*> flows[] = {{renameOrRepasswordAccount, " ENTER THE ACCOUNT NUMBER "},
-                                                      {deleteAccount, "DELETE WHAT ACCOUNT NUMBER "}};
+    const std::pair<ScreenFn, const char*> flows[] = {
+        {renameOrRepasswordAccount, " ENTER THE ACCOUNT NUMBER "},
+        {deleteAccount, "DELETE WHAT ACCOUNT NUMBER "}};
     for (const auto& [flow, prompt] : flows) {
         Accounts a;
         a.start(flow);
@@ -179,7 +182,7 @@ TEST(DeleteAccount, RemovesTheAccountAndItsNumberIsHandedOutAgain) {
     a.s.keys.line("1");
     a.run();
     EXPECT_TRUE(a.s.shows(8, 21, "ARE YOU SURE YOU WANT TO ERASE ACCOUNT"));
-    EXPECT_TRUE(a.s.shows(10, 33, " 1  ACCOUNT 1")) << "column 37 - 9/2, the half to the even 4";
+    EXPECT_TRUE(a.s.shows(10, 32, " 1  ACCOUNT 1")) << "37 - 9/2 = 32.5, the half to the even 32";
     EXPECT_TRUE(a.s.shows(13, 37, "Y OR N"));
 
     a.s.keys.enter().press(Key::ordinary(keycode::Escape));
@@ -205,7 +208,9 @@ TEST(DeleteAccount, RemovesTheAccountAndItsNumberIsHandedOutAgain) {
 }
 
 TEST(DeleteAccount, TheQuestionIsCentredOnTheName) {
-    const std::pair<std::string, int> cases[] = {{"AB", 36}, {"ABCDEFGHIJK", 31}, {std::string(29, 'Z'), 23}};
+    // The column 37 - L/2 is rounded as a whole, halves to the even column.
+    const std::pair<std::string, int> cases[] = {
+        {"AB", 36}, {"ALPHA", 34}, {"ABCDEFGHIJK", 32}, {std::string(29, 'Z'), 22}};
     for (const auto& [name, column] : cases) {
         Accounts a;
         a.accounts({name});

@@ -19,7 +19,8 @@ using testing::typeHeader;
 std::string le64(double value) {
     std::string bytes(8, '\0');
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
     return bytes;
 }
 
@@ -32,27 +33,15 @@ void createUpToHeader(EntryScenario& s, char typeKey = '1') {
 
 // The road of a typical event: a new stock and its first purchase.
 TEST(CreateInvestment, ANewStockAndItsFirstPurchaseMakeAWholeInvestmentFile) {
+    // Each screen on the way is in an expected screen of its own.
     EntryScenario s;
     s.startCreation();
-    EXPECT_TRUE(s.shows(20, 11, "YOU ARE IN THE ACCOUNT OF -- SMITH FAMILY"));
-    EXPECT_TRUE(s.screenHas("What type of investment file do you want to open?"));
     s.keys.type("1");
     s.run();
     EXPECT_TRUE(s.showedDuringPause(12, 23, "THE ASSIGNED FILE NAME IS -- S1"));
-    EXPECT_TRUE(s.shows(12, 1, "ENTER THE NAME OF THE INVESTMENT - e.g.MJ CO. - "));
-    EXPECT_TRUE(s.shows(15, 15, " If this is a fund carrying a front end load "));
-    EXPECT_EQ(s.at(12, 50), (Cell{' ', 15, 3})) << "the entry field";
 
     typeHeader(s.keys, HeaderAnswers{});
     s.run();
-    EXPECT_TRUE(s.shows(1, 1, "ISSUE --- MJ CO."));
-    EXPECT_TRUE(s.shows(1, 46, "DATE  01-15-1993"));
-    EXPECT_TRUE(s.shows(1, 71, "FILE  S1"));
-    EXPECT_TRUE(s.shows(2, 1, "HELD BY - JOINT"));
-    EXPECT_TRUE(s.shows(2, 34, "RISK - 4/G"));
-    EXPECT_TRUE(s.shows(2, 46, "TICKER - MJC"));
-    EXPECT_TRUE(s.shows(2, 66, "REINVEST - NO"));
-    EXPECT_TRUE(s.shows(3, 1, "COMMENT - "));
     EXPECT_TRUE(s.shows(12, 16, "TO CORRECT AN ITEM PRESS 1:  IF OK PRESS ENTER"));
 
     s.keys.enter();  // the header is complete
@@ -107,14 +96,24 @@ TEST(CreateInvestment, TextItemsTakeAnswersUpToTheirLimitsOnly) {
     }
 }
 
-// The name field holds 30 characters: a 31st cannot be typed into it.
+// The name field holds 30 characters; a 31st can still be typed (into the
+// last column of the row) so that the long name is refused and asked again
+// instead of being cut short without a word.
 TEST(CreateInvestment, TheNameIsOneTo30CharactersAndAnEmptyOneIsAskedAgain) {
     EntryScenario s;
     createUpToHeader(s);
-    HeaderAnswers answers;
     const std::string thirty = "MJ CO., " + std::string(22, 'X');
-    answers.name = "   \r" + thirty + "Y";
     const unsigned bells = s.screen.bellCount();
+    s.keys.line("   ").line(thirty + "Y");
+    s.run();
+    EXPECT_EQ(s.screen.bellCount(), bells + 2);
+    EXPECT_TRUE(s.shows(12, 1, "ENTER THE NAME OF THE INVESTMENT - e.g.MJ CO. - "));
+    EXPECT_EQ(s.at(12, 50), (Cell{' ', 15, 3})) << "asked again in an empty field";
+    EXPECT_EQ(s.at(12, 80).ch, ' ');
+    EXPECT_TRUE(s.account("S1").empty()) << "nothing written";
+
+    HeaderAnswers answers;
+    answers.name = thirty;
     typeHeader(s.keys, answers);
     s.run();
     EXPECT_EQ(s.screen.bellCount(), bells + 2);
@@ -132,6 +131,17 @@ TEST(CreateInvestment, TickersAreAskedOfStocksAndBondFundsOnly) {
         typeHeader(s.keys, answers);
         s.run();
         EXPECT_EQ(s.headerRecord("S1", 4), padded("ABC", 40));
+    }
+    {
+        EntryScenario s;  // blanks before it are no part of it: the register could never price it
+        createUpToHeader(s, '1');
+        HeaderAnswers answers;
+        answers.ticker = " nn";
+        typeHeader(s.keys, answers);
+        s.run();
+        EXPECT_EQ(s.headerRecord("S1", 4), padded("NN", 40));
+        EXPECT_TRUE(s.shows(2, 46, "TICKER - NN "));
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), padded("NN", 5) + padded("MJ CO.", 30) + std::string(4, '\0'));
     }
     {
         EntryScenario s;  // a fixed currency investment is asked nothing
@@ -172,7 +182,8 @@ TEST(CreateInvestment, MalformedRiskCodesAreRefusedWithInputError) {
         s.keys.line("MJ CO.").line("JOINT").line(code);
         s.run();
         EXPECT_TRUE(s.showedDuringPause(14, 1, "INPUT ERROR")) << code;
-        EXPECT_TRUE(s.shows(12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) ")) << code;
+        EXPECT_TRUE(s.shows(12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) "))
+            << code;
         s.keys.line("41g");
         s.run();
         EXPECT_TRUE(s.shows(10, 26, "ENTER THE SUBPORTFOLIO NAME ")) << code;
@@ -254,6 +265,53 @@ TEST(CreateInvestment, ACorrectionAsksTheChosenItemAloneAndThenTheQuestionAgain)
     EXPECT_EQ(s.headerRecord("S1", 1), padded("MJ CORP.", 40));
     EXPECT_EQ(s.headerRecord("S1", 5), padded("FIRST", 40));
     EXPECT_TRUE(s.shows(12, 16, "TO CORRECT AN ITEM PRESS 1:  IF OK PRESS ENTER"));
+}
+
+// A ticker this creation put into the register goes again when the
+// creation replaces it or is given up; one that was there before stays, as
+// the register is shared by every account.
+TEST(CreateInvestment, ATickerTheCreationAddedLeavesTheRegisterWithIt) {
+    const std::string ibm = padded("IBM", 5) + padded("INTL MACHINES", 30) + std::string(4, '\0');
+    const auto tickerRecord = [](const std::string& ticker) {
+        return padded(ticker, 5) + padded("MJ CO.", 30) + std::string(4, '\0');
+    };
+    {
+        EntryScenario s;  // replaced in the correction loop, twice
+        s.writeFile("FOLIO/TIK", ibm);
+        createUpToHeader(s);
+        typeHeader(s.keys, HeaderAnswers{});
+        s.keys.type("1").type("5").line("mjx");
+        s.keys.type("1").type("5").line("ibm");
+        s.run();
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm);
+        s.keys.type("1").type("5").line("mjy");
+        s.run();
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm + tickerRecord("MJY"));
+        EXPECT_EQ(s.headerRecord("S1", 4), padded("MJY", 40));
+    }
+    for (const std::string& leaving : {std::string("\x01"), std::string("\rM")}) {
+        EntryScenario s;  // given up by F1 in the header, or by M at the first transaction
+        s.writeFile("FOLIO/TIK", ibm);
+        createUpToHeader(s);
+        typeHeader(s.keys, HeaderAnswers{});
+        if (leaving == "\x01")
+            s.keys.fkey(1);
+        else
+            s.keys.enter().type("M");
+        s.run();
+        EXPECT_TRUE(s.onAccountMasterMenu());
+        EXPECT_FALSE(s.inAccount("S1"));
+        EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm) << (leaving == "\x01" ? "F1" : "M");
+    }
+    EntryScenario s;  // a ticker that was there before stays
+    s.writeFile("FOLIO/TIK", ibm);
+    createUpToHeader(s);
+    HeaderAnswers answers;
+    answers.ticker = "ibm";
+    typeHeader(s.keys, answers);
+    s.keys.fkey(1);
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/TIK"), ibm);
 }
 
 TEST(CreateInvestment, MOnTheTypeMenuCreatesNothing) {

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "investments/data/portfolio_file.h"
 #include "core/number_layout.h"
+#include "investments/data/portfolio_file.h"
 #include "tests/investments/account_directory.h"
 #include "tests/investments/investment_entry_fixture.h"
+#include "tests/platform/fault_loop.h"
 
 namespace quorbit {
 namespace {
@@ -39,10 +40,12 @@ PortfolioRecord stalePortfolioRecord() {
     return PortfolioRecord{"MJ CO.", 999, 999, 1, 1, 83, "S1", "4/G", "MJC"};
 }
 
-::testing::AssertionResult holds(const EntryScenario& s, const std::string& file, const std::vector<Transaction>& expected) {
+::testing::AssertionResult holds(const EntryScenario& s, const std::string& file,
+                                 const std::vector<Transaction>& expected) {
     const std::vector<Transaction> actual = s.transactionsOf(file);
     if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " transactions instead of " << expected.size();
+        return ::testing::AssertionFailure()
+               << actual.size() << " transactions instead of " << expected.size();
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (!sameTransaction(actual[i], expected[i]))
             return ::testing::AssertionFailure()
@@ -60,11 +63,36 @@ TEST(EnterTransactions, EachClassificationOfAStockIsStoredAsItsRecordReads) {
         Transaction stored;
     };
     const Case cases[] = {
-        {"sale", "N", "2" "02/01/93\r" "40\r" "12.5\r" "25\r", transaction("02/01/93", -40, 12.5, 25, 0)},
-        {"cash dividend", "N", "3" "03/01/93\r" "120\r", transaction("03/01/93", 0, 0, 0, 120)},
-        {"dividend with an expense", "N", "3" "03/01/93\r" "\r" "5\r" "120\r", transaction("03/01/93", 0, 0, 5, 120)},
-        {"reinvested dividend", "Y", "3" "03/01/93\r" "2\r" "30\r", transaction("03/01/93", 2, 0, 0, 30)},
-        {"expense only", "N", "4" "04/01/93\r" "7.5\r", transaction("04/01/93", 0, 0, 7.5, 0)},
+        {"sale", "N",
+         "2"
+         "02/01/93\r"
+         "40\r"
+         "12.5\r"
+         "25\r",
+         transaction("02/01/93", -40, 12.5, 25, 0)},
+        {"cash dividend", "N",
+         "3"
+         "03/01/93\r"
+         "120\r",
+         transaction("03/01/93", 0, 0, 0, 120)},
+        {"dividend with an expense", "N",
+         "3"
+         "03/01/93\r"
+         "\r"
+         "5\r"
+         "120\r",
+         transaction("03/01/93", 0, 0, 5, 120)},
+        {"reinvested dividend", "Y",
+         "3"
+         "03/01/93\r"
+         "2\r"
+         "30\r",
+         transaction("03/01/93", 2, 0, 0, 30)},
+        {"expense only", "N",
+         "4"
+         "04/01/93\r"
+         "7.5\r",
+         transaction("04/01/93", 0, 0, 7.5, 0)},
     };
     for (const Case& c : cases) {
         EntryScenario s;
@@ -168,7 +196,8 @@ TEST(EnterTransactions, AFrontEndLoadFundPurchaseStoresTheNetPriceAndTheLoad) {
 
 TEST(EnterTransactions, AFixedInvestmentsIncomeWithReturnOfPrincipalKeepsOnlyTheEarnings) {
     EntryScenario s;
-    s.putInvestment("D1", {"CITY SAVINGS", "", "1", "", "", "", "N"}, {transaction("01/15/93", 5000, 0, 0, 0)});
+    s.putInvestment("D1", {"CITY SAVINGS", "", "1", "", "", "", "N"},
+                    {transaction("01/15/93", 5000, 0, 0, 0)});
     s.startAddingRecords();
     s.keys.line("D1").type("3");
     s.run();
@@ -189,24 +218,28 @@ TEST(EnterTransactions, AFixedInvestmentsIncomeWithReturnOfPrincipalKeepsOnlyThe
     EXPECT_TRUE(s.shows(6, 32, "   -200.00"));
     s.keys.enter();
     s.run();
-    EXPECT_TRUE(holds(s, "D1", {transaction("01/15/93", 5000, 0, 0, 0), transaction("06/30/93", -200, 0, 0, 300)}));
+    EXPECT_TRUE(
+        holds(s, "D1", {transaction("01/15/93", 5000, 0, 0, 0), transaction("06/30/93", -200, 0, 0, 300)}));
 }
 
 TEST(EnterTransactions, AnExpenseOfAFixedInvestmentRemindsOfTheWithdrawal) {
     EntryScenario s;
-    s.putInvestment("D1", {"CITY SAVINGS", "", "1", "", "", "", "N"}, {transaction("01/15/93", 5000, 0, 0, 0)});
+    s.putInvestment("D1", {"CITY SAVINGS", "", "1", "", "", "", "N"},
+                    {transaction("01/15/93", 5000, 0, 0, 0)});
     s.startAddingRecords();
     s.keys.line("D1").type("4").line("02/01/93").line("12").enter();
     s.run();
     EXPECT_TRUE(s.shows(10, 7, "\xC9" + std::string(67, '\xCD') + "\xBB"));
-    EXPECT_TRUE(s.shows(11, 7, "\xBA If the expense was paid out of the investment instead of out of   \xBA"));
+    EXPECT_TRUE(
+        s.shows(11, 7, "\xBA If the expense was paid out of the investment instead of out of   \xBA"));
     EXPECT_TRUE(s.shows(12, 9, "pocket, you must enter a withdrawal record equal to the expense.  "));
     EXPECT_TRUE(s.shows(13, 7, "\xC8" + std::string(67, '\xCD') + "\xBC"));
     EXPECT_TRUE(s.shows(15, 1, "                          PRESS ENTER TO CONTINUE"));
     s.keys.enter();
     s.run();
     EXPECT_TRUE(s.shows(10, 10, "DO YOU HAVE MORE ENTRIES (Y OR N)?"));
-    EXPECT_TRUE(holds(s, "D1", {transaction("01/15/93", 5000, 0, 0, 0), transaction("02/01/93", 0, 0, 12, 0)}));
+    EXPECT_TRUE(
+        holds(s, "D1", {transaction("01/15/93", 5000, 0, 0, 0), transaction("02/01/93", 0, 0, 12, 0)}));
 }
 
 // Not a number, a negative figure, a figure far too wide for its field: the
@@ -238,6 +271,78 @@ TEST(EnterTransactions, OddFiguresAreRefusedOrShownWideWithoutHarm) {
     EXPECT_TRUE(holds(s, "S1", {Purchase, transaction("02/01/93", 1e30, 0.5, 1e30, 0)}));
 }
 
+// A figure that would take a product or a total of the investment beyond
+// single precision could never be recorded to the portfolio: it is refused
+// with the bell, and the next answer is taken.
+TEST(EnterTransactions, FiguresWhoseProductsOrTotalsLeaveSinglePrecisionAreRefused) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<std::string> header;
+        Transaction existing;
+        std::vector<std::string> answers;  // after the classification and the date
+        Transaction stored;
+    };
+    const std::vector<std::string> savings = {"CITY SAVINGS", "", "1", "", "", "", "N"};
+    const Case cases[] = {
+        {"shares times price",
+         "S1",
+         stockHeader(),
+         Purchase,
+         {"1e30", "1e30", "2", "0"},
+         transaction("02/01/93", 1e30, 2, 0, 0)},
+        {"the units held",
+         "S1",
+         stockHeader(),
+         transaction("01/15/93", 3e38, 1e-30, 0, 0),
+         {"1e38", "1", "1", "0"},
+         transaction("02/01/93", 1, 1, 0, 0)},
+        {"the net invested",
+         "S1",
+         stockHeader(),
+         transaction("01/15/93", 1, 3e38, 0, 0),
+         {"1", "1e38", "5", "0"},
+         transaction("02/01/93", 1, 5, 0, 0)},
+        {"the amount invested",
+         "D1",
+         savings,
+         transaction("01/15/93", 3e38, 0, 0, 0),
+         {"1e38", "7", "0"},
+         transaction("02/01/93", 7, 0, 0, 0)},
+        {"the expenses",
+         "S1",
+         stockHeader(),
+         transaction("01/15/93", 1, 1, 3e38, 0),
+         {"1", "1", "1e38", "3"},
+         transaction("02/01/93", 1, 1, 3, 0)},
+    };
+    for (const Case& c : cases) {
+        EntryScenario s;
+        s.putInvestment(c.file, c.header, {c.existing});
+        s.startAddingRecords();
+        s.keys.line(c.file).type("1").line("02/01/93");
+        for (const std::string& answer : c.answers) s.keys.line(answer);
+        s.run();
+        EXPECT_EQ(s.screen.bellCount(), 1u) << c.what;
+        ASSERT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER")) << c.what;
+        s.keys.enter().type("N");
+        s.run();
+        EXPECT_TRUE(holds(s, c.file, {c.existing, c.stored})) << c.what;
+    }
+    // What is left can be recorded: the portfolio takes the investment.
+    EntryScenario s;
+    s.startCreation();
+    s.keys.type("1");
+    typeHeader(s.keys, HeaderAnswers{});
+    s.keys.enter().type("1").line("01/15/93").line("1e30").line("1e30").line("3").line("0").enter().type("N");
+    s.run();
+    EXPECT_TRUE(s.onAccountMasterMenu());
+    const PortfolioRecord recorded = decodePortfolioRecord(s.account("PTF"));
+    EXPECT_EQ(recorded.fileName, "S1");
+    EXPECT_EQ(recorded.holdings, 1e30f);
+    EXPECT_EQ(recorded.netInvested, 3e30f);
+}
+
 // Every figure question of the entry: an answer that is not a number is
 // asked again with "?Redo from start", a negative one with the bell, and a
 // huge one is taken or refused without harm to the file.
@@ -252,17 +357,52 @@ TEST(EnterTransactions, EveryFigureQuestionRefusesNonNumbersAndNegatives) {
     const std::vector<std::string> fund = stockHeader("GROWTH FUND*", "GRFDX");
     const std::vector<std::string> savings = {"CITY SAVINGS", "", "1", "", "", "", "N"};
     const Case cases[] = {
-        {"S1", stockHeader(), "1" "02/01/93\r", 10, "ENTER THE NUMBER OF SHARES BOUGHT   "},
-        {"S1", stockHeader(), "2" "02/01/93\r", 10, "ENTER NUMBER OF SHARES SOLD (ENTER A POSITIVE FIGURE)   "},
-        {"S1", stockHeader("MJ CO.", "MJC", "Y"), "3" "02/01/93\r", 10,
-         "ENTER SHARES ACQUIRED FROM REINVESTED EARNINGS   "},
-        {"S1", stockHeader(), "1" "02/01/93\r" "5\r", 10, "ENTER THE UNIT PRICE   "},
-        {"S1", fund, "1" "02/01/93\r" "5\r" "10\r", 25, "ENTER THE LOAD PERCENTAGE "},
-        {"S1", stockHeader(), "1" "02/01/93\r" "5\r" "10\r", 10, "ENTER ANY COMMISSION OR OTHER EXPENSE   "},
-        {"S1", stockHeader(), "3" "02/01/93\r", 10, "ENTER THE EARNINGS RECEIVED (ALL CASHFLOW IN)  "},
-        {"D1", savings, "1" "02/01/93\r", 10, "ENTER THE AMOUNT INVESTED   "},
-        {"D1", savings, "2" "02/01/93\r", 10, "ENTER THE AMOUNT RETURNED (RETURN OF PRINCIPLE ONLY)   "},
-        {"D1", savings, "31" "02/01/93\r" "50\r", 10, "ENTER THE PORTION THAT IS RETURN OF CAPITAL   "},
+        {"S1", stockHeader(),
+         "1"
+         "02/01/93\r",
+         10, "ENTER THE NUMBER OF SHARES BOUGHT   "},
+        {"S1", stockHeader(),
+         "2"
+         "02/01/93\r",
+         10, "ENTER NUMBER OF SHARES SOLD (ENTER A POSITIVE FIGURE)   "},
+        {"S1", stockHeader("MJ CO.", "MJC", "Y"),
+         "3"
+         "02/01/93\r",
+         10, "ENTER SHARES ACQUIRED FROM REINVESTED EARNINGS   "},
+        {"S1", stockHeader(),
+         "1"
+         "02/01/93\r"
+         "5\r",
+         10, "ENTER THE UNIT PRICE   "},
+        {"S1", fund,
+         "1"
+         "02/01/93\r"
+         "5\r"
+         "10\r",
+         25, "ENTER THE LOAD PERCENTAGE "},
+        {"S1", stockHeader(),
+         "1"
+         "02/01/93\r"
+         "5\r"
+         "10\r",
+         10, "ENTER ANY COMMISSION OR OTHER EXPENSE   "},
+        {"S1", stockHeader(),
+         "3"
+         "02/01/93\r",
+         10, "ENTER THE EARNINGS RECEIVED (ALL CASHFLOW IN)  "},
+        {"D1", savings,
+         "1"
+         "02/01/93\r",
+         10, "ENTER THE AMOUNT INVESTED   "},
+        {"D1", savings,
+         "2"
+         "02/01/93\r",
+         10, "ENTER THE AMOUNT RETURNED (RETURN OF PRINCIPLE ONLY)   "},
+        {"D1", savings,
+         "31"
+         "02/01/93\r"
+         "50\r",
+         10, "ENTER THE PORTION THAT IS RETURN OF CAPITAL   "},
     };
     for (const Case& c : cases) {
         EntryScenario s;
@@ -315,7 +455,8 @@ TEST(EnterTransactions, MoreEntriesFollowOnYAndAnyOtherKeyIsAnInputError) {
     EXPECT_TRUE(s.shows(7, 10, "  3"));
     s.keys.line("20").line("12").line("").enter();
     s.run();
-    EXPECT_TRUE(holds(s, "S1", {Purchase, transaction("02/01/93", 50, 11, 0, 0), transaction("03/01/93", -20, 12, 0, 0)}));
+    EXPECT_TRUE(holds(
+        s, "S1", {Purchase, transaction("02/01/93", 50, 11, 0, 0), transaction("03/01/93", -20, 12, 0, 0)}));
 }
 
 TEST(EnterTransactions, TheFirstTransactionMustBuyOrSellShort) {
@@ -375,8 +516,42 @@ TEST(EnterTransactions, F1AfterAStoredRecordRecordsToThePortfolio) {
     EXPECT_TRUE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "no last price after F1";
 }
 
-std::vector<Transaction> twoTransactions() {
-    return {Purchase, transaction("02/01/93", 50, 12, 10, 0)};
+std::vector<Transaction> twoTransactions() { return {Purchase, transaction("02/01/93", 50, 12, 10, 0)}; }
+
+// F3, F4 and F7 leave the entries too: what was stored is recorded to the
+// portfolio first, as F1 does, and then the key goes where it leads.
+TEST(EnterTransactions, AnEscapeKeyAfterAStoredRecordRecordsToThePortfolioFirst) {
+    for (const int key : {3, 4, 7}) {
+        EntryScenario s;
+        s.startCreation();
+        s.keys.type("1");
+        typeHeader(s.keys, HeaderAnswers{});
+        s.keys.enter().type("1").line("01/15/93").line("100").line("10").line("15").enter().type("Y");
+        s.keys.fkey(key);
+        s.run();
+        ASSERT_TRUE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "F" << key;
+        s.keys.line("11");
+        s.run();
+        // F4 leads to the investment list, F3 to the note pad, F7 to the calculator.
+        EXPECT_TRUE(key == 4   ? s.screenHas("INVESTMENT") && !s.onAccountMasterMenu()
+                    : key == 3 ? s.screenHas("NOTE PAD MENU")
+                               : s.screenHas("CALCULATOR"))
+            << "F" << key << " goes where it leads\n"
+            << s.screen.dump();
+        EXPECT_FALSE(s.screenHas("INPUT THE CURRENT MARKET PRICE")) << "F" << key;
+        const PortfolioRecord recorded = decodePortfolioRecord(s.account("PTF"));
+        EXPECT_EQ(recorded.fileName, "S1") << "F" << key;
+        EXPECT_EQ(recorded.holdings, 100) << "F" << key;
+        EXPECT_EQ(recorded.currentPrice, 11) << "F" << key;
+    }
+    // Entries that changed nothing to record leave at once.
+    EntryScenario s;
+    s.putInvestment("S1", stockHeader(), {Purchase});
+    addToS1(s);
+    s.keys.type("3").line("02/01/93").line("50").enter().type("Y").fkey(3);
+    s.run();
+    EXPECT_TRUE(s.screenHas("NOTE PAD MENU"));
+    EXPECT_FALSE(s.inAccount("PTF"));
 }
 
 TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
@@ -411,7 +586,7 @@ TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
 // that and the whole new record.
 void storeUnderFaults(bool insert) {
     const Transaction added = transaction("03/01/93", 30, 13, 2, 0);
-    for (long step = 1;; ++step) {
+    testing::forEachFaultStepAfresh([&](long step) {
         EntryScenario s;
         s.putInvestment("S1", stockHeader(), twoTransactions());
         s.startAddingRecords();
@@ -420,7 +595,7 @@ void storeUnderFaults(bool insert) {
         if (insert) s.keys.line("1");
         s.keys.type("1").line("03/01/93").line("30").line("13").line("2");
         s.run();
-        ASSERT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
+        EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
         s.drive.failAt(step);
         s.keys.enter();
         s.run();
@@ -428,16 +603,16 @@ void storeUnderFaults(bool insert) {
         s.drive.failAt(0);
         std::vector<Transaction> after = twoTransactions();
         after.insert(insert ? after.begin() + 1 : after.end(), added);
-        EXPECT_TRUE(holds(s, "S1", twoTransactions()) || holds(s, "S1", after)) << "step " << step;
-        EXPECT_EQ(s.account("S1").substr(0, 40), padded("MJ CO.", 40)) << "step " << step;
+        EXPECT_TRUE(holds(s, "S1", twoTransactions()) || holds(s, "S1", after));
+        EXPECT_EQ(s.account("S1").substr(0, 40), padded("MJ CO.", 40));
         if (!faulted) {
             EXPECT_TRUE(holds(s, "S1", after));
-            return;
+            return true;
         }
-        EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << "step " << step;
-        EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU")) << "step " << step;
-        ASSERT_LT(step, 50);
-    }
+        EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+        EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU"));
+        return false;
+    }, 50);
 }
 
 TEST(EnterTransactions, AFailingDiskLeavesTheFileAsItWasOrWithTheWholeNewRecord) {

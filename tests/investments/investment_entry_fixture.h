@@ -22,12 +22,7 @@ namespace quorbit::testing {
 class EntryScenario : public Scenario {
 public:
     EntryScenario() {
-        std::string store = "SMITH FAMILY";
-        store.resize(29, ' ');
-        store += std::string("\x01\x00 ", 3);
-        writeFile("FOLIO/STORE", store);
-        std::filesystem::create_directory(hostPath("FOLIO/ACNT1"));
-        writeSettings('1', '1');
+        folio().accounts({"SMITH FAMILY"}).settings('1', '1');
         drive.changeDirectory("\\FOLIO\\ACNT1");
         app.state.accountDirectoryName = "ACNT1";
         app.state.accountName = "SMITH FAMILY";
@@ -37,6 +32,8 @@ public:
     void startCreation() { startAt(2, createInvestmentFile); }
     // Choice "1" of the editing menu.
     void startAddingRecords() { startAt(3, enterTransactions); }
+    // Another choice of the editing menu, with its mode code.
+    void startEditing(float mode, void (*activity)(App&)) { startAt(mode, activity); }
 
     std::string account(std::string_view name) const { return readFile("FOLIO/ACNT1/" + std::string(name)); }
     bool inAccount(std::string_view name) const { return fileExists("FOLIO/ACNT1/" + std::string(name)); }
@@ -47,10 +44,7 @@ public:
     // An investment file with its header and transactions.
     void putInvestment(std::string_view name, const std::vector<std::string>& header,
                        const std::vector<Transaction>& transactions) {
-        std::string bytes;
-        for (const std::string& text : header) bytes += encodeHeaderRecord(text);
-        for (const Transaction& t : transactions) bytes += encodeTransaction(t);
-        putInAccount(name, bytes);
+        folio().investment(1, name, header, transactions);
     }
 
     std::vector<Transaction> transactionsOf(std::string_view name) const {

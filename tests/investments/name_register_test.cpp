@@ -32,9 +32,9 @@ TEST(NameRegisterCodecTest, FileNamesAreTheTypeLetterAndTheNumber) {
         const char* name;
         char letter;  // '\0' when refused
         int number;
-    } cases[] = {{"S12", 'S', 12},  {"p99", 'P', 99},  {"D7", 'D', 7},  {"B1", 'B', 1},   {"X1", '\0', 0},
-                 {"S0", '\0', 0},   {"S100", '\0', 0}, {"S", '\0', 0},  {"", '\0', 0},   {"S07", '\0', 0},
-                 {"S7X", '\0', 0},  {"S7.", '\0', 0},  {"S 7", '\0', 0}, {"S+7", '\0', 0}, {"S-7", '\0', 0}};
+    } cases[] = {{"S12", 'S', 12}, {"p99", 'P', 99},  {"D7", 'D', 7},   {"B1", 'B', 1},   {"X1", '\0', 0},
+                 {"S0", '\0', 0},  {"S100", '\0', 0}, {"S", '\0', 0},   {"", '\0', 0},    {"S07", '\0', 0},
+                 {"S7X", '\0', 0}, {"S7.", '\0', 0},  {"S 7", '\0', 0}, {"S+7", '\0', 0}, {"S-7", '\0', 0}};
     for (const auto& c : cases) {
         const auto parts = parseInvestmentFileName(c.name);
         EXPECT_EQ(parts ? parts->type->letter : '\0', c.letter) << c.name;
@@ -62,14 +62,23 @@ TEST_F(NameRegisterTest, AnEmptyAccountStartsEachTypeAtOne) {
 }
 
 TEST_F(NameRegisterTest, AFreedNumberIsTheNextOneHandedOut) {
-    for (int i = 1; i <= 5; ++i) account.put("S" + std::to_string(i), "FILE");
-    for (int i = 1; i <= 5; ++i) assign(StockType);
+    for (int i = 1; i <= 5; ++i) account.put("S" + std::to_string(assign(StockType).back() - '0'), "FILE");
     freeInvestmentFileName(account.host, "S3");
     EXPECT_FALSE(account.has("S3"));
     EXPECT_TRUE(account.has("S4"));
     EXPECT_EQ(account.bytes("SNM"), "1 2   4 5 ");
     EXPECT_EQ(assign(StockType), "S3");
     EXPECT_EQ(assign(StockType), "S6");
+}
+
+TEST_F(NameRegisterTest, AFreeNumberWhoseFileIsThereIsMarkedUsedAndPassedOver) {
+    account.put("S1", "OLD");
+    account.put("S3", "OLD");
+    account.put("SNM", "    3 ");
+    EXPECT_EQ(assign(StockType), "S2");
+    EXPECT_EQ(account.bytes("SNM"), "1 2 3 ");
+    EXPECT_EQ(assign(StockType), "S4");
+    EXPECT_EQ(account.bytes("S1"), "OLD");
 }
 
 TEST_F(NameRegisterTest, NumbersAboveNineFillBothCharacters) {

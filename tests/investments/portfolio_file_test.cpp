@@ -17,9 +17,10 @@ using testing::padded;
 
 // 150 shares bought for 1600, priced at 11 (entered) and 12.5 (current).
 const PortfolioRecord Acme{"ACME", 150, 1600, 11, 12.5, 83, "S12", "41G", "ACM"};
-const std::string AcmeBytes = padded("ACME", 30) + hexBytes("00 00 16 43") + blanks(8) + hexBytes("00 00 C8 44") +
-                              blanks(8) + hexBytes("00 00 30 41") + blanks(8) + hexBytes("00 00 48 41") + blanks(8) +
-                              hexBytes("00 00 A6 42") + blanks(8) + "S12 " + padded("41G", 9) + "ACM  ";
+const std::string AcmeBytes = padded("ACME", 30) + hexBytes("00 00 16 43") + blanks(8) +
+                              hexBytes("00 00 C8 44") + blanks(8) + hexBytes("00 00 30 41") + blanks(8) +
+                              hexBytes("00 00 48 41") + blanks(8) + hexBytes("00 00 A6 42") + blanks(8) +
+                              "S12 " + padded("41G", 9) + "ACM  ";
 
 TEST(PortfolioCodecTest, RecordsAreLaidOutFieldByField) {
     ASSERT_EQ(AcmeBytes.size(), PortfolioRecordLength);
@@ -47,19 +48,20 @@ TEST(PortfolioCodecTest, TextsAreCutToTheirWidths) {
 TEST(PortfolioCodecTest, ADeletedRecordKeepsOnlyNameRiskCodeAndTicker) {
     const std::string bytes = encodePortfolioRecord(deletedRecord(Acme));
     const std::string zero = hexBytes("00 00 00 00") + blanks(8);
-    EXPECT_EQ(bytes, padded("ACME", 30) + zero + zero + zero + zero + zero + blanks(4) + padded("41G", 9) + "ACM  ");
+    EXPECT_EQ(bytes,
+              padded("ACME", 30) + zero + zero + zero + zero + zero + blanks(4) + padded("41G", 9) + "ACM  ");
 }
 
 // Records chosen so that each search purpose compares a different set.
 class PortfolioSearchTest : public ::testing::Test {
 protected:
     std::vector<PortfolioRecord> records{
-        {"SOLD OUT", 0, 0, 10, 10, 83, "S1", "4", ""},      // 1: nothing held
-        {"NO PRICE", 10, 100, 0, 0, 83, "S7", "4", ""},     // 2: a stock held, no price
-        {"BOND", 10, 100, 0, 0, 66, "B2", "4", ""},         // 3: a bond held, no price
-        {"HELD", 5, 50, 2, 2, 83, "S1", "4", ""},           // 4: the live S1
+        {"SOLD OUT", 0, 0, 10, 10, 83, "S1", "4", ""},        // 1: nothing held
+        {"NO PRICE", 10, 100, 0, 0, 83, "S7", "4", ""},       // 2: a stock held, no price
+        {"BOND", 10, 100, 0, 0, 66, "B2", "4", ""},           // 3: a bond held, no price
+        {"HELD", 5, 50, 2, 2, 83, "S1", "4", ""},             // 4: the live S1
         deletedRecord({"GONE", 0, 0, 0, 0, 0, "", "4", ""}),  // 5
-        {"FIXED", 100, 100, 1, 1, 68, "D4", "4", ""},       // 6
+        {"FIXED", 100, 100, 1, 1, 68, "D4", "4", ""},         // 6
     };
 };
 
@@ -71,7 +73,7 @@ TEST_F(PortfolioSearchTest, EachPurposeComparesItsOwnRecords) {
     } cases[] = {
         {"S1", PortfolioSearch::Recording, 4},  {"S1", PortfolioSearch::Erasing, 1},
         {"S1", PortfolioSearch::HeaderEdit, 4}, {"S7", PortfolioSearch::Recording, 2},
-        {"S7", PortfolioSearch::HeaderEdit, 0}, {"B2", PortfolioSearch::Recording, 0},
+        {"S7", PortfolioSearch::HeaderEdit, 0}, {"B2", PortfolioSearch::Recording, 3},
         {"B2", PortfolioSearch::Erasing, 3},    {"D4", PortfolioSearch::Recording, 6},
         {"S9", PortfolioSearch::Erasing, 0},    {"", PortfolioSearch::Erasing, 0},
     };
@@ -88,6 +90,13 @@ TEST_F(PortfolioSearchTest, AFreeRecordIsTheFirstWithNoHoldingsElseOnePastTheEnd
     EXPECT_EQ(findFreePortfolioRecord(records), 5u);
     EXPECT_EQ(findFreePortfolioRecord({}), 1u);
     EXPECT_FALSE(findPortfolioRecord({}, "S1", PortfolioSearch::Erasing));
+}
+
+TEST_F(PortfolioSearchTest, RecordingFindsARecordWorthNothingWhenNoOtherIsThere) {
+    records.erase(records.begin() + 3);  // the live S1
+    EXPECT_EQ(findPortfolioRecord(records, "S1", PortfolioSearch::Recording).value_or(0), 1u);
+    EXPECT_FALSE(findPortfolioRecord(records, "S1", PortfolioSearch::HeaderEdit));
+    EXPECT_FALSE(findPortfolioRecord(records, "S3", PortfolioSearch::Recording));
 }
 
 TEST(PortfolioFileTest, RecordsAreWrittenInPlaceAndReadWithoutCreatingTheFile) {

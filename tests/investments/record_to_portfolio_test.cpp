@@ -12,6 +12,7 @@
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "tests/investments/account_directory.h"
+#include "tests/platform/fault_loop.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -31,8 +32,8 @@ const std::string Hundred = field("00 00 C8 42");
 const std::string Thousand = field("00 00 7A 44");
 const std::string StockCode = field("00 00 A6 42");  // 83
 
-const std::string MjcAt10 = padded("MJ CO.", 30) + Hundred + Thousand + Ten + Ten + StockCode + "S1  " +
-                            padded("4/G", 9) + "MJC  ";
+const std::string MjcAt10 =
+    padded("MJ CO.", 30) + Hundred + Thousand + Ten + Ten + StockCode + "S1  " + padded("4/G", 9) + "MJC  ";
 const std::string MjcAt11 = padded("MJ CO.", 30) + Hundred + Thousand + Eleven + Eleven + StockCode + "S1  " +
                             padded("4/G", 9) + "MJC  ";
 
@@ -42,12 +43,10 @@ struct Investment {
     std::vector<Transaction> transactions;
 };
 
-const Investment MjCo{"S1",
-                      {"MJ CO.", "JOHN", "4/G", "MJC", "", "", "N"},
-                      {{"01/15/93", 100, 10, 15, 0}}};
+const Investment MjCo{"S1", {"MJ CO.", "JOHN", "4/G", "MJC", "", "", "N"}, {{"01/15/93", 100, 10, 15, 0}}};
 
-PortfolioRecord portfolioRecord(const std::string& name, const std::string& fileName, float holdings, float price,
-                                float typeCode) {
+PortfolioRecord portfolioRecord(const std::string& name, const std::string& fileName, float holdings,
+                                float price, float typeCode) {
     return {name, holdings, holdings * price, price, price, typeCode, fileName, "2", ""};
 }
 const PortfolioRecord SavingsRecord = portfolioRecord("SAVINGS", "D1", 5000, 1, 68);
@@ -56,23 +55,15 @@ const PortfolioRecord SavingsRecord = portfolioRecord("SAVINGS", "D1", 5000, 1, 
 // waiting in the recording or re-recording.
 struct RecordingAccount {
     RecordingAccount() {
-        s.writeFile("FOLIO/STORE", encodeAccountRecord("ACCOUNT ONE", 1));
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT1"));
+        s.folio().accounts({"ACCOUNT ONE"});
         s.drive.changeDirectory("\\FOLIO\\ACNT1");
         writeInvestment(MjCo);
     }
 
     void writeInvestment(const Investment& investment) {
-        std::string bytes;
-        for (const std::string& text : investment.header) bytes += encodeHeaderRecord(text);
-        for (const Transaction& transaction : investment.transactions) bytes += encodeTransaction(transaction);
-        s.writeFile("FOLIO/ACNT1/" + investment.fileName, bytes);
+        s.folio().investment(1, investment.fileName, investment.header, investment.transactions);
     }
-    void writePortfolio(const std::vector<PortfolioRecord>& records) {
-        std::string bytes;
-        for (const PortfolioRecord& record : records) bytes += encodePortfolioRecord(record);
-        s.writeFile("FOLIO/ACNT1/PTF", bytes);
-    }
+    void writePortfolio(const std::vector<PortfolioRecord>& records) { s.folio().portfolio(1, records); }
     std::string ptf() const { return s.fileExists("FOLIO/ACNT1/PTF") ? s.readFile("FOLIO/ACNT1/PTF") : ""; }
     std::string ptfRecord(std::size_t number) const {
         return ptf().substr((number - 1) * PortfolioRecordLength, PortfolioRecordLength);
@@ -80,7 +71,8 @@ struct RecordingAccount {
 
     // The recording as transaction entry or editing starts it: the
     // investment's header values loaded.
-    void startRecording(const Investment& investment, float mode, std::optional<double> lastPrice = std::nullopt) {
+    void startRecording(const Investment& investment, float mode,
+                        std::optional<double> lastPrice = std::nullopt) {
         SharedProgramState& state = s.app.state;
         state.modeCode = mode;
         state.investmentFileName = investment.fileName;
@@ -155,7 +147,6 @@ TEST(RecordToPortfolio, RefusedPricesAreAskedAgain) {
     }
 }
 
-
 TEST(RecordToPortfolio, ReRecordingToTheSameRecordRewritesItInPlace) {
     RecordingAccount a;
     a.writePortfolio({SavingsRecord, decodePortfolioRecord(MjcAt10)});
@@ -186,7 +177,8 @@ TEST(RecordToPortfolio, ANewInvestmentTakesTheFirstFreeRecordWithoutItsPrices) {
     RecordingAccount a;
     // A sold-out stock leaves its record free; a new investment takes it
     // over, and a short sale asks no price.
-    const Investment shortSale{"S2", {"SHORT CO.", "", "5", "SHT", "", "", "N"}, {{"01/15/93", -100, 10, 15, 0}}};
+    const Investment shortSale{
+        "S2", {"SHORT CO.", "", "5", "SHT", "", "", "N"}, {{"01/15/93", -100, 10, 15, 0}}};
     a.writeInvestment(shortSale);
     a.writePortfolio({SavingsRecord, portfolioRecord("OLD CO.", "S1", 0, 9, 83), SavingsRecord});
     a.startRecording(shortSale, 2);
@@ -207,15 +199,57 @@ TEST(RecordToPortfolio, ASoldOutStockAsksNoPriceAndKeepsItsPrices) {
     EXPECT_EQ(a.ptf(), encodePortfolioRecord({"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"}));
 }
 
+// The investment's own record is found by its file name whatever it is
+// worth: a record worth 0 (a short sale, an estimate of 0, a stock sold
+// out) is rewritten in place, never joined by a second one.
+TEST(RecordToPortfolio, ARecordWorthNothingIsStillTheInvestmentsOwn) {
+    const struct {
+        const char* what;
+        Investment investment;
+        PortfolioRecord before;
+        std::vector<std::string> answers;
+        PortfolioRecord after;
+    } cases[] = {
+        {"a bond that began with a short sale",
+         {"B2",
+          {"CITY BONDS", "", "2/B", "", "", "", "N"},
+          {{"01/15/93", -10, 100, 0, 0}, {"02/15/93", 20, 95, 0, 0}}},
+         {"CITY BONDS", -10, -1000, 0, 0, 66, "B2", "2/B", ""},
+         {"96"},
+         {"CITY BONDS", 10, 900, 96, 96, 66, "B2", "2/B", ""}},
+        {"property first estimated at 0",
+         {"P5", {"LAND", "", "5", "", "", "", "N"}, {{"01/15/93", 1000, 0, 0, 0}}},
+         {"LAND", 1000, 1000, 0, 0, 80, "P5", "5", ""},
+         {"", "900"},
+         {"LAND", 1000, 1000, 0.9f, 0.9f, 80, "P5", "5", ""}},
+        {"a stock sold out",
+         {"S1", MjCo.header, {{"01/15/93", 100, 10, 15, 0}, {"06/01/93", -100, 12, 15, 0}}},
+         {"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"},
+         {},
+         {"MJ CO.", 0, -200, 10, 13, 83, "S1", "4/G", "MJC"}},
+    };
+    for (const auto& c : cases) {
+        RecordingAccount a;
+        a.writeInvestment(c.investment);
+        a.writePortfolio({SavingsRecord, c.before});
+        a.startRecording(c.investment, 3);
+        for (const std::string& answer : c.answers) a.answer(answer);
+        EXPECT_TRUE(a.onAccountMasterMenu()) << c.what;
+        EXPECT_EQ(a.ptf(), encodePortfolioRecord(SavingsRecord) + encodePortfolioRecord(c.after)) << c.what;
+    }
+}
+
 TEST(RecordToPortfolio, AFixedCurrencyInvestmentIsValuedAtItsNetInvestment) {
     RecordingAccount a;
-    const Investment savings{"D1", {"SAVINGS", "", "1", "", "", "", "N"},
+    const Investment savings{"D1",
+                             {"SAVINGS", "", "1", "", "", "", "N"},
                              {{"01/15/93", 5000, 0, 0, 0}, {"12/31/93", 0, 0, 0, 200}}};
     a.writeInvestment(savings);
     a.startRecording(savings, 3);
     EXPECT_TRUE(a.onAccountMasterMenu());
-    EXPECT_EQ(a.ptf(), padded("SAVINGS", 30) + field("00 40 9C 45") + field("00 40 9C 45") + field("00 00 80 3F") +
-                           field("00 00 80 3F") + field("00 00 88 42") + "D1  " + padded("1", 9) + blanks(5));
+    EXPECT_EQ(a.ptf(), padded("SAVINGS", 30) + field("00 40 9C 45") + field("00 40 9C 45") +
+                           field("00 00 80 3F") + field("00 00 80 3F") + field("00 00 88 42") + "D1  " +
+                           padded("1", 9) + blanks(5));
 }
 
 TEST(RecordToPortfolio, MortgagedPropertyIsWorthTheEstimateLessWhatIsOwed) {
@@ -253,7 +287,8 @@ TEST(RecordToPortfolio, PropertyNotMortgagedIsWorthTheEstimate) {
 
 TEST(RecordToPortfolio, ALoadFundIsAskedItsNetAssetValueEvenAfterEntries) {
     RecordingAccount a;
-    const Investment fund{"S1", {"GROWTH FUND*", "", "4", "GRFUX", "", "", "N"}, {{"01/15/93", 100, 9.5, 50, 0}}};
+    const Investment fund{
+        "S1", {"GROWTH FUND*", "", "4", "GRFUX", "", "", "N"}, {{"01/15/93", 100, 9.5, 50, 0}}};
     a.writeInvestment(fund);
     a.startRecording(fund, 3, 9.5);
     EXPECT_TRUE(a.s.shows(11, 22, "INPUT THE NET ASSET VALUE PER SHARE "));
@@ -297,10 +332,11 @@ TEST(RecordToPortfolio, ReRecordingMovesTheInvestmentToAnotherNumber) {
     a.answer("3");
     EXPECT_TRUE(a.asksMarketPrice());
     a.answer("11");
-    EXPECT_TRUE(a.s.showedDuringPause(10, 8, "THE INVESTMENT IS RECORDED TO NEW NUMBER & DELETED FROM THE OLD."));
+    EXPECT_TRUE(
+        a.s.showedDuringPause(10, 8, "THE INVESTMENT IS RECORDED TO NEW NUMBER & DELETED FROM THE OLD."));
     EXPECT_TRUE(a.onAccountMasterMenu());
-    const std::string deleted = padded("MJ CO.", 30) + Zero + Zero + Zero + Zero + Zero + blanks(4) +
-                                padded("4/G", 9) + "MJC  ";
+    const std::string deleted =
+        padded("MJ CO.", 30) + Zero + Zero + Zero + Zero + Zero + blanks(4) + padded("4/G", 9) + "MJC  ";
     EXPECT_EQ(a.ptf(), deleted + encodePortfolioRecord(SavingsRecord) + MjcAt11);
 }
 
@@ -325,7 +361,6 @@ TEST(RecordToPortfolio, ANumberPastTheEndIsRefusedAfterThePriceAndTheReRecording
     EXPECT_EQ(a.ptfRecord(3), MjcAt11);
 }
 
-
 // Totals that no single-precision field can hold: no valuation is asked
 // (none could be stored), the trap reports the overflow, the portfolio
 // stays as it was.
@@ -333,7 +368,9 @@ TEST(RecordToPortfolio, TotalsBeyondSinglePrecisionGoToTheTrapUntouched) {
     const Investment cases[] = {
         {"S1", MjCo.header, {{"01/15/93", 1e20, 1e20, 0, 0}}},
         {"S1", MjCo.header, {{"01/15/93", 1e20, 1e20, 0, 0}, {"02/01/93", -1e20, 1, 0, 0}}},
-        {"D1", {"SAVINGS", "", "1", "", "", "", "N"}, {{"01/15/93", 3e38, 0, 0, 0}, {"02/01/93", 3e38, 0, 0, 0}}},
+        {"D1",
+         {"SAVINGS", "", "1", "", "", "", "N"},
+         {{"01/15/93", 3e38, 0, 0, 0}, {"02/01/93", 3e38, 0, 0, 0}}},
     };
     for (const Investment& investment : cases) {
         RecordingAccount a;
@@ -354,7 +391,8 @@ TEST(RecordToPortfolio, ADiskFaultLeavesEveryRecordWholeOldOrNew) {
         std::vector<std::string> after;  // the records once the flow is through
         std::function<void(RecordingAccount&)> run;
     } flows[] = {
-        {"recording in place", {MjcAt11, encodePortfolioRecord(SavingsRecord)},
+        {"recording in place",
+         {MjcAt11, encodePortfolioRecord(SavingsRecord)},
          [](RecordingAccount& a) {
              a.startRecording(MjCo, 3);
              if (!a.s.drive.faultHappened()) a.answer("11");
@@ -365,36 +403,38 @@ TEST(RecordToPortfolio, ADiskFaultLeavesEveryRecordWholeOldOrNew) {
              a.startReRecording();
              for (const std::string key : {"S1", "2", "3", "11"}) {
                  if (a.s.drive.faultHappened()) return;
-                 if (key == "2") a.press('2');
-                 else a.answer(key);
+                 if (key == "2")
+                     a.press('2');
+                 else
+                     a.answer(key);
              }
          }},
     };
     for (const auto& flow : flows) {
-        bool completed = false;
-        for (long step = 1; step < 200 && !completed; ++step) {
+        SCOPED_TRACE(flow.flow);
+        testing::forEachFaultStepAfresh([&](long step) {
             RecordingAccount a;
             a.writePortfolio(before);
             a.s.drive.failAt(step);
             flow.run(a);
-            completed = !a.s.drive.faultHappened();
+            const bool completed = !a.s.drive.faultHappened();
             a.s.drive.failAt(0);
             const std::string ptf = a.ptf();
-            ASSERT_EQ(ptf.size() % PortfolioRecordLength, 0u) << flow.flow << " step " << step;
+            EXPECT_EQ(ptf.size() % PortfolioRecordLength, 0u);
             for (std::size_t n = 1; n <= ptf.size() / PortfolioRecordLength; ++n) {
                 const std::string old = n <= before.size() ? encodePortfolioRecord(before[n - 1]) : "";
                 const std::string record = a.ptfRecord(n);
-                EXPECT_TRUE(record == old || record == flow.after[n - 1]) << flow.flow << " step " << step;
+                EXPECT_TRUE(record == old || (n <= flow.after.size() && record == flow.after[n - 1])) << n;
             }
             if (completed) {
-                EXPECT_EQ(ptf.size(), flow.after.size() * PortfolioRecordLength) << flow.flow;
-                EXPECT_TRUE(a.onAccountMasterMenu()) << flow.flow;
+                EXPECT_EQ(ptf.size(), flow.after.size() * PortfolioRecordLength);
+                EXPECT_TRUE(a.onAccountMasterMenu());
             } else {
-                EXPECT_TRUE(a.s.showedDuringPause(1, 1, "UNKNOWN ERROR")) << flow.flow << " step " << step;
-                EXPECT_TRUE(a.s.shows(4, 32, "INTRODUCTORY MENU")) << flow.flow << " step " << step;
+                EXPECT_TRUE(a.s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+                EXPECT_TRUE(a.s.shows(4, 32, "INTRODUCTORY MENU"));
             }
-        }
-        EXPECT_TRUE(completed) << flow.flow;
+            return completed;
+        });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "investments/data/subportfolio_list.h"
 #include "investments/subportfolio_menu.h"
 #include "shell/return_dispatcher.h"
+#include "tests/platform/fault_loop.h"
 #include "tests/support/scenario.h"
 
 namespace quorbit {
@@ -51,12 +52,8 @@ PortfolioRecord stock(const std::string& riskCode, float holdings, float price) 
 struct SubportfolioScenario {
     explicit SubportfolioScenario(const std::vector<Subportfolio>& list = ThreeSubportfolios,
                                   const std::vector<PortfolioRecord>& portfolio = {}) {
-        s.writeFile("FOLIO/STORE", encodeAccountRecord("FAMILY TRUST", 1));
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT1"));
-        s.writeFile(Limited, limitedOf(list));
-        std::string ptf;
-        for (const PortfolioRecord& record : portfolio) ptf += encodePortfolioRecord(record);
-        if (!portfolio.empty()) s.writeFile("FOLIO/ACNT1/PTF", ptf);
+        s.folio().accounts({"FAMILY TRUST"}).write(Limited, limitedOf(list));
+        if (!portfolio.empty()) s.folio().portfolio(1, portfolio);
         s.drive.changeDirectory("\\FOLIO\\ACNT1");
     }
 
@@ -86,7 +83,6 @@ struct SubportfolioScenario {
     Scenario s;
 };
 
-const std::string Box = "\xDA" + std::string(51, '\xC4') + "\xBF";
 
 std::string boxRow(const std::string& inside) { return "\xB3" + inside + "\xB3"; }
 
@@ -104,26 +100,11 @@ TEST(SubportfolioMenu, ListsTheSubportfoliosInTheOrderOfTheFile) {
     EXPECT_TRUE(t.s.shows(9, 18, "FOR LIST OF SUB PORTFOLIOS ----------- PRESS 1"));
     EXPECT_EQ(t.s.at(9, 18).bg, 1) << "the bar starts on 1";
 
+    // How the list looks is in its expected screen; it keeps the file's order.
     t.keys("1");
-    const Screen& screen = t.s.screen;
-    EXPECT_EQ(screen.border(), 7);
-    EXPECT_TRUE(t.s.shows(2, 14, Box));
-    EXPECT_TRUE(t.s.shows(3, 14, boxRow("             LISTING OF SUBPORTFOLIOS              ")));
-    EXPECT_TRUE(t.s.shows(4, 14, "\xC6" + std::string(51, '\xCD') + "\xB5"));
-    EXPECT_TRUE(t.s.shows(5, 14, boxRow(" PORTFOLIO" + std::string(41, ' '))));
-    EXPECT_TRUE(t.s.shows(6, 14, boxRow("   CODE    ************ PORTFOLIO NAME *********** ")));
-    EXPECT_TRUE(t.s.shows(7, 14, "\xC3" + std::string(51, '\xC4') + "\xB4"));
     EXPECT_TRUE(t.s.shows(8, 14, rowOf(1, "RETIREMENT")));
     EXPECT_TRUE(t.s.shows(9, 14, rowOf(4, "COLLEGE FUND FOR THE TWINS")));
     EXPECT_TRUE(t.s.shows(10, 14, rowOf(2, "HOUSE")));
-    EXPECT_TRUE(t.s.shows(11, 14, "\xC0" + std::string(51, '\xC4') + "\xD9"));
-    EXPECT_TRUE(t.s.shows(12, 14, std::string(53, ' ')));
-    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{2, 14}, {9, 19}, {9, 26}, {11, 66}})
-        EXPECT_EQ((std::pair{t.s.at(row, column).fg, t.s.at(row, column).bg}), (std::pair<std::uint8_t, std::uint8_t>{15, 4}))
-            << row << "," << column;
-    EXPECT_EQ(t.s.at(1, 1), (Cell{' ', 14, 9}));
-    EXPECT_TRUE(t.s.shows(13, 30, " PRESS ENTER FOR MENU "));
-    EXPECT_EQ(t.s.at(13, 30), (Cell{' ', 15, 3}));
 
     t.line("");
     EXPECT_TRUE(t.atAccountMasterMenu());
@@ -329,8 +310,8 @@ TEST(SubportfolioMenu, AFailureAtAnyStepLeavesTheListWhole) {
         {"remove", {"3", "1", "\r"}, limitedOf({ThreeSubportfolios[1], ThreeSubportfolios[2]})},
     };
     for (const Case& c : cases) {
-        long step = 1;
-        for (;; ++step) {
+        SCOPED_TRACE(c.name);
+        const long steps = testing::forEachFaultStepAfresh([&](long step) {
             SubportfolioScenario t(ThreeSubportfolios, {stock("44G", 10, 5)});
             t.s.drive.failAt(step);
             t.openMenu();
@@ -339,14 +320,14 @@ TEST(SubportfolioMenu, AFailureAtAnyStepLeavesTheListWhole) {
                 if (!failed()) t.keys(chunk);
             const std::string limited = t.s.readFile(Limited);
             if (!failed()) {
-                EXPECT_EQ(limited, c.after) << c.name << " step " << step;
-                break;
+                EXPECT_EQ(limited, c.after);
+                return true;
             }
-            EXPECT_TRUE(t.atAccountMasterMenu()) << c.name << " step " << step;
-            EXPECT_TRUE(limited == limitedOf(ThreeSubportfolios) || limited == c.after)
-                << c.name << " step " << step;
-        }
-        EXPECT_GT(step, 2) << c.name;
+            EXPECT_TRUE(t.atAccountMasterMenu());
+            EXPECT_TRUE(limited == limitedOf(ThreeSubportfolios) || limited == c.after);
+            return false;
+        });
+        EXPECT_GT(steps, 2);
     }
 }
 

@@ -36,4 +36,17 @@ inline long forEachFaultStep(FaultyDrive& drive, const std::function<void()>& op
     return maxSteps;
 }
 
+// The same loop for a test that starts a fresh program for every step:
+// attempt(step) sets up its files, arms the fault at that step (failAt),
+// runs, checks what it left, and returns true when the run got through
+// without meeting the fault. Returns the step of the first such run.
+inline long forEachFaultStepAfresh(const std::function<bool(long step)>& attempt, long maxSteps = 200) {
+    for (long step = 1; step <= maxSteps; ++step) {
+        SCOPED_TRACE(::testing::Message() << "fault at step " << step);
+        if (attempt(step)) return step;
+    }
+    ADD_FAILURE() << "no run completed within " << maxSteps << " steps";
+    return maxSteps;
+}
+
 }  // namespace quorbit::testing

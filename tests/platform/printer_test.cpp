@@ -148,5 +148,15 @@ TEST(MemoryPrinter, KeepsTheBytesAndFailsWhileTheFaultIsOn) {
     EXPECT_EQ(printer.bytes(), "AB\0"s);
 }
 
+TEST(MemoryPrinter, FailsFromTheNthWriteOn) {
+    MemoryPrinter printer;
+    printer.write("A");
+    printer.failFromWrite(2);
+    printer.write("B");
+    EXPECT_THROW(printer.write("C"), PrinterFault);
+    EXPECT_THROW(printer.write("D"), PrinterFault);
+    EXPECT_EQ(printer.bytes(), "AB");
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -28,7 +31,7 @@ TEST_F(SystemProcessTest, WhatCannotBeStartedKeepsTheTerminal) {
     fs::permissions(dir / "PLAIN", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_directory(dir / "SUBDIR");
     for (const auto& path : {dir / "MISSING", dir / "PLAIN", dir / "SUBDIR"}) {
-        EXPECT_THROW(process.replaceWith(path.string()), FileError) << path;
+        EXPECT_THROW(process.replaceWith(path.string(), dir.string()), FileError) << path;
         EXPECT_EQ(terminal, "") << path;
     }
 }
@@ -37,8 +40,33 @@ TEST_F(SystemProcessTest, AnExecutableTheSystemRefusesGivesTheTerminalBack) {
     // Marked executable but no program: the exec itself fails.
     writeHostFile(dir / "SUPLPROG", "not a program\n");
     fs::permissions(dir / "SUPLPROG", fs::perms::owner_all);
-    EXPECT_THROW(process.replaceWith((dir / "SUPLPROG").string()), FileError);
+    const std::string before = fs::current_path().string();
+    EXPECT_THROW(process.replaceWith((dir / "SUPLPROG").string(), dir.string()), FileError);
     EXPECT_EQ(terminal, "rt");
+    EXPECT_EQ(fs::current_path().string(), before) << "this program's own directory is kept";
+}
+
+// The program started runs in the directory given, not in the one this
+// program was launched from. The replacement happens in a child process,
+// which the started program then is.
+TEST_F(SystemProcessTest, TheProgramStartedRunsInTheDirectoryGiven) {
+    fs::create_directory(dir / "FOLIO");
+    writeHostFile(dir / "FOLIO" / "SUPLPROG", "#!/bin/sh\npwd -P > WHERE\n");
+    fs::permissions(dir / "FOLIO" / "SUPLPROG", fs::perms::owner_all);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SystemProcess quiet{{}, {}};
+        try {
+            quiet.replaceWith((dir / "FOLIO" / "SUPLPROG").string(), (dir / "FOLIO").string());
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(testing::readHostFile(dir / "FOLIO" / "WHERE"), fs::canonical(dir / "FOLIO").string() + "\n");
 }
 
 TEST(RecordedProcess, LeavingAndReplacingEndTheProgram) {
@@ -54,12 +82,13 @@ TEST(RecordedProcess, LeavingAndReplacingEndTheProgram) {
 
     RecordedProcess replaced;
     try {
-        replaced.replaceWith("/drive/FOLIO/SUPLPROG");
+        replaced.replaceWith("/drive/FOLIO/SUPLPROG", "/drive/FOLIO");
         ADD_FAILURE() << "replaceWith returned";
     } catch (const ProgramExit& exit) {
         EXPECT_EQ(exit.status(), 0);
     }
     EXPECT_EQ(replaced.replacement(), "/drive/FOLIO/SUPLPROG");
+    EXPECT_EQ(replaced.workingDirectory(), "/drive/FOLIO");
     EXPECT_TRUE(replaced.left());
 }
 

@@ -39,17 +39,11 @@ void startPricing(Scenario& s, const std::optional<std::string>& register_, char
     startAtRegisterMenu(s, register_);
 }
 
+// How a record is shown for its price is in the expected screens.
 TEST(EnterPrices, ShowsEachRecordAndStoresTheTypedPrice) {
     Scenario s;
     startPricing(s, IbmUnpriced, '1');
-    EXPECT_TRUE(s.shows(6, 15, "TICKER SYMBOL IS       --  IBM  "));
-    EXPECT_TRUE(s.shows(7, 15, "THE INVESTMENT NAME IS --  " + padded("INTL MACHINES", 30)));
     EXPECT_TRUE(s.shows(8, 15, "THE EXISTING PRICE IS ---     0.000"));
-    EXPECT_TRUE(s.shows(22, 5, " IF THE EXISTING PRICE IS OK, PRESS ENTER --- PRESS F1 TO DISCONTINUE "));
-    EXPECT_EQ(s.at(22, 5), (Cell{' ', 15, 3}));
-    EXPECT_EQ(s.at(6, 15), (Cell{'T', 14, 9}));
-    EXPECT_TRUE(s.shows(10, 15, PricePrompt));
-    EXPECT_EQ(s.screen.cursorColumn(), 15 + 27);
 
     s.keys.line("125.5");
     s.run();
@@ -87,16 +81,17 @@ TEST(EnterPrices, EnterOrZeroKeepsThePriceAndEmptyRecordsAreSkipped) {
     }
 }
 
-TEST(EnterPrices, NegativeAndLargePricesAreStoredWhatIsNoNumberIsAskedAgain) {
+TEST(EnterPrices, LargePricesAreStoredNegativeOnesAndWhatIsNoNumberAreAskedAgain) {
     const struct {
         std::vector<std::string> typed;
         float stored;
-        int redos;
+        unsigned bells;
     } cases[] = {
-        {{"-3.25"}, -3.25f, 0},
+        {{"-3.25", "4"}, 4, 1},  // no price, and the update would carry it everywhere
+        {{"-0.001", "-1", "2"}, 2, 2},
         {{"3e38"}, 3e38f, 0},
-        {{"1e39", "7"}, 7, 1},  // beyond what the register can hold
-        {{"abc", "12,5", "12.5"}, 12.5f, 2},
+        {{"1e39", "7"}, 7, 0},  // beyond what the register can hold
+        {{"abc", "12,5", "12.5"}, 12.5f, 0},
         {{"1e-50"}, 0, 0},  // too small to hold: no price, kept
     };
     for (const auto& c : cases) {
@@ -104,8 +99,13 @@ TEST(EnterPrices, NegativeAndLargePricesAreStoredWhatIsNoNumberIsAskedAgain) {
         startPricing(s, IbmUnpriced, '1', c.typed);
         EXPECT_TRUE(asksTheQuestion(s)) << c.typed.front();
         EXPECT_EQ(tik(s), tikRecord("IBM", "INTL MACHINES", c.stored)) << c.typed.front();
+        EXPECT_EQ(s.screen.bellCount(), c.bells) << c.typed.front();
         EXPECT_EQ(s.pausedScreens.size(), 0u);
     }
+    Scenario refused;
+    startPricing(refused, IbmUnpriced, '1', {"-3"});
+    EXPECT_TRUE(refused.shows(10, 15, PricePrompt)) << "asked again where it was asked";
+    EXPECT_TRUE(refused.shows(6, 15, "TICKER SYMBOL IS       --  IBM  "));
     Scenario s;
     startPricing(s, IbmUnpriced, '1', {"abc"});
     EXPECT_TRUE(s.shows(11, 1, "?Redo from start"));

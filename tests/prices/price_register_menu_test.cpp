@@ -25,7 +25,8 @@ TEST(PriceRegisterMenu, ShowsTheMenuWithTheBarOn1InTheDataDirectory) {
     s.drive.changeDirectory("\\");
     startAtRegisterMenu(s, std::nullopt);
     EXPECT_TRUE(onPriceRegisterMenu(s));
-    EXPECT_TRUE(s.shows(RowOfChoice1, MenuTextColumn, "TO ENTER PRICES TO THE MASTER PRICE REGISTER --- PRESS 1"));
+    EXPECT_TRUE(
+        s.shows(RowOfChoice1, MenuTextColumn, "TO ENTER PRICES TO THE MASTER PRICE REGISTER --- PRESS 1"));
     EXPECT_EQ(s.at(RowOfChoice1, MenuTextColumn), (Cell{'T', 14, 1}));
     EXPECT_EQ(s.at(RowOfChoice1 - 1, MenuTextColumn), (Cell{'T', 0, 7}));
     EXPECT_EQ(s.at(24, 1).bg, 9) << "the screen was cleared in the standard colours";
@@ -69,12 +70,15 @@ TEST(EnterTickerByHand, OddTickersAndNames) {
         std::string name;
         std::string added;
     } cases[] = {
-        {"ibm", "ANOTHER", ""},                   // already there
-        {"IBM  ", "ANOTHER", ""},                 // trailing blanks: the same ticker
+        {"ibm", "ANOTHER", ""},    // already there
+        {"IBM  ", "ANOTHER", ""},  // trailing blanks: the same ticker
         {"", "NO TICKER", ""},
         {"   ", "BLANKS", ""},
+        {"  nn", "LEADING BLANKS", tikRecord("NN", "LEADING BLANKS")},  // else an empty record
         {"abcdefg", "LONG", tikRecord("ABCDE", "LONG")},
-        {"i\x01" "b\x07m", "CONTROL KEYS", ""},      // control keys are not taken: IBM again
+        {"i\x01"
+         "b\x07m",
+         "CONTROL KEYS", ""},  // control keys are not taken: IBM again
         {"x\x82y", "ACCENT", tikRecord("X\x82Y", "ACCENT")},
         {"GM", std::string(32, 'N'), tikRecord("GM", std::string(30, 'N'))},
     };

@@ -9,7 +9,6 @@ namespace {
 
 using testing::IbmUnpriced;
 using testing::onIntroductoryMenu;
-using testing::padded;
 using testing::Scenario;
 using testing::startAtRegisterMenu;
 using testing::tikRecord;
@@ -21,19 +20,12 @@ void startListing(Scenario& s, const std::optional<std::string>& register_) {
     startAtRegisterMenu(s, register_);
 }
 
-TEST(ScreenRegister, ListsTheHeadingsAndEveryRecordButTheEmptyOnes) {
+// How the listing looks, empty records left out, is in its expected screen.
+TEST(ScreenRegister, EnterAfterTheListingLeavesForTheIntroductoryMenu) {
     Scenario s;
     startListing(s, tikRecord("IBM", "INTL MACHINES", 125.5f) + tikRecord(" GM", "EMPTY") +
                         tikRecord("XON", "EXXON", -3.25f));
-    EXPECT_TRUE(s.shows(2, 1, std::string(12, ' ') + "MASTER PRICE REGISTER - PRICES APPLY TO ALL ACCOUNTS"));
-    EXPECT_TRUE(s.shows(3, 10, std::string(58, '*')));
-    EXPECT_TRUE(s.shows(4, 1, "         NO.    TICKER     PRICE              INVESTMENT"));
-    EXPECT_TRUE(s.shows(5, 1, "         ---    ------   ---------   " + std::string(30, '-')));
-    EXPECT_TRUE(s.shows(6, 1, "          1     IBM        125.500    " + padded("INTL MACHINES", 30)));
-    EXPECT_TRUE(s.shows(7, 1, "          3     XON         -3.250    EXXON "));
-    EXPECT_TRUE(s.shows(8, 1, std::string(80, ' ')));
     EXPECT_TRUE(s.shows(9, 1, EndPrompt));
-    EXPECT_EQ(s.at(6, 26), (Cell{' ', 14, 9}));
     s.keys.enter();
     s.run();
     EXPECT_TRUE(onIntroductoryMenu(s));

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "platform/faulty_drive.h"
@@ -10,6 +11,7 @@
 #include "prices/data/ticker_register.h"
 #include "tests/platform/fault_loop.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/support/counting_drive.h"
 
 namespace quorbit {
 namespace {
@@ -219,6 +221,33 @@ TEST_F(TickerRegisterFiles, AnInterruptedRemoveLeavesTheRegisterWholeOldOrNew) {
             EXPECT_EQ(tik(), after) << "retry after step " << step;
             EXPECT_FALSE(inData("TEMPFILE")) << step;
         });
+}
+
+// However long the register, each operation opens it once and reads it in
+// one pass (a removal opens its work file too).
+TEST_F(TickerRegisterFiles, EachOperationReadsTheRegisterInOnePass) {
+    std::string many;
+    for (int n = 1; n <= 500; ++n) many += handRecord("T" + std::to_string(n), "", Price125_5);
+    testing::CountingDrive counting(drive);
+    TickerRegister counted(counting);
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        long opens;
+    } cases[] = {
+        {"read all", [&] { EXPECT_EQ(counted.readAll().size(), 500u); }, 1},
+        {"find", [&] { EXPECT_EQ(counted.find("T500"), 500u); }, 1},
+        {"add", [&] { EXPECT_TRUE(counted.add("NEW", "NEW ONE")); }, 1},
+        {"add a known one", [&] { EXPECT_FALSE(counted.add("T499", "")); }, 1},
+        {"remove", [&] { counted.remove("T7"); }, 2},
+    };
+    for (const auto& c : cases) {
+        writeTik(many);
+        counting.opens = counting.reads = 0;
+        c.operation();
+        EXPECT_EQ(counting.opens, c.opens) << c.what;
+        EXPECT_EQ(counting.reads, 1) << c.what;
+    }
 }
 
 TEST_F(TickerRegisterFiles, RemoveAllDeletesTheFile) {

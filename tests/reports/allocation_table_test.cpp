@@ -26,18 +26,18 @@ std::size_t classOf(char symbol) {
 }
 
 TEST(Allocation, TheThirdCharacterOfTheRiskCodeNamesTheClass) {
-    const Allocation allocation = allocate(
-        {coded("4/G", 10, 10), coded("41G", 5, 10), coded("4", 1, 1000), coded("4/", 1, 1000), coded("4/X", 1, 1000),
-         coded("2/M", -2, 10)},
-        false);
+    const Allocation allocation =
+        allocate({coded("4/G", 10, 10), coded("41G", 5, 10), coded("4", 1, 1000), coded("4/", 1, 1000),
+                  coded("4/X", 1, 1000), coded("2/M", -2, 10)},
+                 false);
     EXPECT_EQ(allocation.sums[classOf('G')], 150);
     EXPECT_EQ(allocation.sums[classOf('M')], -20);
     EXPECT_EQ(allocation.total, 130);
 }
 
 TEST(Allocation, MutualFundsOnlyKeepsTickersEndingInX) {
-    const Allocation allocation =
-        allocate({coded("4/G", 10, 10, "ABCDX"), coded("4/G", 10, 10, "ABCD"), coded("4/G", 10, 10, "ABCX")}, true);
+    const Allocation allocation = allocate(
+        {coded("4/G", 10, 10, "ABCDX"), coded("4/G", 10, 10, "ABCD"), coded("4/G", 10, 10, "ABCX")}, true);
     EXPECT_EQ(allocation.total, 100);
 }
 
@@ -120,7 +120,8 @@ TEST_F(AllocationTableScreen, TheScreenCopyKeySendsTheScreenAsText) {
     const std::string copy = bytes.substr(bytes.find("\r\n") + 2);
     EXPECT_EQ(copy.substr(0, 2), "\r\n");
     EXPECT_NE(copy.find("\r\n                             ASSET ALLOCATION TABLE\r\n"), std::string::npos);
-    EXPECT_NE(copy.find("\r\n                     PRESS 'PRINT SCREEN' THEN PRESS ENTER\r\n"), std::string::npos);
+    EXPECT_NE(copy.find("\r\n                     PRESS 'PRINT SCREEN' THEN PRESS ENTER\r\n"),
+              std::string::npos);
     EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), 25);
     EXPECT_TRUE(t.onAccountMasterMenu());
 }

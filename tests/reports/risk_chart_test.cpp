@@ -75,8 +75,8 @@ TEST(RiskChart, TwoColourFormDrawsBarsOfCharacters) {
         "3 LOW             \xB3                                             0.00   0.00%",
         "2 VERY LOW        \xB3" + bar19 + std::string(22, ' ') + "6,000.00  60.00%",
         "1 EXTREMELY LOW   \xB3                                             0.00   0.00%",
-        std::string(18, ' ') + "\xC0" + std::string(33, '\xC4') + std::string(4, ' ') + std::string(12, '\xC4') +
-            "  " + std::string(6, '\xC4'),
+        std::string(18, ' ') + "\xC0" + std::string(33, '\xC4') + std::string(4, ' ') +
+            std::string(12, '\xC4') + "  " + std::string(6, '\xC4'),
         "                  0       25      50       75     100       9,000.00  90.00%",
         "                          RELATIVE PERCENTAGES",
         "",

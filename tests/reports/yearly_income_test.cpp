@@ -25,8 +25,8 @@ TEST(YearlyIncome, AYearMatchesItsPairWhateverTheCenturyAndStyle) {
         const char* account;
         double year;
     } dates[] = {
-        {"03/01/94", '1', "SMITH", 94}, {"01/03/94", '2', "SMITH", 94},    {"94/03/01", '3', "SMITH", 94},
-        {"03/01/94", '3', "TUTORIAL", 94}, {"01/03/9A", '2', "SMITH", 9}, {"", '1', "SMITH", 0},
+        {"03/01/94", '1', "SMITH", 94},    {"01/03/94", '2', "SMITH", 94}, {"94/03/01", '3', "SMITH", 94},
+        {"03/01/94", '3', "TUTORIAL", 94}, {"01/03/9A", '2', "SMITH", 9},  {"", '1', "SMITH", 0},
     };
     for (const auto& c : dates) EXPECT_EQ(yearOfDate(c.stored, c.style, c.account), c.year) << c.stored;
 }
@@ -36,8 +36,9 @@ TEST(YearlyIncome, TypeChoicesKeepTheirLetter) {
         char choice;
         const char* file;
         bool kept;
-    } cases[] = {{'0', "P3", true}, {'1', "S1", true}, {'1', "B1", false}, {'2', "B12", true},
-                 {'3', "D1", true}, {'4', "P9", true}, {'4', "S9", false}, {'5', "S1", false}, {'1', "", false}};
+    } cases[] = {{'0', "P3", true},  {'1', "S1", true},  {'1', "B1", false},
+                 {'2', "B12", true}, {'3', "D1", true},  {'4', "P9", true},
+                 {'4', "S9", false}, {'5', "S1", false}, {'1', "", false}};
     for (const auto& c : cases) EXPECT_EQ(typeChoiceKeeps(c.choice, c.file), c.kept) << c.choice << c.file;
 }
 
@@ -53,11 +54,14 @@ class YearlyIncomeReport : public ::testing::Test {
 protected:
     void SetUp() override {
         t.s.writeSettings('0', '1');
-        t.portfolio({InvestmentScenario::held("S1", "ACME STEEL"), InvestmentScenario::held("B2", "CITY BOND"),
-                     InvestmentScenario::held("S3", "DUMMY"), InvestmentScenario::held("D4", "SAVINGS")});
+        t.portfolio({InvestmentScenario::held("S1", "ACME STEEL"),
+                     InvestmentScenario::held("B2", "CITY BOND"), InvestmentScenario::held("S3", "DUMMY"),
+                     InvestmentScenario::held("D4", "SAVINGS")});
         // Income of 150 and an expense of 12 in 1994; a sale at a profit
         // adds nothing; 1993 does not count.
-        file("S1", {{"01/15/94", 100, 10, 12, 0}, {"03/01/94", 0, 0, 0, 150}, {"06/01/94", -50, 20, 0, 0},
+        file("S1", {{"01/15/94", 100, 10, 12, 0},
+                    {"03/01/94", 0, 0, 0, 150},
+                    {"06/01/94", -50, 20, 0, 0},
                     {"12/31/93", 0, 0, 0, 99}});
         // Only an expense in 1994: not listed, not in the totals.
         file("B2", {{"02/01/94", 10, 100, 20, 0}});
@@ -87,8 +91,8 @@ TEST_F(YearlyIncomeReport, ListsTheInvestmentsWithIncomeAndTheirTotals) {
         "                     INVESTMENT INCOME REPORT FOR YEAR 1994",
         std::string(80, '\xCD'),
         "     FILE           INVESTMENT                        EXPENSE       INCOME",
-        "    \xC4\xC4\xC4\xC4\xC4   " + std::string(30, '\xC4') + "          " + std::string(10, '\xC4') + "   " +
-            std::string(10, '\xC4'),
+        "    \xC4\xC4\xC4\xC4\xC4   " + std::string(30, '\xC4') + "          " + std::string(10, '\xC4') +
+            "   " + std::string(10, '\xC4'),
         "     S1     ACME STEEL                                  12.00       150.00",
         "     D4     SAVINGS                                      1.50     2,000.25",
         std::string(52, ' ') + std::string(10, '\xC4') + "   " + std::string(10, '\xC4'),
@@ -117,12 +121,15 @@ TEST_F(YearlyIncomeReport, APaperCopyHasTheSameLinesAndOneFormFeed) {
     const std::string expected =
         "\r\n\r\n"
         "                     INVESTMENT INCOME REPORT FOR YEAR 1994\r\n"
-        "     " + std::string(69, '=') + "\r\n"
+        "     " +
+        std::string(69, '=') +
+        "\r\n"
         "     FILE           INVESTMENT                        EXPENSE      INCOME\r\n"
         "     ----   -------------------------------         ---------    ---------\r\n"
         "     S1     ACME STEEL                                  12.00       150.00\r\n"
         "     D4     SAVINGS                                      1.50     2,000.25\r\n" +
-        std::string(52, ' ') + "---------    ---------\r\n"
+        std::string(52, ' ') +
+        "---------    ---------\r\n"
         "            TOTALS FOR 1994 W/O CLOSEOUTS               13.50     2,150.25\r\n\f";
     EXPECT_EQ(report, expected);
 }

@@ -16,11 +16,28 @@ TEST(ParseNumber, AcceptsDecimalNumbersOnly) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"", 0.0},          {"  ", 0.0}, {"12", 12.0},       {" 12 ", 12.0},    {"-5", -5.0},
-        {"+5", 5.0},        {"1.5", 1.5},         {".5", 0.5},        {"5.", 5.0},       {"1e3", 1000.0},
-        {"1D2", 100.0},     {"12AB", std::nullopt}, {"1.2.3", std::nullopt}, {"--5", std::nullopt},
-        {"-", std::nullopt}, {".", std::nullopt},  {"1e", std::nullopt}, {"1,000", std::nullopt},
-        {"1e39", std::nullopt}, {"abc", std::nullopt}, {"1 2", std::nullopt}, {"nan", std::nullopt},
+        {"", 0.0},
+        {"  ", 0.0},
+        {"12", 12.0},
+        {" 12 ", 12.0},
+        {"-5", -5.0},
+        {"+5", 5.0},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"1D2", 100.0},
+        {"12AB", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--5", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1e", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1e39", std::nullopt},
+        {"abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"nan", std::nullopt},
         {"inf", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
@@ -64,7 +81,8 @@ TEST(LineEntry, AVeryLongOrOddInputStaysOnItsRow) {
     Scenario s;
     s.keys.type(std::string(5000, 'A'));
     for (int c = 0; c < 32; ++c)
-        if (c != keycode::Enter && c != keycode::Backspace && c != keycode::Escape) s.keys.press(Key::ordinary(static_cast<std::uint8_t>(c)));
+        if (c != keycode::Enter && c != keycode::Backspace && c != keycode::Escape)
+            s.keys.press(Key::ordinary(static_cast<std::uint8_t>(c)));
     s.keys.enter();
     std::string got;
     s.runScreen([&](App& app) {
@@ -75,6 +93,52 @@ TEST(LineEntry, AVeryLongOrOddInputStaysOnItsRow) {
     EXPECT_EQ(got, std::string(got.size(), 'A'));
     EXPECT_TRUE(s.shows(24, 70, "X? AAAAAAA"));
     EXPECT_GT(s.screen.bellCount(), 0u);
+}
+
+// A line allowed to be longer than its row shows the part around the
+// cursor and gives back all that was typed, up to its length.
+TEST(LineEntry, ALongerLineScrollsWithinItsRow) {
+    Scenario s;
+    std::string typed;
+    for (int i = 0; i < 300; ++i) typed += static_cast<char>('A' + i % 26);
+    s.keys.type(typed.substr(0, 100)).press(Key::extended(scan::Home)).type("*").press(Key::extended(scan::End));
+    s.keys.type(typed.substr(100)).enter();
+    std::string got;
+    s.runScreen([&](App& app) {
+        app.screen().locate(5, 1);
+        got = lineEntry(app, "      ", false, 255);
+    });
+    EXPECT_EQ(got, "*" + typed.substr(0, 254));
+    EXPECT_TRUE(s.shows(5, 7, typed.substr(254 - 73, 73)));
+    EXPECT_EQ(s.text(5, 80, 1), " ");
+    EXPECT_EQ(s.screen.cursorRow(), 6);
+}
+
+// How much a line takes: by default it stops a column short of the row's
+// end; with a longest length it takes that many, the last column included,
+// beyond the row it scrolls (above).
+TEST(LineEntry, ALongestLengthTakesUpToItTheLastColumnIncluded) {
+    const struct {
+        int row;
+        int column;
+        int longest;
+        std::size_t taken;
+    } cases[] = {
+        {12, 50, 0, 30}, {12, 50, 31, 31}, {12, 50, 5, 5}, {24, 70, 11, 11},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        s.keys.type(std::string(40, 'N')).enter();
+        std::string got;
+        s.runScreen([&](App& app) {
+            app.screen().locate(c.row, c.column);
+            got = lineEntry(app, "", false, c.longest);
+        });
+        EXPECT_EQ(got.size(), c.taken) << c.column << " " << c.longest;
+        EXPECT_EQ(s.screen.bellCount(), 40 - c.taken) << c.longest;
+        EXPECT_EQ(s.text(c.row, c.column, static_cast<int>(c.taken)), std::string(c.taken, 'N')) << c.longest;
+        EXPECT_EQ(s.screen.cursorRow(), c.row + 1) << "nothing wrapped";
+    }
 }
 
 TEST(NumberEntry, ANonNumberIsAnsweredWithRedoFromStart) {

@@ -1,6 +1,7 @@
 // Random keys through the whole program over data files full of random
 // bytes: whatever the files hold, the program neither crashes nor hangs nor
-// leaves its data directory. (The sanitizer build runs this too.)
+// stops on a fault of its own nor leaves its data directory. (The sanitizer
+// build runs this too.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,10 +25,7 @@ std::string randomBytes(std::mt19937& random, std::size_t most) {
 // Files of every kind, with random bytes; some start from a valid-looking
 // record so the screens get past their first checks.
 void corruptFiles(Scenario& s, std::mt19937& random) {
-    std::string store = "ACCOUNT";
-    store.resize(29, ' ');
-    store += std::string("\x01\x00 ", 3);
-    s.writeFile("FOLIO/STORE", store + randomBytes(random, 200));
+    s.writeFile("FOLIO/STORE", testing::FolioFiles::store({"ACCOUNT"}) + randomBytes(random, 200));
     s.writeFile("FOLIO/PASSWORD", "NONE    " + randomBytes(random, 40));
     s.writeFile("FOLIO/TIK", randomBytes(random, 200));
     s.writeFile("FOLIO/SETIT", randomBytes(random, 20));
@@ -51,7 +49,8 @@ TEST(CorruptFilesWalk, RandomKeysOverRandomFilesNeitherCrashNorLeaveTheData) {
         s->keys.type(" w1\r");
         for (int step = 0; step < 1500; ++step) {
             s->keys.press(alphabet[pick(random)]);
-            s->run();
+            // A fault of the program ends it, as it would end the real one.
+            ASSERT_NO_THROW(s->run()) << "seed " << seed << " step " << step;
             if (s->programEnded()) {
                 s = std::make_unique<Scenario>();
                 corruptFiles(*s, random);

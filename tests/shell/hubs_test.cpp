@@ -13,28 +13,12 @@ namespace {
 
 using testing::Scenario;
 
-constexpr const char* HintLine =
-    " INVESTMENT LIST (F4)   PORTFOLIO LIST (F2)   CALCULATOR (F7)   NOTE PAD (F3) ";
 // Line 6 of the account master menu ("4"): top row 4, so row 4 + 2 + 6.
 constexpr int BarRowOf4 = 12;
 
-std::string storeRecord(const std::string& name, int number) {
-    std::string r = name;
-    r.resize(29, ' ');
-    r += static_cast<char>(number & 0xFF);
-    r += static_cast<char>(number >> 8);
-    r += ' ';
-    return r;
-}
-
-// Accounts 1 to 7 with their directories, and account 7 open.
+// Accounts 1 to 7 with their directories and no passwords, and account 7 open.
 void sevenAccountsWithSevenOpen(Scenario& s) {
-    std::string store;
-    for (int n = 1; n <= 7; ++n) {
-        store += storeRecord("ACCOUNT NUMBER " + std::to_string(n), n);
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT" + std::to_string(n)));
-    }
-    s.writeFile("FOLIO/STORE", store);
+    s.folio().accounts(testing::FolioFiles::numberedNames(7, {}, "ACCOUNT NUMBER "));
     s.drive.changeDirectory("\\FOLIO\\ACNT7");
 }
 
@@ -48,34 +32,28 @@ bool onAccountMasterMenu(const Scenario& s) {
     return s.shows(5, (9 + 73 - 19) / 2, "ACCOUNT MASTER MENU") && s.at(BarRowOf4, 12).bg == 6;
 }
 
-TEST(AccountMasterMenu, ShowsTheAccountTheHintLineAndTheBarOn4) {
+// How the menu looks is in its expected screen.
+TEST(AccountMasterMenu, KnowsItsAccountFromTheCurrentDirectory) {
     Scenario s;
     enterAccount(s);
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
-    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7              "));
-    EXPECT_EQ(s.at(22, 12), (Cell{'Y', 14, 9}));
-    EXPECT_TRUE(s.shows(24, 2, HintLine));
-    EXPECT_EQ(s.at(24, 2), (Cell{' ', 15, 3}));
-    EXPECT_TRUE(s.shows(BarRowOf4, 12, "TO SCREEN INVESTMENTS, PORTFOLIO & OTHER REPORTS -- PRESS 4"));
     EXPECT_TRUE(onAccountMasterMenu(s));
-    EXPECT_FALSE(s.screen.cursorVisible());
     EXPECT_EQ(s.app.state.accountDirectoryName, "ACNT7");
 }
 
-TEST(AccountMasterMenu, EveryActivityComesBackWithTheBarOn4) {
-    // The activities that are still stand-ins; the real ones have tests of their own.
-    const std::vector<std::string> paths = {"4", "5", "32", "33", "34", "35", "36"};
-    for (const std::string& path : paths) {
+TEST(AccountMasterMenu, TheEditingChoicesReachTheirDialogues) {
+    const std::pair<const char*, const char*> paths[] = {
+        {"32", "WHAT INVESTMENT FILE DO YOU WANT"}, {"33", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"34", "WHAT INVESTMENT FILE DO YOU WANT"}, {"35", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"36", "DELETE WHAT RECORD NUMBER FROM THE PORTFOLIO?"},
+    };
+    for (const auto& [path, shown] : paths) {
         Scenario s;
         enterAccount(s);
         s.keys.type(path);
         s.run();
-        EXPECT_TRUE(s.shows(12, 5, "")) << path;
-        EXPECT_NE(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
-        s.keys.press(Key::ordinary(' '));
-        s.run();
-        EXPECT_TRUE(onAccountMasterMenu(s)) << path;
-        EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7") << path;
+        EXPECT_NE(s.screen.dump().find(shown), std::string::npos) << path;
+        EXPECT_EQ(s.screen.dump().find("NOT YET AVAILABLE"), std::string::npos) << path;
     }
 }
 
@@ -90,14 +68,11 @@ TEST(AccountMasterMenu, MReturnsToTheIntroductoryMenuInTheDataDirectory) {
     EXPECT_TRUE(s.app.state.accountDirectoryName.empty());
 }
 
-TEST(AccountMasterMenu, TheEditingMenuShowsItsHintLineAndMLeadsBack) {
+TEST(AccountMasterMenu, MOnTheEditingMenuLeadsBack) {
     Scenario s;
     enterAccount(s);
     s.keys.type("3");
     s.run();
-    EXPECT_TRUE(s.shows(25, 12, " INVESTMENT LIST - F4    CALCULATOR - F7    NOTE PAD - F3 "));
-    EXPECT_EQ(s.at(25, 12), (Cell{' ', 15, 3}));
-    EXPECT_TRUE(s.shows(22, 12, "YOU ARE IN THE ACCOUNT OF -- ACCOUNT NUMBER 7"));
     EXPECT_EQ(s.at(5 + 3, 13).bg, 3) << "the bar is on 1";
     s.keys.type("M");
     s.run();
@@ -131,9 +106,9 @@ TEST(AccountMasterMenu, FunctionKeysReachTheirActivitiesAndComeBack) {
     };
     const Case cases[] = {
         {2, "SUB PORTFOLIO MENU", "M"},
-        {3, "NOTE PAD -- NOT YET AVAILABLE", " "},
+        {3, "NOTE PAD MENU", "M"},
         {4, "MENU FOR VIEWING LIST OF INVESTMENTS", "M"},
-        {7, "CALCULATOR -- NOT YET AVAILABLE", " "},
+        {7, "CALCULATOR", "X"},
     };
     for (const Case& c : cases) {
         Scenario s;
@@ -169,13 +144,13 @@ TEST(Restarts, Choice6RestartsTheShellForTheRateOfReturn) {
     s.app.state.ticker = "XYZ";
     s.keys.type("6");
     s.run();
-    EXPECT_NE(s.screen.dump().find("INTERNAL RATE OF RETURN -- NOT YET AVAILABLE"), std::string::npos);
+    EXPECT_TRUE(s.shows(6, 17, "     COMPUTING THE INTERNAL RATE OF RETURN     "));
     EXPECT_EQ(s.app.state.modeCode, 11);
     EXPECT_TRUE(s.app.state.investmentName.empty());
     EXPECT_TRUE(s.app.state.ticker.empty());
-    EXPECT_TRUE(s.app.state.accountName.empty());
+    EXPECT_EQ(s.app.state.accountName.substr(0, 16), "ACCOUNT NUMBER 7") << "loaded afresh";
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT7");
-    s.keys.press(Key::ordinary(' '));
+    s.keys.press(Key::ordinary(' ')).fkey(1).enter();
     s.run();
     EXPECT_TRUE(onAccountMasterMenu(s)) << "no opening screens on the way";
 }
@@ -193,9 +168,6 @@ TEST(Restarts, TheDispatcherWithoutAnAccountReportsAnError) {
 TEST(IntroductoryMenuKeys, F1HalfWayThroughTheAccountNumberActsOnlyAfterEnter) {
     Scenario s;
     sevenAccountsWithSevenOpen(s);
-    std::string passwords;
-    for (int n = 1; n <= 7; ++n) passwords += "NONE    ";
-    s.writeFile("FOLIO/PASSWORD", passwords);
     s.drive.changeDirectory("\\");
     s.keys.press(Key::ordinary(' ')).type("w").type("7").fkey(1);
     s.run();
@@ -230,8 +202,8 @@ TEST(IntroductoryMenuKeys, F7ReachesTheCalculatorAndLeavingItShowsTheMenu) {
     Scenario s;
     s.keys.press(Key::ordinary(' ')).fkey(7);
     s.run();
-    EXPECT_NE(s.screen.dump().find("CALCULATOR -- NOT YET AVAILABLE"), std::string::npos);
-    s.keys.press(Key::ordinary(' '));
+    EXPECT_TRUE(s.shows(6, 36, "CALCULATOR"));
+    s.keys.type("X");
     s.run();
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
 }
@@ -242,7 +214,7 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     s.keys.type("4");
     s.run();
     s.drive.failAt(1);  // the account name is read when the menu comes back
-    s.keys.press(Key::ordinary(' '));
+    s.keys.type("m");
     s.run();
     EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
@@ -250,20 +222,22 @@ TEST(ErrorTraps, AFileErrorInAnActivityShowsTheTrapAndReachesItsHub) {
     EXPECT_TRUE(s.drive.faultHappened());
 }
 
-TEST(ErrorTraps, AnUnexpectedFailureOfAScreenGoesToTheTrapToo) {
+// A scenario sees a fault of the program itself: it is no trap screen but
+// reaches the test, as it ends the real program.
+TEST(ErrorTraps, AFaultOfTheProgramItselfIsNoTrapScreen) {
     Scenario s;
     s.drive.changeDirectory("\\FOLIO");
-    s.runFrom([](App& app) {
+    EXPECT_THROW(s.runFrom([](App& app) {
         installShellErrorTrap(app);
         throw std::out_of_range("a fault of the program itself");
-    });
-    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
-    EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));
-    EXPECT_FALSE(s.programEnded());
+    }),
+                 std::out_of_range);
+    EXPECT_TRUE(s.pausedScreens.empty());
 }
 
 // Thousands of random keys through the menus never crash or hang the
-// program, and never leave the drive outside the data directory.
+// program, never meet a fault of the program itself, and never leave the
+// drive outside the data directory.
 TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
     std::vector<Key> alphabet;
     for (const char c : std::string("CWRDUMmcwrdu0123456789 \r\x1B\x08yYnNqQ,.-/"))
@@ -279,7 +253,8 @@ TEST(RandomWalk, KeysThroughTheMenusKeepTheProgramInItsData) {
         s->drive.changeDirectory("\\");
         for (int step = 0; step < 3000; ++step) {
             s->keys.press(alphabet[pick(random)]);
-            s->run();
+            // A fault of the program ends it, as it would end the real one.
+            ASSERT_NO_THROW(s->run()) << "seed " << seed << " step " << step;
             if (s->programEnded()) {
                 // Enter on the last line of the introductory menu leaves; start again.
                 ASSERT_EQ(s->exitStatus(), 0);

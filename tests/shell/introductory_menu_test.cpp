@@ -10,34 +10,17 @@ namespace {
 
 using testing::Scenario;
 
-constexpr const char* LineW = "TO WORK WITH AN ACCOUNT (ACCT. LIST) --- PRESS W";
 constexpr const char* LineS = "TO RETURN TO SYSTEM -------------------- PRESS S";
 constexpr const char* LineC = "TO CREATE A NEW ACCOUNT ---------------- PRESS C";
 
 // Past the opening screens into the introductory menu.
 void toMenu(Scenario& s) { s.keys.press(Key::ordinary(' ')); }
 
-TEST(IntroductoryMenu, ShowsTheBoxTheBarTheHintLineAndTheHelpBox) {
+// How the menu looks is in its expected screen.
+TEST(IntroductoryMenu, IsShownInTheDataDirectory) {
     Scenario s;
     toMenu(s);
     s.run();
-    EXPECT_EQ(s.at(3, 14).ch, 0xDA);
-    EXPECT_EQ(s.at(3, 67).ch, 0xBF);
-    const int titleColumn = (14 + 67 - 17) / 2;
-    EXPECT_TRUE(s.shows(4, titleColumn, "INTRODUCTORY MENU"));
-    // The bar on line 2 ("W"), drawn in the highlight colours.
-    EXPECT_TRUE(s.shows(7, 17, LineW));
-    EXPECT_EQ(s.at(7, 17), (Cell{'T', 15, 1}));
-    EXPECT_EQ(s.at(6, 17), (Cell{'T', 0, 15}));
-    EXPECT_TRUE(s.shows(20, 17, " GENERAL NOTE PAD - F3          CALCULATOR - F7 "));
-    EXPECT_EQ(s.at(20, 17), (Cell{' ', 15, 3}));
-    EXPECT_EQ(s.at(21, 10).ch, 0xC9);
-    EXPECT_TRUE(s.shows(22, 11, "    The F1 key provides escape to the most logical menu.    "));
-    EXPECT_TRUE(s.shows(23, 11, " It is operative any time when the cursor is not in a menu. "));
-    EXPECT_TRUE(s.shows(24, 11, " You must sometimes follow by pressing ENTER to get action. "));
-    EXPECT_EQ(s.at(25, 71).ch, 0xBC);
-    EXPECT_EQ(s.at(23, 10), (Cell{0xBA, 14, 9}));
-    EXPECT_EQ(s.at(1, 1).bg, 9) << "the standard background from the first showing on";
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO");
 }
 
@@ -71,8 +54,8 @@ TEST(IntroductoryMenu, SLeavesTheProgramWithStatusZeroInTheRootDirectory) {
 }
 
 TEST(IntroductoryMenu, KeysThatAreNotMenuKeysOnlySoundTheBell) {
-    const Key keys[] = {Key::ordinary(27), Key::ordinary(8), Key::extended(scan::Home), Key::ordinary('9'),
-                        Key::ordinary('x'), Key::extended(70), Key::ordinary(0xFF), Key::ordinary(1)};
+    const Key keys[] = {Key::ordinary(27),  Key::ordinary(8),  Key::extended(scan::Home), Key::ordinary('9'),
+                        Key::ordinary('x'), Key::extended(70), Key::ordinary(0xFF),       Key::ordinary(1)};
     for (const Key key : keys) {
         Scenario s;
         toMenu(s);
@@ -119,6 +102,8 @@ TEST(IntroductoryMenu, PHandsControlToTheSupplementaryProgram) {
     s.run();
     EXPECT_TRUE(s.programEnded());
     EXPECT_EQ(s.process.replacement(), s.hostPath("FOLIO/SUPLPROG").string());
+    EXPECT_EQ(s.process.workingDirectory(), s.hostPath("FOLIO").string())
+        << "it starts in the data directory";
 }
 
 TEST(IntroductoryMenu, ASupplementaryProgramThatCannotStartGivesTheShellErrorTrap) {

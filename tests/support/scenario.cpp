@@ -7,7 +7,6 @@
 #include "program/activity_screens.h"
 #include "shell/shell_loop.h"
 #include "shell/start_program.h"
-#include "utilities/data/settings_file.h"
 
 namespace quorbit::testing {
 
@@ -116,13 +115,6 @@ std::string Scenario::readFile(const std::string& relativePath) const {
 
 bool Scenario::fileExists(const std::string& relativePath) const {
     return std::filesystem::exists(hostPath(relativePath));
-}
-
-void Scenario::writeSettings(char colourFlag, char dateStyle) {
-    Settings s;
-    s.colourFlag = colourFlag;
-    s.dateStyle = dateStyle;
-    writeFile("FOLIO/SETIT", encodeSettings(s));
 }
 
 bool Scenario::showedDuringPause(int row, int column, std::string_view expected) const {

@@ -19,6 +19,7 @@
 #include "platform/scripted_keyboard.h"
 #include "shell/app.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/support/folio_files.h"
 
 namespace quorbit::testing {
 
@@ -81,14 +82,18 @@ public:
     std::filesystem::path hostPath(const std::string& relativePath) const { return root_.path() / relativePath; }
 
     // The settings file with the given colour flag and date style.
-    void writeSettings(char colourFlag, char dateStyle = '1');
+    void writeSettings(char colourFlag, char dateStyle = '1') { folio().settings(colourFlag, dateStyle); }
+    // The starting data of the drive: accounts, settings, investments, portfolios.
+    FolioFiles folio() const { return FolioFiles(root_.path()); }
 
     std::string text(int row, int column, int length) const { return screen.text(row, column, length); }
     const Cell& at(int row, int column) const { return screen.at(row, column); }
     // True when the text stands at the row and column.
     bool shows(int row, int column, std::string_view expected) const;
     // The screen as it was at the start of each pause, oldest first: where
-    // the messages shown for the length of a pause can be read.
+    // the messages shown for the length of a pause can be read. The one
+    // record of the pauses: a fixture must not give the clock another
+    // observer, or this stays empty.
     std::vector<Screen> pausedScreens;
     bool showedDuringPause(int row, int column, std::string_view expected) const;
 

@@ -6,15 +6,6 @@
 namespace quorbit::tmux {
 namespace {
 
-std::string storeRecord(const std::string& name, int number) {
-    std::string r = name;
-    r.resize(29, ' ');
-    r += static_cast<char>(number);
-    r += '\0';
-    r += ' ';
-    return r;
-}
-
 class AccountsInTerminal : public ProgramTest {
 protected:
     // Past the title screens to the introductory menu.
@@ -43,7 +34,7 @@ TEST_F(AccountsInTerminal, CreateListAndOpenAPasswordProtectedAccount) {
     pane().sendKeys({"Enter"});
     ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
 
-    EXPECT_EQ(readFile("FOLIO/STORE"), storeRecord("SMITH FAMILY", 1));
+    EXPECT_EQ(readFile("FOLIO/STORE"), testing::FolioFiles::store({"SMITH FAMILY"}));
     EXPECT_EQ(readFile("FOLIO/PASSWORD"), "ABC     ");
     struct stat st {};
     ASSERT_EQ(::stat(hostPath("FOLIO/ACNT1").c_str(), &st), 0);
@@ -71,16 +62,8 @@ TEST_F(AccountsInTerminal, CreateListAndOpenAPasswordProtectedAccount) {
 }
 
 TEST_F(AccountsInTerminal, AccountSevenOpensOnItsMasterMenuAndMLeadsBack) {
-    std::string store;
     install("0");
-    for (int n = 1; n <= 7; ++n) {
-        store += storeRecord("ACCOUNT " + std::to_string(n), n);
-        std::filesystem::create_directory(hostPath("FOLIO/ACNT" + std::to_string(n)));
-    }
-    writeFile("FOLIO/STORE", store);
-    std::string passwords;
-    for (int n = 1; n <= 7; ++n) passwords += "NONE    ";
-    writeFile("FOLIO/PASSWORD", passwords);
+    folio().accounts(testing::FolioFiles::numberedNames(7));
     start();
     ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
     pane().sendKeys({"x"});

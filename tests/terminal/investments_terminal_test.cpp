@@ -19,12 +19,7 @@ protected:
     // order, and a priced stock held under code 4.
     void accountWithSubportfolios() {
         install("0");
-        std::string store = "FAMILY";
-        store.resize(29, ' ');
-        store += std::string("\x01\x00 ", 3);
-        writeFile("FOLIO/STORE", store);
-        writeFile("FOLIO/PASSWORD", "NONE    ");
-        std::filesystem::create_directory(hostPath("FOLIO/ACNT1"));
+        folio().accounts({"FAMILY"});
         std::string limited;
         for (const auto& [name, code] : std::vector<std::pair<std::string, std::string>>{
                  {"RETIREMENT", "31G"}, {"COLLEGE", "44G"}, {"HOUSE", "52G"}})
@@ -39,7 +34,7 @@ protected:
         stock.fileName = "S1";
         stock.riskCode = "44G";
         stock.ticker = "MJC";
-        writeFile("FOLIO/ACNT1/PTF", encodePortfolioRecord(stock));
+        folio().portfolio(1, {stock});
     }
 };
 

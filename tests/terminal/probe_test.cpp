@@ -136,7 +136,8 @@ TEST_P(ProbeColours, StandardColoursShowAsYellowOnBrightBlue) {
     start(options);
     const std::vector<std::string> sgr = sgrBefore(tmux_->captureWithEscapes(), Yellow);
     for (const auto* wanted : {&GetParam().yellowText, &GetParam().brightBlue})
-        for (const std::string& p : *wanted) EXPECT_TRUE(has(sgr, p)) << p << " in " << testing::PrintToString(sgr);
+        for (const std::string& p : *wanted)
+            EXPECT_TRUE(has(sgr, p)) << p << " in " << testing::PrintToString(sgr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProbeColours,
@@ -169,27 +170,45 @@ TEST_P(ProbeKeys, DecodeAsThePcKeyboardWould) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ProbeKeys,
-    testing::Values(
-        std::vector<KeyCase>{{{"F1"}, "", "KEY 0 59"}, {{"M-1"}, "", "KEY 0 59"}, {{"F5"}, "", "KEY 0 63"},
-                             {{"F10"}, "", "KEY 0 68"}, {{"M-0"}, "", "KEY 0 68"}},
-        std::vector<KeyCase>{{{"Up"}, "", "KEY 0 72"}, {{"Down"}, "", "KEY 0 80"}, {{"Left"}, "", "KEY 0 75"},
-                             {{"Right"}, "", "KEY 0 77"}, {{"Home"}, "", "KEY 0 71"}, {{"End"}, "", "KEY 0 79"},
-                             {{"PPage"}, "", "KEY 0 73"}, {{"NPage"}, "", "KEY 0 81"}, {{"IC"}, "", "KEY 0 82"},
-                             {{"DC"}, "", "KEY 0 83"}},
-        std::vector<KeyCase>{{{"Enter"}, "", "KEY 13 0"}, {{"BSpace"}, "", "KEY 8 0"}, {{"Tab"}, "", "KEY 9 0"},
-                             {{"C-c"}, "", "KEY 3 0"}, {{"Escape"}, "", "KEY 27 0"}, {{}, "é", "KEY 130 0"},
-                             {{}, "€", "KEY 120 0"}}));
+INSTANTIATE_TEST_SUITE_P(Keys, ProbeKeys,
+                         testing::Values(std::vector<KeyCase>{{{"F1"}, "", "KEY 0 59"},
+                                                              {{"M-1"}, "", "KEY 0 59"},
+                                                              {{"F5"}, "", "KEY 0 63"},
+                                                              {{"F10"}, "", "KEY 0 68"},
+                                                              {{"M-0"}, "", "KEY 0 68"}},
+                                         std::vector<KeyCase>{{{"Up"}, "", "KEY 0 72"},
+                                                              {{"Down"}, "", "KEY 0 80"},
+                                                              {{"Left"}, "", "KEY 0 75"},
+                                                              {{"Right"}, "", "KEY 0 77"},
+                                                              {{"Home"}, "", "KEY 0 71"},
+                                                              {{"End"}, "", "KEY 0 79"},
+                                                              {{"PPage"}, "", "KEY 0 73"},
+                                                              {{"NPage"}, "", "KEY 0 81"},
+                                                              {{"IC"}, "", "KEY 0 82"},
+                                                              {{"DC"}, "", "KEY 0 83"}},
+                                         std::vector<KeyCase>{{{"Enter"}, "", "KEY 13 0"},
+                                                              {{"BSpace"}, "", "KEY 8 0"},
+                                                              {{"Tab"}, "", "KEY 9 0"},
+                                                              {{"C-c"}, "", "KEY 3 0"},
+                                                              {{"Escape"}, "", "KEY 27 0"},
+                                                              {{}, "é", "KEY 130 0"},
+                                                              {{}, "€", "KEY 120 0"}}));
 
-TEST_F(ProbeTest, ATooSmallTerminalShowsANoticeUntilEnlarged) {
+// Keys typed at the notice would act on a screen the user cannot see: they
+// are dropped, and the screen comes back as it was.
+TEST_F(ProbeTest, ATooSmallTerminalShowsANoticeUntilEnlargedAndKeysTypedMeanwhileDoNothing) {
     start();
     const std::string card = tmux_->capture();
     tmux_->resize({10, 5});
     ASSERT_TRUE(tmux_->waitForText("Enlarge")) << tmux_->capture();
+    tmux_->sendText("x");
+    tmux_->sendKeys({"Down"});
     tmux_->resize({80, 25});
     EXPECT_TRUE(tmux_->waitUntil([&](const std::string& s) { return s == card; }))
-        << tmux_->capture() << "\nexpected:\n" << card;
+        << tmux_->capture() << "\nexpected:\n"
+        << card;
+    tmux_->sendText("y");
+    EXPECT_TRUE(tmux_->waitForText("KEY 121 0")) << tmux_->capture();
 }
 
 TEST_F(ProbeTest, GraphicsShowAsBrailleAndTheCardComesBack) {
@@ -217,8 +236,7 @@ TEST_F(ProbeTest, AReleasedTerminalIsInItsNormalModeAndIsRepaintedWhenTakenBack)
     const std::string card = tmux_->capture();
     tmux_->sendText("r");
     const auto repainted = [&](const std::string& s) { return s == card && std::filesystem::exists(stty); };
-    EXPECT_TRUE(tmux_->waitUntil(repainted))
-        << tmux_->capture();
+    EXPECT_TRUE(tmux_->waitUntil(repainted)) << tmux_->capture();
     std::ifstream in(stty);
     const std::string modes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(modes.find(" icanon "), std::string::npos) << modes;
@@ -237,6 +255,32 @@ TEST_F(ProbeTest, ACrashLeavesTheTerminalAsItWas) {
     start();
     tmux_->sendText("A");
     expectEndedRestored(128 + SIGABRT);
+}
+
+// The terminal device fails one write: the one that puts the terminal back
+// (on the way out, after a crash alike), or one of a frame's.
+SessionOptions failingTheWriteOf(const std::string& text) {
+    SessionOptions options;
+    options.environment = {std::string("LD_PRELOAD=") + QUORBIT_WRITE_FAULT_SHIM,
+                           "QUORBIT_FAIL_WRITE_CONTAINING=" + text};
+    return options;
+}
+
+class ProbeLostRestore : public ProbeTest, public testing::WithParamInterface<std::pair<char, int>> {};
+
+TEST_P(ProbeLostRestore, StillLeavesTheTerminalAsItWas) {
+    start(failingTheWriteOf("[?1049l"));  // leaving the program's own screen
+    tmux_->sendText(std::string(1, GetParam().first));
+    expectEndedRestored(GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitAndCrash, ProbeLostRestore,
+                         testing::Values(std::pair('q', 0), std::pair('A', 128 + SIGABRT)));
+
+TEST_F(ProbeTest, AFrameWhoseWriteFailedIsSentAgain) {
+    start(failingTheWriteOf("KEY 120 0"));
+    tmux_->sendText("x");
+    EXPECT_TRUE(tmux_->waitForText("KEY 120 0")) << tmux_->capture();
 }
 
 class ProbeSignals : public ProbeTest, public testing::WithParamInterface<int> {};

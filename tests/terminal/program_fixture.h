@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tmux_session.h"
+#include "tests/support/folio_files.h"
 
 namespace quorbit::tmux {
 
@@ -51,7 +52,7 @@ inline std::string colourCodesBefore(const std::string& escaped, const std::stri
     return codes;
 }
 
-class ProgramTest : public testing::Test {
+class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
@@ -97,10 +98,9 @@ protected:
         bytes << in.rdbuf();
         return bytes.str();
     }
-    void writeFile(const std::string& relative, const std::string& bytes) const {
-        std::ofstream out(hostPath(relative), std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
+    void writeFile(const std::string& relative, const std::string& bytes) const { folio().write(relative, bytes); }
+    // The starting data of the drive: accounts, settings, investments, portfolios.
+    testing::FolioFiles folio() const { return testing::FolioFiles(home_); }
 
     std::string home_;
     std::unique_ptr<TmuxSession> session_;

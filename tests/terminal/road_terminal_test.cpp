@@ -39,10 +39,7 @@ protected:
 
 TEST_F(RoadInTerminal, AStockBoughtAndRecordedToThePortfolio) {
     install("0");
-    std::string store = padded("JONES", 29) + std::string("\x01\x00 ", 3);
-    writeFile("FOLIO/STORE", store);
-    writeFile("FOLIO/PASSWORD", "NONE    ");
-    std::filesystem::create_directory(hostPath("FOLIO/ACNT1"));
+    folio().accounts({"JONES"});
     start();
     ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
     step({"x"}, "INTRODUCTORY MENU");

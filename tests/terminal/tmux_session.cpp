@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -104,7 +105,13 @@ TmuxSession::TmuxSession(const std::string& command, const SessionOptions& optio
         arguments.push_back(variable);
     }
     arguments.push_back(command);
-    if (tmux(arguments).status != 0) throw std::runtime_error("tmux could not start a session");
+    const bool started = tmux(arguments).status == 0;
+    socketPath_ = withoutTrailingNewlines(tmux({"display-message", "-p", "#{socket_path}"}).output);
+    if (!started) {
+        tmux({"kill-server"});
+        removeSocketFile();
+        throw std::runtime_error("tmux could not start a session");
+    }
     running_ = true;
 }
 
@@ -113,7 +120,15 @@ TmuxSession::~TmuxSession() { kill(); }
 void TmuxSession::kill() {
     if (!running_) return;
     tmux({"kill-server"});
+    removeSocketFile();
     running_ = false;
+}
+
+// The server may leave its socket file behind; one per test would pile up.
+void TmuxSession::removeSocketFile() const {
+    if (socketPath_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(socketPath_, ignored);
 }
 
 ProgramResult TmuxSession::tmux(std::vector<std::string> arguments) const {

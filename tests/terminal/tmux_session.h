@@ -80,14 +80,18 @@ public:
     bool waitForFormat(const std::string& tmuxFormat, const std::string& value,
                        std::chrono::milliseconds limit = DefaultWait) const;
 
-    // Ends the server now (the destructor does it otherwise).
+    // Ends the server now and removes its socket file (the destructor does
+    // it otherwise).
     void kill();
 
 private:
     ProgramResult tmux(std::vector<std::string> arguments) const;
     std::string captureWith(std::vector<std::string> flags) const;
 
+    void removeSocketFile() const;
+
     std::string socket_;
+    std::string socketPath_;  // the file tmux made for socket_, known once the server runs
     bool running_ = false;
 };
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "shell/app.h"
-#include "utilities/data/settings_file.h"
 #include "tests/support/scenario.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit {
 namespace {
@@ -97,8 +97,8 @@ TEST(EnterDate, TransactionScreensAskAtTheirPromptLineAndEchoTheDateInItsField) 
         Scenario s;
         s.writeSettings('0', '1');
         s.screen.locate(6, 1);
-        s.screen.write(std::string(80, 'R'));   // the rule line
-        s.screen.write(std::string(80, 'L'));   // the record line
+        s.screen.write(std::string(80, 'R'));  // the rule line
+        s.screen.write(std::string(80, 'L'));  // the record line
         s.keys.line("092593");
         std::string date;
         runDateEntry(s, date, c.mode, c.typeDigit);
@@ -113,8 +113,7 @@ TEST(EnterDate, TransactionScreensAskAtTheirPromptLineAndEchoTheDateInItsField) 
         EXPECT_EQ(row6.substr(0, std::min(c.column, 17) - 1), std::string(std::min(c.column, 17) - 1, 'R'));
         if (c.row == 7) {
             EXPECT_EQ(row6.substr(17), std::string(63, ' '));
-            EXPECT_EQ(row7.substr(0, c.column - 1) + row7.substr(c.column + 7),
-                      std::string(72, 'L'));
+            EXPECT_EQ(row7.substr(0, c.column - 1) + row7.substr(c.column + 7), std::string(72, 'L'));
         } else {
             EXPECT_EQ(row6.substr(c.column + 7), std::string(80 - c.column - 7, ' '));
             EXPECT_EQ(row7, std::string(80, 'L'));
@@ -152,6 +151,19 @@ TEST(EnterDate, ARejectedTransactionDateKeepsTheHintAndAsksOnlyBelowTheTable) {
     EXPECT_TRUE(s.shows(6, 16, "93-09-25"));
     EXPECT_EQ(s.screen.windowTop(), 1);
     EXPECT_EQ(s.screen.bellCount(), 1u);
+}
+
+// An answer that fills the row to its last typable column leaves nothing of
+// itself behind when it is asked again.
+TEST(EnterDate, ARejectedDateAsLongAsTheRowLeavesNoTrace) {
+    Scenario s;
+    s.writeSettings('0', '1');
+    s.keys.line(std::string(60, '9'));
+    std::string date;
+    runDateEntry(s, date, 3, "2");
+    EXPECT_EQ(s.screen.bellCount(), 60u - 43u + 1u) << "the entry stopped at column 79, then the refusal";
+    EXPECT_TRUE(s.shows(10, 10, "ENTER THE TRANSACTION DATE " + std::string(44, ' ')));
+    EXPECT_EQ(s.text(10, 79, 2), "  ");
 }
 
 TEST(EnterDate, FunctionKeysOfTheCallingScreenStayActive) {
@@ -199,7 +211,9 @@ TEST(ReadSettings, TakesTheFieldsOfRecordOneAtTheirPlaces) {
         // The spare byte and the third byte of each printer code are not
         // read; neither is a second record.
         {"1x2\x2C\x01\x77\xFE\xFF\x55"s + std::string(119, '9') + std::string(128, '3'), '1', '2', 300, -2},
-        {"0\x00" "3\x2C"s, '0', '3', 44, 0},  // a short file reads as padded with zero bytes
+        {"0\x00"
+         "3\x2C"s,
+         '0', '3', 44, 0},  // a short file reads as padded with zero bytes
         {"", '\0', '\0', 0, 0},
     };
     for (const Case& c : cases) {

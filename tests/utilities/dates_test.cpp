@@ -57,6 +57,15 @@ TEST(ToMonthDayYear, RearrangesByStyleExceptForTheTutorialAccount) {
     EXPECT_EQ(toMonthDayYear("93/09/25", '3'), "09/25/93");
 }
 
+TEST(FromMonthDayYear, WritesADateBackInTheInstalledStyle) {
+    for (const char style : {'1', '2', '3', '\0'}) {
+        const std::string shown = fromMonthDayYear("09/25/93", style);
+        EXPECT_EQ(toMonthDayYear(shown, style), "09/25/93") << style;
+    }
+    EXPECT_EQ(fromMonthDayYear("09/25/93", '2'), "25/09/93");
+    EXPECT_EQ(fromMonthDayYear("09/25/93", '3'), "93/09/25");
+}
+
 TEST(DateStyleSample, IsEmptyForAStyleThatIsNotInstalled) {
     EXPECT_EQ(dateStyleSample('1'), "09/25/93  or 092593 ");
     EXPECT_EQ(dateStyleSample('2'), "25/09/93  or 250993 ");

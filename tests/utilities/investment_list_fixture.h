@@ -19,45 +19,27 @@ namespace quorbit::testing {
 class InvestmentScenario {
 public:
     InvestmentScenario() {
-        std::string store;
-        for (long n = 1; n <= 7; ++n) store += encodeAccountRecord(n == 7 ? AccountName : "OTHER", n);
-        s.writeFile("FOLIO/STORE", store);
-        std::filesystem::create_directory(s.hostPath("FOLIO/ACNT7"));
+        std::vector<std::string> names(6, "OTHER");
+        names.emplace_back(AccountName);
+        s.folio().accounts(names);
         s.drive.changeDirectory("\\FOLIO\\ACNT7");
         s.app.state.accountDirectoryName = "ACNT7";
-        s.clock.onPause([this](double) { paused.push_back(s.screen); });
     }
 
     static constexpr std::string_view AccountName = "SMITH FAMILY TRUST";
 
     // A record of an investment still held, priced in the portfolio.
     static PortfolioRecord held(std::string fileName, std::string name, float holdings = 10, float price = 5) {
-        PortfolioRecord r;
-        r.investmentName = std::move(name);
-        r.fileName = fileName;
-        r.holdings = holdings;
-        r.netInvested = holdings * price;
-        r.enteredPrice = price;
-        r.currentPrice = price;
-        r.typeCode = static_cast<float>(static_cast<unsigned char>(fileName.front()));
-        r.riskCode = "4";
-        return r;
+        return FolioFiles::held(fileName, std::move(name), holdings, price);
     }
 
-    void portfolio(const std::vector<PortfolioRecord>& records) {
-        std::string bytes;
-        for (const PortfolioRecord& r : records) bytes += encodePortfolioRecord(r);
-        s.writeFile("FOLIO/ACNT7/PTF", bytes);
-    }
+    void portfolio(const std::vector<PortfolioRecord>& records) { s.folio().portfolio(7, records); }
 
     // An investment file with its seven header records and some transactions.
     void investmentFile(const std::string& fileName, const std::vector<std::string>& header,
                         std::size_t transactions = 0) {
-        std::string bytes;
-        for (const std::string& text : header) bytes += encodeHeaderRecord(text);
-        for (std::size_t i = 0; i < transactions; ++i)
-            bytes += encodeTransaction({"01/15/93", 10, 5, 1, 0});
-        s.writeFile("FOLIO/ACNT7/" + fileName, bytes);
+        s.folio().investment(7, fileName, header,
+                             std::vector<Transaction>(transactions, Transaction{"01/15/93", 10, 5, 1, 0}));
     }
 
     // Starts the screen inside the shell loop; it goes on wherever it leads.
@@ -93,7 +75,7 @@ public:
     unsigned bells() const { return s.screen.bellCount(); }
 
     Scenario s;
-    std::vector<Screen> paused;
+    const std::vector<Screen>& paused = s.pausedScreens;
     bool returned = false;
 };
 

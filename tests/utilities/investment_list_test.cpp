@@ -103,20 +103,11 @@ TEST(InvestmentList, ShowsTheKindChosenUnderItsTitleInABox) {
     }
 }
 
-TEST(InvestmentList, DrawsTheHeaderRowsAndThePromptBelowAShortList) {
+// The box and its rows are in the expected screens of the lists.
+TEST(InvestmentList, ThePromptFollowsAShortListAndAnyKeyEndsIt) {
     InvestmentScenario t;
     startList(t, {held("S1", "ACME"), held("S12", "GLOBEX INDUSTRIES"), held("S3", "INITECH")}, 0, "1");
-    EXPECT_EQ(t.s.at(3, 18), (Cell{0xDA, 14, 9}));
-    EXPECT_EQ(t.s.text(3, 19, 45), std::string(45, '\xC4'));
-    EXPECT_EQ(t.s.at(3, 64).ch, 0xBF);
-    EXPECT_TRUE(t.s.shows(5, 18, "\xB3 ACCOUNT 7"));
-    EXPECT_TRUE(t.s.shows(5, 32, std::string(InvestmentScenario::AccountName)));
-    EXPECT_EQ(t.s.at(5, 64).ch, 0xB3);
-    EXPECT_EQ(t.s.text(6, 18, 47), "\xC6" + std::string(45, '\xCD') + "\xB5");
-    EXPECT_TRUE(t.s.shows(8, 18, "\xB3 S12  GLOBEX INDUSTRIES"));
-    EXPECT_EQ(t.s.text(10, 18, 47), "\xC0" + std::string(45, '\xC4') + "\xD9");
     EXPECT_TRUE(t.s.shows(14, 36, "PRESS ENTER "));
-    EXPECT_EQ(t.s.screen.border(), 7);
     t.s.keys.enter();
     t.s.run();
     EXPECT_TRUE(t.returned);

@@ -12,8 +12,8 @@ namespace {
 
 using testing::InvestmentScenario;
 
-const std::vector<std::string> AcmeHeader = {
-    "ACME WIDGETS*", "JANE SMITH", "41G", "ACMEX", "BOUGHT ON ADVICE", "", "Y"};
+const std::vector<std::string> AcmeHeader = {"ACME WIDGETS*",    "JANE SMITH", "41G", "ACMEX",
+                                             "BOUGHT ON ADVICE", "",           "Y"};
 
 // Opens the investment named in the shared state inside the shell loop; a
 // file handed back is noted with its transaction count.
@@ -56,22 +56,38 @@ TEST(OpenInvestmentFile, AMissingFileIsReportedAndLeftMissing) {
     EXPECT_FALSE(t.s.fileExists("FOLIO/ACNT7/S4"));
 }
 
-TEST(OpenInvestmentFile, AFileWithoutItsHeaderIsDeletedAndReportedMissing) {
+TEST(OpenInvestmentFile, AnEmptyFileIsDeletedAndReportedMissing) {
+    InvestmentScenario t;
+    t.s.writeFile("FOLIO/ACNT7/B2", "");
+    startOpening(t, "B2");
+    EXPECT_FALSE(t.returned);
+    EXPECT_TRUE(t.s.shows(10, 22, "FILE DOES NOT EXIST - PRESS ENTER "));
+    EXPECT_FALSE(t.s.fileExists("FOLIO/ACNT7/B2"));
+    t.s.keys.enter();
+    t.s.run();
+    EXPECT_TRUE(t.onAccountMasterMenu());
+}
+
+// One bad byte must not cost an investment its history: a file that holds
+// anything is refused and kept as it is.
+TEST(OpenInvestmentFile, AFileWithRecordsButNoHeaderIsRefusedAndKept) {
     const std::string withoutHeader[] = {
-        "",                                            // made empty and left so
-        std::string(40, '\0') + std::string(40, 'X'),  // a first record never written
-        std::string(12, '\0'),                         // a part of a record
+        std::string(1, '\0') + std::string(279, 'X') + std::string(40, '\1'),  // the first byte lost
+        std::string(40, '\0') + std::string(40, 'X'),                          // a first record never written
+        std::string(12, '\0'),                                                 // a part of a record
     };
     for (const std::string& bytes : withoutHeader) {
         InvestmentScenario t;
         t.s.writeFile("FOLIO/ACNT7/B2", bytes);
         startOpening(t, "B2");
         EXPECT_FALSE(t.returned) << bytes.size();
-        EXPECT_TRUE(t.s.shows(10, 22, "FILE DOES NOT EXIST - PRESS ENTER "));
-        EXPECT_FALSE(t.s.fileExists("FOLIO/ACNT7/B2")) << bytes.size();
+        EXPECT_TRUE(t.s.shows(10, 22, "FILE IS DAMAGED - PRESS ENTER ")) << bytes.size();
+        EXPECT_EQ(t.bells(), 1u);
+        EXPECT_EQ(t.s.readFile("FOLIO/ACNT7/B2"), bytes);
         t.s.keys.enter();
         t.s.run();
         EXPECT_TRUE(t.onAccountMasterMenu());
+        EXPECT_EQ(t.s.readFile("FOLIO/ACNT7/B2"), bytes);
     }
 }
 
@@ -121,6 +137,26 @@ TEST(ReadInvestmentHeader, GivesEveryHeaderTextWithTheCommentsAtFullLength) {
     EXPECT_EQ(t.s.app.state.investmentName, "HOUSE ON ELM STREET");
     EXPECT_EQ(t.s.app.state.reinvestmentFlag, "N");
     EXPECT_FALSE(t.s.shows(5, 5, "BEFORE"));
+}
+
+TEST(ReadInvestmentHeader, AReportLeavesAFileWithoutItsHeaderOnTheDisk) {
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"", "FILE DOES NOT EXIST - PRESS ENTER "},
+        {std::string(40, '\0') + std::string(40, 'X'), "FILE IS DAMAGED - PRESS ENTER "},
+    };
+    for (const auto& c : cases) {
+        InvestmentScenario t;
+        t.s.writeFile("FOLIO/ACNT7/B2", c.bytes);
+        t.s.app.state.investmentFileName = "B2";
+        t.startDialogue([](App& app) { readInvestmentHeader(app); });
+        EXPECT_FALSE(t.returned);
+        EXPECT_TRUE(t.s.shows(10, 22, c.message));
+        EXPECT_TRUE(t.s.fileExists("FOLIO/ACNT7/B2"));
+        EXPECT_EQ(t.s.readFile("FOLIO/ACNT7/B2"), c.bytes);
+    }
 }
 
 }  // namespace

@@ -54,9 +54,26 @@ std::string toMonthDayYear(std::string_view date, char dateStyle) {
     }
 }
 
+std::string fromMonthDayYear(std::string_view date, char dateStyle) {
+    std::string t(date.substr(0, DateLength));
+    t.resize(DateLength, ' ');
+    const std::string_view v = t;
+    switch (dateStyle) {
+        case '2':  // day, month, year
+            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' + std::string(v.substr(6, 2));
+        case '3':  // year, month, day
+            return std::string(v.substr(6, 2)) + '/' + std::string(v.substr(0, 2)) + '/' + std::string(v.substr(3, 2));
+        default:
+            return t;
+    }
+}
+
+char storedDateStyle(char dateStyle, std::string_view accountName) {
+    return withoutTrailingBlanks(accountName) == TutorialAccount ? '1' : dateStyle;
+}
+
 std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_view accountName) {
-    if (withoutTrailingBlanks(accountName) == TutorialAccount) dateStyle = '1';
-    return toMonthDayYear(date, dateStyle);
+    return toMonthDayYear(date, storedDateStyle(dateStyle, accountName));
 }
 
 }  // namespace quorbit

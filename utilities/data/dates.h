@@ -38,7 +38,13 @@ std::optional<std::string> checkDateText(std::string_view typed);
 // read from a file. A text that is not eight characters long is taken as
 // padded with blanks (or cut), so a damaged field never reads out of range.
 std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_view accountName);
+// The style the dates stored in an account's files are in: month/day/year
+// in the TUTORIAL account, else the installed style.
+char storedDateStyle(char dateStyle, std::string_view accountName);
 // A date the user has just typed: always rearranged by the installed style.
 std::string toMonthDayYear(std::string_view date, char dateStyle);
+// The other way: a month/day/year date written in the installed style for
+// showing it, with "/" between the pairs.
+std::string fromMonthDayYear(std::string_view date, char dateStyle);
 
 }  // namespace quorbit

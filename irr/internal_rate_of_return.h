@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorbit {
+
+class App;
+
+// Choice "6" of the account master menu, after the restart: a visit of
+// rate of return runs. It starts with no runs kept, so the weighted average
+// lists only the runs of this visit.
+[[noreturn]] void internalRateOfReturn(App& app);
+
+}  // namespace quorbit

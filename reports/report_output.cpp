@@ -1,0 +1,66 @@
+#include "reports/report_output.h"
+
+#include "core/number_layout.h"
+#include "investments/header_strip.h"
+#include "platform/errors.h"
+#include "shell/account_master_menu.h"
+#include "shell/app.h"
+#include "shell/console.h"
+#include "utilities/printed_lines.h"
+
+namespace quorbit {
+
+void writeColumns(Screen& screen, std::span<const ColumnPiece> texts) {
+    for (const ColumnPiece& item : texts) {
+        screen.moveToColumn(item.column);
+        screen.print(item.text);
+    }
+}
+
+void printColumns(App& app, std::span<const ColumnPiece> texts) {
+    for (const std::string& line : paperLines(texts)) printLine(app, line);
+}
+
+void printEmptyLines(App& app, int count) {
+    for (int n = 0; n < count; ++n) printLine(app);
+}
+
+void writeGain(Screen& screen, int column, float gain, std::string_view mask) {
+    screen.moveToColumn(column);
+    screen.setColours(gain >= 0 ? 0 : 4, 15);
+    screen.print(formatWithMask(gain, mask));
+    screen.setColours(14, 9);
+}
+
+std::string reportDate(App& app) { return headerStripDate(app.io.clock.today()); }
+
+namespace {
+
+[[noreturn]] void printerNotOnLine(App& app) {
+    Screen& screen = app.screen();
+    screen.setMode(DisplayMode::Text);
+    screen.resetTextWindow();
+    screen.setColours(14, 9);
+    screen.clear();
+    bell(app);
+    writeAt(app, 10, 29, "PRINTER NOT ON LINE");
+    pause(app, 2);
+    screen.clear();
+    backToAccountMasterMenu(app);
+}
+
+}  // namespace
+
+void whilePrinting(const std::function<void()>& output) {
+    try {
+        output();
+    } catch (const PrinterFault&) {
+        goTo(printerNotOnLine);
+    }
+}
+
+void installReportErrorTrap(App& app) {
+    app.trap = ErrorTrap{"UNKNOWN ERROR", 10, 32, backToAccountMasterMenu};
+}
+
+}  // namespace quorbit
