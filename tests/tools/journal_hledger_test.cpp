@@ -1,13 +1,14 @@
 // The exported journal read by hledger: the balance of each investment
 // account is the portfolio's holdings, at cost its net invested, and the
-// money-weighted return of the stock agrees with the monthly rate of return
-// computed from the same first-of-month flows.
+// money-weighted return of the stock agrees with the program's rate of
+// return for the same first-of-month flows.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 
+#include "irr/data/rate_of_return.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/data/account_export.h"
 
@@ -48,23 +49,6 @@ double roiIrr(const std::string& output) {
                          output[start - 1] == '.' || output[start - 1] == '-'))
         --start;
     return std::stod(output.substr(start, percent - start));
-}
-
-// The yearly rate, in percent, of monthly flows (month 0 the first) worth
-// nothing at the balancing monthly factor: a plain bisection, standing in
-// for the program's own stepped search over the same monthly grid.
-double monthlyIrr(const std::vector<std::pair<int, double>>& flows) {
-    const auto value = [&](double factor) {
-        double sum = 0;
-        for (const auto& [month, amount] : flows) sum += amount / std::pow(factor, month);
-        return sum;
-    };
-    double low = 0.5, high = 2.0;
-    for (int i = 0; i < 200; ++i) {
-        const double middle = (low + high) / 2;
-        (value(middle) > 0 ? low : high) = middle;
-    }
-    return (std::pow(low, 12) - 1) * 100;
 }
 
 class JournalHledger : public ::testing::Test {
@@ -122,15 +106,25 @@ TEST_F(JournalHledger, EachInvestmentBalanceIsItsHoldingsAndAtCostItsNetInvested
     }
 }
 
-TEST_F(JournalHledger, TheReturnOfTheStockMatchesTheMonthlyRateOfReturn) {
-    // The stock's flows as the rate of return counts them, by month from
-    // January 2020: bought 1,000 + 20 commission; dividends in June and
-    // December; 250 + 10 bought in March 2021; 520 - 10 from the sale in
-    // September 2021; the 80 shares held at 14 on 1 January 2022.
-    const double irr = monthlyIrr({{0, -1020}, {5, 50}, {11, 50}, {14, -260}, {20, 510}, {24, 80 * 14.0}});
+TEST_F(JournalHledger, TheReturnOfTheStockMatchesTheProgramsRateOfReturn) {
+    // The program's own rate for the stock as of 1 January 2022 (typed in
+    // the installed day/month/year style), the 80 shares held valued at 14.
+    drive.host.changeDirectory("\\FOLIO\\ACNT1");
+    const std::optional<InvestmentContents> stock = readInvestmentFile(drive.host, "S1");
+    ASSERT_TRUE(stock);
+    RateOfReturnRun run;
+    run.transactions = stock->transactions;
+    run.finalValue = 80 * 14.0f;
+    run.typedDate = "01/01/22";
+    run.dateStyle = '2';
+    run.accountName = "FIXTURE";
+    const RateOutcome rate = computeRateOfReturn(run);
+    ASSERT_FALSE(rate.failure);
+    EXPECT_EQ(rate.result.holdingMonths, 24);
+
     const std::string roi =
         hledger("roi --inv assets:investments:S1 --pnl 'income|expenses' --value=then -e 2022-01-02");
-    EXPECT_NEAR(roiIrr(roi), irr, 0.1) << roi;
+    EXPECT_NEAR(roiIrr(roi), rate.result.ratePercent, 0.1) << roi;
 }
 
 TEST_F(JournalHledger, TheJournalBalancesAndNamesEveryInvestment) {
