@@ -6,12 +6,13 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data_directory_name.h"
 #include "platform/drive_root.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
 #include "platform/supplementary_launcher.h"
-#include "core/data_directory_name.h"
+#include "tools/data/printer_destination.h"
 #include "utilities/data/master_password.h"
 
 namespace quorbit {
@@ -29,7 +30,8 @@ constexpr std::string_view CodeRule = "a whole number from -32768 to 32767";
 constexpr std::array<FieldInfo, SettingFieldCount> Fields{{
     {SettingField::ColourFlag, "--colour", "Can the display show colour graphics? 1 = yes, 0 = no", "0 or 1"},
     {SettingField::DateStyle, "--date-style",
-     "Date style: 1 = month/day/year (09/25/93), 2 = day/month/year (25/09/93), 3 = year/month/day (93/09/25)",
+     "Date style: 1 = month/day/year (09/25/93), 2 = day/month/year (25/09/93), 3 = year/month/day "
+     "(93/09/25)",
      "1, 2 or 3"},
     {SettingField::PrinterCode1, "--printer-code1", "Printer code 1 (300 = laser printer)", CodeRule},
     {SettingField::PrinterCode2, "--printer-code2", "Printer code 2", CodeRule},
@@ -49,6 +51,9 @@ constexpr std::string_view Usage =
     "                        account (stored as a salted hash); \"-\" reads it\n"
     "                        from standard input\n"
     "  --clear-master-password  removes the master password\n"
+    "  --printer DEST        the printer destination when QUORBIT_PRINTER is not\n"
+    "                        set: a file, '|command', 'pdf:FILE.pdf' or\n"
+    "                        'pdf:DIR/'; --printer= removes it\n"
     "  --launcher            puts SUPLPROG in the data directory, which starts\n"
     "                        the quorbit-tools beside this program (so does\n"
     "                        --defaults); a SUPLPROG of your own is kept\n"
@@ -60,7 +65,8 @@ constexpr std::string_view Usage =
 std::optional<std::int16_t> parseCode(std::string_view text) {
     std::int16_t value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -100,31 +106,31 @@ bool putLauncher(const std::string& root, bool asked, std::ostream& out, std::os
 
 bool setField(Settings& settings, SettingField field, std::string_view text) {
     switch (field) {
-    case SettingField::ColourFlag:
-        if (text != "0" && text != "1") return false;
-        settings.colourFlag = text.front();
-        return true;
-    case SettingField::DateStyle:
-        if (text != "1" && text != "2" && text != "3") return false;
-        settings.dateStyle = text.front();
-        return true;
-    case SettingField::PrinterCode1:
-    case SettingField::PrinterCode2: {
-        const auto code = parseCode(text);
-        if (!code) return false;
-        (field == SettingField::PrinterCode1 ? settings.printerCode1 : settings.printerCode2) = *code;
-        return true;
-    }
+        case SettingField::ColourFlag:
+            if (text != "0" && text != "1") return false;
+            settings.colourFlag = text.front();
+            return true;
+        case SettingField::DateStyle:
+            if (text != "1" && text != "2" && text != "3") return false;
+            settings.dateStyle = text.front();
+            return true;
+        case SettingField::PrinterCode1:
+        case SettingField::PrinterCode2: {
+            const auto code = parseCode(text);
+            if (!code) return false;
+            (field == SettingField::PrinterCode1 ? settings.printerCode1 : settings.printerCode2) = *code;
+            return true;
+        }
     }
     return false;
 }
 
 std::string fieldText(const Settings& settings, SettingField field) {
     switch (field) {
-    case SettingField::ColourFlag: return std::string(1, settings.colourFlag);
-    case SettingField::DateStyle: return std::string(1, settings.dateStyle);
-    case SettingField::PrinterCode1: return std::to_string(settings.printerCode1);
-    case SettingField::PrinterCode2: return std::to_string(settings.printerCode2);
+        case SettingField::ColourFlag: return std::string(1, settings.colourFlag);
+        case SettingField::DateStyle: return std::string(1, settings.dateStyle);
+        case SettingField::PrinterCode1: return std::to_string(settings.printerCode1);
+        case SettingField::PrinterCode2: return std::to_string(settings.printerCode2);
     }
     return {};
 }
@@ -138,14 +144,14 @@ Settings offeredSettings(const std::optional<Settings>& current) {
 }
 
 bool SetupRequest::interactive() const {
-    if (useDefaults || masterPassword || launcher) return false;
+    if (useDefaults || masterPassword || launcher || printer) return false;
     for (bool g : given)
         if (g) return false;
     return true;
 }
 
 bool SetupRequest::launcherOnly() const {
-    if (!launcher || useDefaults || masterPassword) return false;
+    if (!launcher || useDefaults || masterPassword || printer) return false;
     for (bool g : given)
         if (g) return false;
     return true;
@@ -154,7 +160,8 @@ bool SetupRequest::launcherOnly() const {
 Settings SetupRequest::resolve(const Settings& offered) const {
     Settings result = useDefaults ? DefaultSettings : offered;
     for (const FieldInfo& info : Fields)
-        if (given[static_cast<std::size_t>(info.field)]) setField(result, info.field, fieldText(values, info.field));
+        if (given[static_cast<std::size_t>(info.field)])
+            setField(result, info.field, fieldText(values, info.field));
     return result;
 }
 
@@ -170,15 +177,26 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
         }
         if (option == "--help" || option == "--defaults" || option == "--version" || option == "--launcher") {
             if (value) return {request, "option " + option + " takes no value"};
-            (option == "--help"      ? request.help
-             : option == "--version" ? request.version
+            (option == "--help"       ? request.help
+             : option == "--version"  ? request.version
              : option == "--launcher" ? request.launcher
-                                     : request.useDefaults) = true;
+                                      : request.useDefaults) = true;
             continue;
         }
         if (option == "--clear-master-password") {
             if (value) return {request, "option --clear-master-password takes no value"};
             request.masterPassword = std::string();
+            continue;
+        }
+        if (option == "--printer") {
+            if (!value) {
+                if (i + 1 >= arguments.size()) return {request, "option --printer needs a destination"};
+                value = arguments[++i];
+            }
+            if (!isValidPrinterDestination(*value))
+                return {request,
+                        "the printer destination has at most 255 characters and no control character"};
+            request.printer = *value;
             continue;
         }
         if (option == "--master-password") {
@@ -187,7 +205,8 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
                 value = arguments[++i];
             }
             if (value->empty())
-                return {request, "option --master-password needs a password (--clear-master-password removes it)"};
+                return {request,
+                        "option --master-password needs a password (--clear-master-password removes it)"};
             if (value->size() > MasterPasswordMaxLength)
                 return {request, "the master password has at most 8 characters"};
             request.masterPasswordFromInput = *value == "-";
@@ -206,7 +225,8 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
         } else if (setField(request.values, field->field, *value)) {
             request.given[static_cast<std::size_t>(field->field)] = true;
         } else {
-            return {request, "option " + option + " must be " + std::string(field->rule) + ", not \"" + *value + "\""};
+            return {request,
+                    "option " + option + " must be " + std::string(field->rule) + ", not \"" + *value + "\""};
         }
     }
     return parsed;
@@ -246,10 +266,12 @@ void installSettings(const std::string& driveRoot, const Settings& settings) {
     writeSettingsFile(drive, settings);
 }
 
-int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err) {
     const ParsedSetup parsed = parseSetupArguments(arguments);
     if (!parsed.error.empty()) {
-        err << "quorbit-setup: " << parsed.error << "\n" << "Try quorbit-setup --help.\n";
+        err << "quorbit-setup: " << parsed.error << "\n"
+            << "Try quorbit-setup --help.\n";
         return 2;
     }
     const SetupRequest& request = parsed.request;
@@ -262,7 +284,8 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
         return 0;
     }
     try {
-        const std::string root = request.home.empty() ? driveRoot(HostEnvironment::fromProcess()) : request.home;
+        const std::string root =
+            request.home.empty() ? driveRoot(HostEnvironment::fromProcess()) : request.home;
         if (request.launcherOnly()) return putLauncher(root, true, out, err) ? 0 : 1;
         const Settings offered = offeredSettings(readInstalledSettings(root));
         std::optional<Settings> settings = request.resolve(offered);
@@ -293,7 +316,14 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
             writeMasterPasswordFile(root + "/" + DataDirectoryName, *masterPassword);
             out << (masterPassword->empty() ? "Master password cleared\n" : "Master password set\n");
         }
-        if (request.useDefaults || request.launcher) return putLauncher(root, request.launcher, out, err) ? 0 : 1;
+        if (request.printer) {
+            HostDrive drive(root);
+            writePrinterDestination(drive, *request.printer);
+            out << (request.printer->empty() ? "Printer destination removed\n"
+                                             : "Printer destination set to " + *request.printer + "\n");
+        }
+        if (request.useDefaults || request.launcher)
+            return putLauncher(root, request.launcher, out, err) ? 0 : 1;
         return 0;
     } catch (const FileError& error) {
         err << "quorbit-setup: " << error.what() << "\n";

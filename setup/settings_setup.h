@@ -49,6 +49,9 @@ struct SetupRequest {
     // nothing leaves it as it is.
     std::optional<std::string> masterPassword;
     bool masterPasswordFromInput = false;
+    // --printer DEST: the printer destination kept in FOLIO/PRINTER; an
+    // empty one removes it.
+    std::optional<std::string> printer;
 
     // With no settings option at all, the values are asked for on the terminal.
     bool interactive() const;

@@ -5,6 +5,7 @@
 #include "tests/support/scenario.h"
 #include "tools/supplementary_menu.h"
 #include "utilities/data/master_password.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit::testing {
 namespace {
@@ -105,6 +106,40 @@ TEST(SupplementaryMenu, TheTutorialAndTheCheckRunFromTheMenu) {
     EXPECT_TRUE(s.shows(14, 5, "REPAIRED. THE BACKUP IS TEMPFILE.BAK."));
     EXPECT_TRUE(s.fileExists("FOLIO/ACNT1/TEMPFILE.BAK"));
     EXPECT_FALSE(s.fileExists("FOLIO/ACNT1/TEMPFILE"));
+}
+
+}  // namespace
+}  // namespace quorbit::testing
+
+namespace quorbit::testing {
+namespace {
+
+TEST(SupplementaryMenu, AnAccountIsExportedAndAFailureSaysNothingWasWritten) {
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.keys.type("5").type("Y").enter();  // the tutorial account, to have one
+    s.writeFile("in-the-way", "a file");
+    const std::string target = s.hostPath("export").string();
+    s.keys.type("2").line("1").line(target);
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(13, 3, "6 FILES WRITTEN FOR THE ACCOUNT TUTORIAL.")) << s.screen.rowText(13);
+    EXPECT_TRUE(s.fileExists("export/JOURNAL.TXT"));
+    EXPECT_TRUE(s.fileExists("export/P1.CSV"));
+
+    s.keys.enter().type("2").line("1").line(s.hostPath("in-the-way/export").string());
+    s.run();
+    EXPECT_TRUE(s.shows(23, 5, "NOTHING EXPORTED: ")) << s.screen.rowText(23);
+    s.keys.enter().type("2").line("7").line(target);
+    s.run();
+    EXPECT_TRUE(s.shows(23, 5, "THERE IS NO ACCOUNT 7"));
+}
+
+TEST(SupplementaryMenu, APrinterCodeOutsideSixteenBitsIsAskedAgain) {
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.keys.type("1").type("3").line("70000").enter().line("300").type("S").enter();
+    s.runFrom(supplementaryMenu);
+    EXPECT_EQ(decodeSettings(s.readFile("FOLIO/SETIT")).printerCode1, 300);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/drive_root.h"
 #include "tests/platform/temp_dir.h"
 
 namespace quorbit {
@@ -36,8 +37,8 @@ std::string expectedRecord(char colour, char style, unsigned char code1Lo, unsig
 }
 
 TEST(SetupArguments, OptionsSetTheirFieldsInEitherForm) {
-    const ParsedSetup parsed = parseSetupArguments(
-        {"--colour", "0", "--date-style=3", "--printer-code1", "-32768", "--printer-code2=32767", "--home", "/x/y"});
+    const ParsedSetup parsed = parseSetupArguments({"--colour", "0", "--date-style=3", "--printer-code1",
+                                                    "-32768", "--printer-code2=32767", "--home", "/x/y"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_FALSE(parsed.request.interactive());
     EXPECT_EQ(parsed.request.home, "/x/y");
@@ -64,26 +65,21 @@ class BadSetupArguments : public ::testing::TestWithParam<std::vector<std::strin
 
 TEST_P(BadSetupArguments, AreRefusedWithAMessage) { EXPECT_NE(parseSetupArguments(GetParam()).error, ""); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadSetupArguments, ::testing::Values(
-    std::vector<std::string>{"--colour", "2"},
-    std::vector<std::string>{"--colour", "yes"},
-    std::vector<std::string>{"--colour"},
-    std::vector<std::string>{"--date-style", "0"},
-    std::vector<std::string>{"--date-style", "12"},
-    std::vector<std::string>{"--printer-code1", "32768"},
-    std::vector<std::string>{"--printer-code1", "-32769"},
-    std::vector<std::string>{"--printer-code1", "1.5"},
-    std::vector<std::string>{"--printer-code1", "300x"},
-    std::vector<std::string>{"--printer-code2="},
-    std::vector<std::string>{"--printer-code2", " 3"},
-    std::vector<std::string>{"--home", ""},
-    std::vector<std::string>{"--help=1"},
-    std::vector<std::string>{"--bogus"},
-    std::vector<std::string>{"--defaults", "extra"},
-    std::vector<std::string>{"--master-password"},
-    std::vector<std::string>{"--master-password", ""},
-    std::vector<std::string>{"--master-password", "123456789"},
-    std::vector<std::string>{"--clear-master-password=x"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSetupArguments,
+    ::testing::Values(
+        std::vector<std::string>{"--colour", "2"}, std::vector<std::string>{"--colour", "yes"},
+        std::vector<std::string>{"--colour"}, std::vector<std::string>{"--date-style", "0"},
+        std::vector<std::string>{"--date-style", "12"}, std::vector<std::string>{"--printer-code1", "32768"},
+        std::vector<std::string>{"--printer-code1", "-32769"},
+        std::vector<std::string>{"--printer-code1", "1.5"},
+        std::vector<std::string>{"--printer-code1", "300x"}, std::vector<std::string>{"--printer-code2="},
+        std::vector<std::string>{"--printer-code2", " 3"}, std::vector<std::string>{"--home", ""},
+        std::vector<std::string>{"--help=1"}, std::vector<std::string>{"--bogus"},
+        std::vector<std::string>{"--defaults", "extra"}, std::vector<std::string>{"--master-password"},
+        std::vector<std::string>{"--master-password", ""},
+        std::vector<std::string>{"--master-password", "123456789"},
+        std::vector<std::string>{"--clear-master-password=x"}));
 
 TEST(OfferedSettings, AreTheDefaultsWithoutAFileAndValidValuesOtherwise) {
     EXPECT_EQ(fields(offeredSettings(std::nullopt)), fields(DefaultSettings));
@@ -154,7 +150,8 @@ TEST_F(InstalledSettings, HelpWritesNothing) {
 }
 
 TEST_F(InstalledSettings, OptionsKeepTheInstalledValuesTheyDoNotName) {
-    ASSERT_EQ(run({"--colour", "0", "--date-style", "3", "--printer-code1", "300", "--printer-code2", "12"}), 0);
+    ASSERT_EQ(run({"--colour", "0", "--date-style", "3", "--printer-code1", "300", "--printer-code2", "12"}),
+              0);
     ASSERT_EQ(run({"--printer-code2", "-1"}), 0);
     EXPECT_EQ(testing::readHostFile(settingsFile), expectedRecord('0', '3', 0x2C, 0x01, 0xFF, 0xFF));
 }
@@ -195,6 +192,26 @@ TEST_F(InstalledSettings, TheMasterPasswordIsSetFromAnOptionOrTheInputAndCleared
 
     ASSERT_EQ(run({"--clear-master-password"}), 0);
     EXPECT_FALSE(std::filesystem::exists(hashFile));
+}
+
+TEST_F(InstalledSettings, ThePrinterDestinationIsKeptBesideTheSettingsAndRemoved) {
+    const std::filesystem::path printerFile = settingsFile.parent_path() / "PRINTER";
+    ASSERT_EQ(run({"--defaults", "--printer", "pdf:/tmp/reports/"}), 0);
+    EXPECT_EQ(testing::readHostFile(printerFile), "pdf:/tmp/reports/\n");
+    EXPECT_EQ(chosenPrinterDestination(root), "pdf:/tmp/reports/");
+    EXPECT_EQ(run({"--printer", "|lp\x1b"}), 2);
+    ASSERT_EQ(run({"--printer="}), 0);
+    EXPECT_FALSE(std::filesystem::exists(printerFile));
+}
+
+TEST_F(InstalledSettings, TheLauncherAloneLeavesTheSettingsAsTheyAre) {
+    ASSERT_EQ(run({"--colour", "0"}), 0);
+    const std::string before = testing::readHostFile(settingsFile);
+    const int status = run({"--launcher"});
+    EXPECT_EQ(testing::readHostFile(settingsFile), before);
+    // The test program has no quorbit-tools beside it unless the build put one there.
+    const std::filesystem::path launcher = settingsFile.parent_path() / "SUPLPROG";
+    EXPECT_EQ(status == 0, std::filesystem::exists(launcher)) << errors.str();
 }
 
 }  // namespace
