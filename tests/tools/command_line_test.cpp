@@ -17,7 +17,7 @@ struct CommandRun {
 };
 
 CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments, const std::string& input = "",
-        bool interactive = false) {
+               bool interactive = false) {
     std::istringstream in(input);
     std::ostringstream out, err;
     const std::optional<int> status =

@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlantedFault{"a cut record", [](ToolsDrive& d) { append(d, "FOLIO/ACNT1/S1", "ABC"); }, "S1",
                      Repair::CutPartialRecord},
+        PlantedFault{"a register record mostly there",
+                     [](ToolsDrive& d) {
+                         writeHostFile(d.path("FOLIO/TIK"), std::string("ACME ") + std::string(20, ' '));
+                     },
+                     "TIK", Repair::CompleteLastRecord},
+        PlantedFault{"a register record barely there",
+                     [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/TIK"), "ACME"); }, "TIK",
+                     Repair::CutPartialRecord},
         PlantedFault{"a cut account list", [](ToolsDrive& d) { append(d, "FOLIO/STORE", "X"); }, "STORE",
                      Repair::CutPartialRecord},
         PlantedFault{"short settings", [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/SETIT"), "0 1"); },

@@ -1,6 +1,7 @@
 #include "tools/data/integrity_check.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "accounts/data/account_store.h"
@@ -24,6 +25,10 @@ namespace {
 struct FixedFile {
     std::string_view name;
     std::size_t recordLength;
+    // Readers count length / record length rounded to the nearest whole
+    // number, so a last record more than half there is listed; it is
+    // completed with this byte instead of cut.
+    std::optional<char> completedWith = std::nullopt;
 };
 
 constexpr std::size_t NotePadRecordLength = 73;
@@ -32,8 +37,8 @@ constexpr std::size_t RateOfReturnRecordLength = 60;
 constexpr std::array DataDirectoryFiles{
     FixedFile{"STORE", AccountRecordLength},
     FixedFile{"PASSWORD", PasswordRecordLength},
-    FixedFile{TickerRegisterFile, TickerRecordLength},
-    FixedFile{"NOTEPAD.DAT", NotePadRecordLength},
+    FixedFile{TickerRegisterFile, TickerRecordLength, '\0'},
+    FixedFile{"NOTEPAD.DAT", NotePadRecordLength, ' '},
 };
 constexpr std::array DataDirectoryWorkFiles{
     std::string_view(TickerWorkFile), std::string_view("SETIT.NEW"), std::string_view("PRINTER.NEW"),
@@ -44,7 +49,7 @@ constexpr std::array AccountFixedFiles{
     FixedFile{SubportfolioListName, SubportfolioRecordLength},
     FixedFile{"ASSETS", 63},
     FixedFile{"LIABIL", 51},
-    FixedFile{"NOTEPAD.DAT", NotePadRecordLength},
+    FixedFile{"NOTEPAD.DAT", NotePadRecordLength, ' '},
     FixedFile{"IRRDAT", RateOfReturnRecordLength},
 };
 constexpr std::array AccountWorkFiles{std::string_view(InvestmentWorkFile),
@@ -84,12 +89,15 @@ private:
     void checkLength(const FixedFile& file) {
         if (!drive_.exists(file.name)) return;
         const std::uint64_t length = drive_.fileLength(file.name);
-        if (length % file.recordLength == 0) return;
-        add(file.name,
-            std::to_string(length % file.recordLength) + " bytes after the last whole record of " +
-                std::to_string(file.recordLength),
-            Repair::CutPartialRecord)
-            .recordLength = file.recordLength;
+        const std::uint64_t rest = length % file.recordLength;
+        if (rest == 0) return;
+        const bool listed = file.completedWith && 2 * rest >= file.recordLength;
+        Finding& finding = add(file.name,
+                               std::to_string(rest) + " bytes after the last whole record of " +
+                                   std::to_string(file.recordLength),
+                               listed ? Repair::CompleteLastRecord : Repair::CutPartialRecord);
+        finding.recordLength = file.recordLength;
+        finding.padding = file.completedWith.value_or('\0');
     }
 
     void checkSettings() {
@@ -205,6 +213,7 @@ std::string Finding::repairText() const {
     switch (repair) {
         case Repair::None: return "no repair: see to it by hand";
         case Repair::CutPartialRecord: return "cut the file to its whole records";
+        case Repair::CompleteLastRecord: return "complete the last record, which is listed already";
         case Repair::PadSettings: return "complete the settings record with blanks";
         case Repair::MarkNumberUsed: return "mark the number used in the register";
         case Repair::FreeNumber: return "mark the number free in the register";

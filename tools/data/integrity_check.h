@@ -14,8 +14,12 @@ class Drive;
 // work file left behind by an interrupted rewrite. The check only reads.
 
 enum class Repair : std::uint8_t {
-    None,                   // reported only: the user must decide
-    CutPartialRecord,       // the bytes after the last whole record go
+    None,              // reported only: the user must decide
+    CutPartialRecord,  // the bytes after the last whole record go
+    // A last record that its readers already list (the register and the
+    // note pads count a record more than half there) is completed: with
+    // zero bytes in the register, as it reads, with blanks in a note pad.
+    CompleteLastRecord,
     PadSettings,            // a settings record cut short is completed with blanks
     MarkNumberUsed,         // the register marks the number of an existing file used
     FreeNumber,             // the register frees the number of a missing file
@@ -30,6 +34,7 @@ struct Finding {
     Repair repair = Repair::None;
     std::uint64_t record = 0;  // the register or portfolio record concerned
     std::size_t recordLength = 0;
+    char padding = '\0';  // what completes a last record
 
     bool repairable() const { return repair != Repair::None; }
     // "C:\FOLIO\ACNT3\S4: ..." and what the repair does.

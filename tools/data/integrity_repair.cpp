@@ -29,6 +29,10 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
         case Repair::CutPartialRecord:
             bytes.resize(bytes.size() - bytes.size() % finding.recordLength);
             return bytes;
+        case Repair::CompleteLastRecord:
+            bytes.resize(bytes.size() + finding.recordLength - bytes.size() % finding.recordLength,
+                         finding.padding);
+            return bytes;
         case Repair::PadSettings: bytes.resize(SettingsRecordLength, ' '); return bytes;
         case Repair::MarkNumberUsed:
         case Repair::FreeNumber: {
