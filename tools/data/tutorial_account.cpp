@@ -98,8 +98,11 @@ long installTutorialAccount(Drive& drive) {
             throw TutorialRefused("the account TUTORIAL is there already");
     }
     AccountStore accounts(drive);
-    const long number = accounts.freeAccountNumber();
+    // The number an account created by hand would get: a directory left by
+    // a deletion cut short is cleared, one of a lost record is kept.
+    const long number = accounts.numberForNewAccount();
     if (number > HighestAccountNumber) throw TutorialRefused("no account number is free");
+    drive.changeDirectory(DataDirectory);
     const std::string directory = accountDirectoryName(number);
     if (drive.exists(directory)) throw TutorialRefused("the directory " + directory + " is in the way");
 

@@ -18,7 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Installs the account under the first free number and returns the number.
+// Installs the account under the number a new account would get (as when
+// one is created by hand) and returns the number.
 // The account directory is filled first and the account list names it last,
 // so an interruption leaves at worst a directory no account owns (which the
 // check reports), never an account with half its files. Throws
