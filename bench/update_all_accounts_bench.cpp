@@ -106,10 +106,13 @@ void BM_UpdateAllAccounts(benchmark::State& state) {
 }
 
 // The least any update must do: every PTF read and written back whole, in
-// one read and one write.
+// one read and one write; with the argument 1 each also flushed to the disk,
+// as an update that says "done" only when a power loss can take nothing
+// must do.
 void BM_ReadAndRewriteEveryPortfolio(benchmark::State& state) {
     Accounts999& data = accounts();
     Drive& drive = data.drive();
+    const bool flushed = state.range(0) == 1;
     for (auto _ : state) {
         for (int a = 1; a <= Accounts; ++a) {
             drive.changeDirectory("\\FOLIO\\" + accountDirectoryName(a));
@@ -117,12 +120,13 @@ void BM_ReadAndRewriteEveryPortfolio(benchmark::State& state) {
             std::string bytes(file->size(), '\0');
             file->readAt(0, bytes.data(), bytes.size());
             file->writeAt(0, bytes);
+            if (flushed) file->flush();
         }
     }
     state.SetItemsProcessed(state.iterations() * Accounts * RecordsPerPortfolio);
 }
 
-BENCHMARK(BM_ReadAndRewriteEveryPortfolio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndRewriteEveryPortfolio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAllAccounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,7 +21,8 @@ template <typename Unsigned>
 Unsigned fromLittleEndian(std::string_view bytes) {
     Unsigned bits = 0;
     for (std::size_t i = 0; i < sizeof(Unsigned) && i < bytes.size(); ++i)
-        bits = static_cast<Unsigned>(bits | (static_cast<Unsigned>(static_cast<unsigned char>(bytes[i])) << (8 * i)));
+        bits = static_cast<Unsigned>(
+            bits | (static_cast<Unsigned>(static_cast<unsigned char>(bytes[i])) << (8 * i)));
     return bits;
 }
 
@@ -29,11 +30,21 @@ Unsigned fromLittleEndian(std::string_view bytes) {
 
 std::string encodeSingle(float value) { return littleEndian(std::bit_cast<std::uint32_t>(value)); }
 
-float decodeSingle(std::string_view bytes) { return std::bit_cast<float>(fromLittleEndian<std::uint32_t>(bytes)); }
+float decodeSingle(std::string_view bytes) {
+    return std::bit_cast<float>(fromLittleEndian<std::uint32_t>(bytes));
+}
 
 std::string encodeDouble(double value) { return littleEndian(std::bit_cast<std::uint64_t>(value)); }
 
-double decodeDouble(std::string_view bytes) { return std::bit_cast<double>(fromLittleEndian<std::uint64_t>(bytes)); }
+double decodeDouble(std::string_view bytes) {
+    return std::bit_cast<double>(fromLittleEndian<std::uint64_t>(bytes));
+}
+
+std::string encodeInt16(std::int16_t value) { return littleEndian(static_cast<std::uint16_t>(value)); }
+
+std::int16_t decodeInt16(std::string_view bytes) {
+    return static_cast<std::int16_t>(fromLittleEndian<std::uint16_t>(bytes));
+}
 
 std::string encodeNumberField(float value) {
     return encodeSingle(value) + std::string(NumberFieldLength - sizeof(float), ' ');

@@ -1,14 +1,16 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace quorbit {
 
 // Byte-level pieces shared by the record formats of the investment files,
-// the portfolio and the net worth files. Every number is IEEE 754,
-// little-endian, whatever the host; every text field is left-justified and
-// padded with blanks.
+// the portfolio, the net worth files, the account list and the settings.
+// Every number is little-endian whatever the host (IEEE 754 for fractions,
+// two's complement for whole numbers); every text field is left-justified
+// and padded with blanks.
 
 // A number field: 12 bytes, a 32-bit number in bytes 0-3 and eight blanks.
 // 12.5 is 00 00 48 41 20 20 20 20 20 20 20 20.
@@ -25,6 +27,11 @@ double decodeDouble(std::string_view bytes);
 // The 4 bytes of a 32-bit number, and back (missing bytes read as zeros).
 std::string encodeSingle(float value);
 float decodeSingle(std::string_view bytes);
+
+// The 2 bytes of a 16-bit whole number, and back (missing bytes read as
+// zeros): 300 is 2C 01, -2 is FE FF.
+std::string encodeInt16(std::int16_t value);
+std::int16_t decodeInt16(std::string_view bytes);
 
 // A double as a 32-bit number without undefined behaviour: values beyond
 // the range of a float become an infinity of the same sign, NaN stays NaN.

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 fuzz.put("FOLIO/SETIT", bytes);
                 drive.changeDirectory("\\FOLIO");
-                readSettings(drive, "ACNT1");
+                readSettings(drive);
                 break;
             }
         }

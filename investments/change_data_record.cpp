@@ -36,7 +36,9 @@ bool changeOne(App& app, RecordEditing& editing, std::uint64_t number) {
     const Transaction changed = enterTransactionFields(app, terms, FieldDialogue::Change, number);
     if (!confirmRecord(app, editing.type(), changed, ChangedRecordRow)) return false;
 
-    InvestmentFile(app.drive(), editing.fileName()).writeTransaction(number, changed);
+    InvestmentFile file(app.drive(), editing.fileName());
+    file.writeTransaction(number, changed);
+    file.flush();
     editing.stored();
     return true;
 }

@@ -41,6 +41,7 @@ void changeHeaderRecord(App& app) {
         InvestmentFile file(app.drive(), fileName);
         editChosenHeaderItems(app, file, HeaderDialogue::HeaderEdit, true);
         correctHeaderItems(app, file, HeaderDialogue::HeaderEdit);
+        file.flush();
     }
     const std::vector<PortfolioRecord> portfolio = readPortfolio(app.drive());
     if (portfolio.empty()) {

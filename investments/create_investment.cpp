@@ -70,6 +70,8 @@ void enterHeader(App& app) {
     for (int item = 1; item <= static_cast<int>(HeaderRecordCount); ++item)
         enterHeaderItem(app, file, static_cast<HeaderRecord>(item), HeaderDialogue::Creation);
     correctHeaderItems(app, file, HeaderDialogue::Creation);
+    // The header is done: on the disk before the first transaction is asked for.
+    file.flush();
 }
 
 }  // namespace

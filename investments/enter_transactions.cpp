@@ -175,6 +175,7 @@ void storeRecord(App& app, const EntrySession& session, const Transaction& recor
     }
     InvestmentFile file(app.drive(), session.fileName);
     file.writeTransaction(session.number, record);
+    file.flush();
 }
 
 // "DO YOU HAVE MORE ENTRIES (Y OR N)?": true for "Y".

@@ -1,3 +1,5 @@
+#include "investments/re_record_investment.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -46,7 +48,8 @@ std::optional<std::uint64_t> askRecordNumber(App& app) {
     Screen& screen = app.screen();
     const std::vector<PortfolioRecord> portfolio = readPortfolio(app.drive());
     const std::string& fileName = app.state.investmentFileName;
-    const std::optional<std::uint64_t> present = findPortfolioRecord(portfolio, fileName, PortfolioSearch::Recording);
+    const std::optional<std::uint64_t> present =
+        findPortfolioRecord(portfolio, fileName, PortfolioSearch::Recording);
     screen.newLine();
     screen.newLine();
     double answer = 0;
@@ -54,8 +57,8 @@ std::optional<std::uint64_t> askRecordNumber(App& app) {
         answer = numberEntry(app, "RECORD TO WHAT ** PORTFOLIO ** RECORD NUMBER? ");
 
     const std::uint64_t beyondEnd = portfolio.size() + 2;
-    const std::uint64_t number = answer >= static_cast<double>(beyondEnd) ? beyondEnd
-                                                                          : static_cast<std::uint64_t>(answer);
+    const std::uint64_t number =
+        answer >= static_cast<double>(beyondEnd) ? beyondEnd : static_cast<std::uint64_t>(answer);
     if (present && number == *present) {
         sendBackWith(app, "USE '1' IF RECORDING TO SAME NUMBER");
         return std::nullopt;
@@ -82,7 +85,8 @@ void reRecordInvestment(App& app) {
     showRerecordingTitle(app);
     for (;;) {
         if (!asksForDifferentNumber(app)) recordToPortfolio(app);
-        if (const std::optional<std::uint64_t> number = askRecordNumber(app)) recordToPortfolioNumber(app, *number);
+        if (const std::optional<std::uint64_t> number = askRecordNumber(app))
+            recordToPortfolioNumber(app, *number);
     }
 }
 

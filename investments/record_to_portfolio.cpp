@@ -10,6 +10,7 @@
 #include "core/number_layout.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/portfolio_recompute.h"
+#include "investments/re_record_investment.h"
 #include "platform/errors.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"

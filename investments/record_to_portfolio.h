@@ -24,11 +24,6 @@ class App;
 // interrupted the entries leads).
 [[noreturn]] void recordToPortfolioThen(App& app, std::optional<double> lastPrice, const ScreenFn& next);
 
-// Choice "2" of the account master menu (mode code 9): the investment is
-// chosen, then recorded to its own record or to another record number.
-// Ends at the account master menu.
-[[noreturn]] void reRecordInvestment(App& app);
-
 // The re-recording to another record number: recordToPortfolio, with the
 // record written at that number and the investment's old record deleted.
 // A number beyond the end of the portfolio is refused once the valuation

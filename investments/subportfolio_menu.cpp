@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "investments/subportfolio_display.h"
 #include "investments/data/subportfolio_list.h"
+#include "investments/subportfolio_display.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -20,13 +20,9 @@ constexpr int NewNameRow = 12;
 constexpr int NewNameColumn = 21;
 constexpr double NotFoundSeconds = 3;
 
-// F1 anywhere in the menu and its dialogues.
-void escapeToAccountMasterMenu(App& app) {
-    app.screen().clear();
-    backToAccountMasterMenu(app);
+void installSubportfolioErrorTrap(App& app) {
+    app.trap = ErrorTrap{"UNKNOWN ERROR", 10, 33, backToAccountMasterMenu};
 }
-
-void installSubportfolioErrorTrap(App& app) { app.trap = ErrorTrap{"UNKNOWN ERROR", 10, 33, backToAccountMasterMenu}; }
 
 // The subportfolio code a key stands for: its numeric value when that is
 // 1 to 9, else 0 (letters, "0", punctuation and extended keys).
@@ -115,7 +111,8 @@ int eraseCode(App& app, int row) {
     const int promptRow = showSubportfolioList(app) + 2;
     const int messageRow = promptRow + 2;
     switch (removeSubportfolio(app.drive(), eraseCode(app, promptRow))) {
-        case SubportfolioRemoval::NotFound: noSuchSubportfolio(app, messageRow, "THE SUB PORTFOLIO DOES NOT EXIST");
+        case SubportfolioRemoval::NotFound:
+            noSuchSubportfolio(app, messageRow, "THE SUB PORTFOLIO DOES NOT EXIST");
         case SubportfolioRemoval::HoldsInvestments: refuseRemoval(app, messageRow);
         case SubportfolioRemoval::Removed: break;
     }

@@ -9,4 +9,7 @@ class App;
 // lists only the runs of this visit.
 [[noreturn]] void internalRateOfReturn(App& app);
 
+// One run, from the account line to the result; the runs kept so far stay.
+[[noreturn]] void irrRun(App& app);
+
 }  // namespace quorbit

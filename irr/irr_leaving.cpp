@@ -1,5 +1,6 @@
+#include "irr/irr_leaving.h"
+
 #include "irr/data/irr_work_file.h"
-#include "irr/irr_flow.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"

@@ -1,7 +1,11 @@
+#include "irr/irr_messages.h"
+
 #include <string>
 
 #include "core/number_layout.h"
-#include "irr/irr_flow.h"
+#include "irr/internal_rate_of_return.h"
+#include "irr/irr_leaving.h"
+#include "irr/irr_result.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -1,7 +1,9 @@
+#include "irr/irr_period.h"
+
 #include <cmath>
 
 #include "irr/framed_box.h"
-#include "irr/irr_flow.h"
+#include "irr/irr_leaving.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

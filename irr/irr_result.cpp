@@ -1,9 +1,13 @@
+#include "irr/irr_result.h"
+
 #include <string>
 
 #include "core/number_layout.h"
 #include "core/text.h"
 #include "irr/data/irr_work_file.h"
-#include "irr/irr_flow.h"
+#include "irr/internal_rate_of_return.h"
+#include "irr/irr_leaving.h"
+#include "irr/weighted_average_listing.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "utilities/investment_list.h"

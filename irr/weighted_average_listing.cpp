@@ -1,3 +1,5 @@
+#include "irr/weighted_average_listing.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -5,7 +7,7 @@
 #include "core/column_line.h"
 #include "core/number_layout.h"
 #include "irr/data/irr_work_file.h"
-#include "irr/irr_flow.h"
+#include "irr/irr_leaving.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"

@@ -1,9 +1,9 @@
-#include <cstdio>
+#include "networth/financial_statement_screen.h"
+
 #include <string>
 
 #include "core/number_layout.h"
 #include "networth/data/financial_statement.h"
-#include "networth/financial_statement_screens.h"
 #include "networth/statement_columns.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
@@ -140,14 +140,6 @@ void summary(App& app, const FinancialStatement& statement) {
 }
 
 }  // namespace
-
-std::string statementDate(const Clock& clock) {
-    const CalendarDate today = clock.today();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month % 100, today.day % 100,
-                  today.year % 10000);
-    return text;
-}
 
 void screenFinancialStatement(App& app) {
     const FinancialStatement statement = readFinancialStatement(app.drive());

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "networth/financial_statement_screens.h"
+#include "networth/financial_statement_screen.h"
 #include "networth/net_worth_file_actions.h"
+#include "networth/printed_financial_statement.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"

@@ -1,8 +1,9 @@
+#include "networth/printed_financial_statement.h"
+
 #include <string>
 
 #include "core/number_layout.h"
 #include "networth/data/financial_statement.h"
-#include "networth/financial_statement_screens.h"
 #include "networth/statement_columns.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"

@@ -1,5 +1,8 @@
 #include "networth/statement_columns.h"
 
+#include <cstdio>
+
+#include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace quorbit {
@@ -20,6 +23,14 @@ std::string columnLine(std::initializer_list<ColumnText> pieces) {
         line += piece.text;
     }
     return line;
+}
+
+std::string statementDate(const Clock& clock) {
+    const CalendarDate today = clock.today();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month % 100, today.day % 100,
+                  today.year % 10000);
+    return text;
 }
 
 }  // namespace quorbit

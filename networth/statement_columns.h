@@ -5,6 +5,7 @@
 
 namespace quorbit {
 
+class Clock;
 class Screen;
 
 // A piece of a line of the net worth screens and print-outs, at its column.
@@ -20,6 +21,9 @@ void printColumns(Screen& screen, std::initializer_list<ColumnText> pieces);
 // The same pieces as one printed line: blanks up to each column; a piece
 // that finds the line already past its column follows right after.
 std::string columnLine(std::initializer_list<ColumnText> pieces);
+
+// The date of the statement: month-day-year with four digits (09-25-1993).
+std::string statementDate(const Clock& clock);
 
 // A run of one character, for the rules under the headings.
 inline std::string rule(char c, int length) { return std::string(static_cast<std::size_t>(length), c); }

@@ -13,16 +13,8 @@ CalendarDate SystemClock::today() const {
 
 void SystemClock::pause(double seconds, Keyboard& keyboard) {
     if (seconds <= 0) return;
-    if (const std::optional<Key> key = keyboard.read(static_cast<int>(seconds * 1000))) keyboard.pushBack(*key);
-}
-
-void VirtualClock::pause(double seconds, Keyboard& keyboard) {
-    ++pauses_;
-    paused_ += seconds;
-    if (observer_) observer_(seconds);
-    // Like the real clock, a pause of no time does not look at the keyboard.
-    if (seconds <= 0) return;
-    if (const std::optional<Key> key = keyboard.read(0)) keyboard.pushBack(*key);
+    if (const std::optional<Key> key = keyboard.read(static_cast<int>(seconds * 1000)))
+        keyboard.pushBack(*key);
 }
 
 }  // namespace quorbit

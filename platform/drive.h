@@ -32,8 +32,9 @@ public:
     // Accepts an absolute path ("\FOLIO", "C:\FOLIO\ACNT7", "\") or a
     // directory name inside the current one ("ACNT7").
     virtual void changeDirectory(std::string_view path) = 0;
+    // Makes a directory, or removes an empty one; either is on the disk when
+    // it returns.
     virtual void makeDirectory(std::string_view name) = 0;
-    // Removes an empty directory.
     virtual void removeDirectory(std::string_view name) = 0;
 
     virtual bool exists(std::string_view name) const = 0;
@@ -42,16 +43,44 @@ public:
     // Deletes the files matching a pattern with "*" and "?"; "*.*" is all.
     // Matching nothing is not a failure.
     virtual void deleteMatching(std::string_view pattern) = 0;
-    // Renames a file; fails when the new name is taken.
+    // Renames a file; fails when the new name is taken, even by a file that
+    // appears while the rename is under way.
     virtual void rename(std::string_view from, std::string_view to) = 0;
+    // Renames a file over another one in a single step (an existing file of
+    // the new name is replaced). The new name is not durable until the
+    // directory is synced.
+    virtual void renameOver(std::string_view from, std::string_view to) = 0;
+    // Forces the names of the current directory (files made, renamed or
+    // deleted) to the disk.
+    virtual void syncDirectory() = 0;
+
     // Puts a finished work file in place of the original in one step: the
-    // work file is flushed, then renamed over the original, so an
-    // interruption leaves either the old or the new contents whole.
-    virtual void replace(std::string_view workFile, std::string_view original) = 0;
+    // work file is flushed, renamed over the original and the directory
+    // synced, so an interruption leaves either the old or the new contents
+    // whole, and once it has returned the new contents survive a power loss.
+    // A missing work file fails and leaves the original alone.
+    void replace(std::string_view workFile, std::string_view original);
     // Opens a file for random access; a missing file is created empty.
     virtual std::unique_ptr<BlockFile> open(std::string_view name) = 0;
     // The host path of a file, for handing it to the operating system.
     virtual std::string hostPath(std::string_view name) const = 0;
+};
+
+// Makes a directory current for the length of a scope and, on every way out
+// of it, the one that was current before. A failure to come back is a
+// FileError, unless the scope is already being left by an exception (that
+// first failure is the one to report).
+class DirectoryScope {
+public:
+    DirectoryScope(Drive& drive, std::string_view path);
+    ~DirectoryScope() noexcept(false);
+    DirectoryScope(const DirectoryScope&) = delete;
+    DirectoryScope& operator=(const DirectoryScope&) = delete;
+
+private:
+    Drive& drive_;
+    std::string before_;
+    int exceptionsBefore_;
 };
 
 }  // namespace quorbit

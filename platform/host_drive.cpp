@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/dos_name.h"
@@ -14,9 +15,7 @@
 namespace quorbit {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    throw FileError(what + ": " + std::strerror(errno));
-}
+[[noreturn]] void fail(const std::string& what) { throw FileError(what + ": " + std::strerror(errno)); }
 
 class HostFile final : public BlockFile {
 public:
@@ -46,8 +45,8 @@ public:
     void writeAt(std::uint64_t offset, std::string_view bytes) override {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                                       static_cast<off_t>(offset + done));
+            const ssize_t n =
+                ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) fail("write " + path_);
             done += static_cast<std::size_t>(n);
@@ -114,11 +113,13 @@ void HostDrive::changeDirectory(std::string_view path) {
 void HostDrive::makeDirectory(std::string_view name) {
     const std::string path = hostPath(name);
     if (::mkdir(path.c_str(), 0700) != 0) fail("mkdir " + path);
+    syncDirectory();
 }
 
 void HostDrive::removeDirectory(std::string_view name) {
     const std::string path = hostPath(name);
     if (::rmdir(path.c_str()) != 0) fail("rmdir " + path);
+    syncDirectory();
 }
 
 bool HostDrive::exists(std::string_view name) const {
@@ -159,27 +160,39 @@ void HostDrive::deleteMatching(std::string_view pattern) {
 void HostDrive::rename(std::string_view from, std::string_view to) {
     const std::string source = hostPath(from);
     const std::string target = hostPath(to);
+    // The kernel refuses to replace a file that is there, even one made
+    // after any check of ours could look.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno == EEXIST) throw FileError("file already exists: " + target);
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) fail("rename " + source);
+    // A file system that cannot refuse in the rename: a second name made
+    // with link() fails just as surely when the new name is taken.
+    if (::link(source.c_str(), target.c_str()) == 0) {
+        if (::unlink(source.c_str()) != 0) fail("rename " + source);
+        return;
+    }
+    if (errno == EEXIST) throw FileError("file already exists: " + target);
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) fail("rename " + source);
+    // Nor links: the check and the rename are as close as they can be.
     if (exists(to)) throw FileError("file already exists: " + target);
     if (::rename(source.c_str(), target.c_str()) != 0) fail("rename " + source);
 }
 
-void HostDrive::replace(std::string_view workFile, std::string_view original) {
-    const std::string source = hostPath(workFile);
-    const std::string target = hostPath(original);
-    {
-        const int fd = ::open(source.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) fail("open " + source);
-        const int synced = ::fsync(fd);
-        ::close(fd);
-        if (synced != 0) fail("flush " + source);
-    }
+void HostDrive::renameOver(std::string_view from, std::string_view to) {
+    const std::string source = hostPath(from);
+    const std::string target = hostPath(to);
     if (::rename(source.c_str(), target.c_str()) != 0) fail("replace " + target);
-    // Make the rename itself durable.
-    const int dirFd = ::open(currentHostDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+}
+
+void HostDrive::syncDirectory() {
+    const std::string directory = currentHostDirectory();
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail("open " + directory);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (synced != 0) fail("flush " + directory);
 }
 
 std::unique_ptr<BlockFile> HostDrive::open(std::string_view name) {

@@ -23,15 +23,16 @@ public:
     void deleteFile(std::string_view name) override;
     void deleteMatching(std::string_view pattern) override;
     void rename(std::string_view from, std::string_view to) override;
-    void replace(std::string_view workFile, std::string_view original) override;
+    void renameOver(std::string_view from, std::string_view to) override;
+    void syncDirectory() override;
     std::unique_ptr<BlockFile> open(std::string_view name) override;
     std::string hostPath(std::string_view name) const override;
 
     const std::string& hostRoot() const { return root_; }
+    std::string currentHostDirectory() const { return hostDirectory(current_); }
 
 private:
     std::string hostDirectory(const std::vector<std::string>& components) const;
-    std::string currentHostDirectory() const { return hostDirectory(current_); }
 
     std::string root_;
     std::vector<std::string> current_;

@@ -29,17 +29,4 @@ void SystemProcess::replaceWith(const std::string& hostPath, const std::string& 
     throw FileError("cannot start " + hostPath + (back ? "" : " (and the working directory was lost)"));
 }
 
-void RecordedProcess::leave(int status) {
-    left_ = true;
-    status_ = status;
-    throw ProgramExit(status);
-}
-
-void RecordedProcess::replaceWith(const std::string& hostPath, const std::string& workingDirectory) {
-    replacement_ = hostPath;
-    workingDirectory_ = workingDirectory;
-    if (replacementMissing_) throw FileError("cannot start " + hostPath);
-    leave(0);
-}
-
 }  // namespace quorbit

@@ -15,7 +15,12 @@ std::size_t checkedLength(std::size_t recordLength) {
 }  // namespace
 
 RecordFile::RecordFile(Drive& drive, std::string_view name, std::size_t recordLength)
-    : length_(checkedLength(recordLength)), file_(drive.open(name)) {}
+    : drive_(drive), length_(checkedLength(recordLength)), file_(drive.open(name)) {}
+
+void RecordFile::flush() {
+    file_->flush();
+    drive_.syncDirectory();
+}
 
 std::uint64_t RecordFile::count() const { return file_->size() / length_; }
 

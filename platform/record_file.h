@@ -30,13 +30,18 @@ public:
     // Writes one whole record in one call; the bytes must be exactly one
     // record long. Writing past the end lengthens the file.
     void write(std::uint64_t number, std::string_view bytes);
-    void flush() { file_->flush(); }
+    // Forces what was written to the disk, and the file's name in the
+    // directory with it (a missing file is made by any opening, a reader's
+    // too, and its name is not on the disk until the directory is synced).
+    // Call it while the file's directory is current.
+    void flush();
 
     // Record numbers beyond this are refused: no file of the program comes
     // near it, and it keeps offsets far from overflow.
     static constexpr std::uint64_t MaxRecord = 1u << 24;
 
 private:
+    Drive& drive_;
     std::size_t length_;
     std::unique_ptr<BlockFile> file_;
 };

@@ -1,11 +1,12 @@
+#include "prices/delete_ticker.h"
+
 #include <string>
 
-#include "prices/price_register_screens.h"
+#include "core/text.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/text.h"
 
 namespace quorbit {
 

@@ -1,4 +1,5 @@
-#include "prices/price_register_screens.h"
+#include "prices/delete_ticker_register.h"
+
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"

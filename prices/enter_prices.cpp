@@ -1,3 +1,5 @@
+#include "prices/enter_prices.h"
+
 #include <string>
 #include <vector>
 
@@ -5,7 +7,7 @@
 #include "core/text.h"
 #include "prices/data/ticker_register.h"
 #include "prices/price_register_menu.h"
-#include "prices/price_register_screens.h"
+#include "prices/update_all_accounts.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"

@@ -1,9 +1,10 @@
+#include "prices/enter_ticker_by_hand.h"
+
 #include <array>
 #include <string_view>
 
 #include "core/text.h"
 #include "prices/data/ticker_register.h"
-#include "prices/price_register_screens.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "prices/price_register_screens.h"
+#include "prices/enter_prices.h"
 #include "prices/register_ticker.h"
+#include "prices/screen_register.h"
+#include "prices/update_all_accounts.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"

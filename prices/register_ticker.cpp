@@ -2,7 +2,9 @@
 
 #include "core/text.h"
 #include "prices/data/ticker_register.h"
-#include "prices/price_register_screens.h"
+#include "prices/delete_ticker.h"
+#include "prices/delete_ticker_register.h"
+#include "prices/enter_ticker_by_hand.h"
 #include "shell/app.h"
 #include "shell/mode_codes.h"
 

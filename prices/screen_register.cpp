@@ -1,14 +1,15 @@
+#include "prices/screen_register.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "prices/price_register_screens.h"
+#include "core/number_layout.h"
 #include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -18,9 +19,11 @@ struct ColumnText {
     std::string_view text;
 };
 
-constexpr std::array<ColumnText, 4> Heading = {{{10, "NO."}, {17, "TICKER"}, {28, "PRICE"}, {47, "INVESTMENT"}}};
+constexpr std::array<ColumnText, 4> Heading = {
+    {{10, "NO."}, {17, "TICKER"}, {28, "PRICE"}, {47, "INVESTMENT"}}};
 constexpr std::string_view Dashes = "------------------------------";
-constexpr std::array<ColumnText, 4> Underline = {{{10, "---"}, {17, "------"}, {26, "---------"}, {38, Dashes}}};
+constexpr std::array<ColumnText, 4> Underline = {
+    {{10, "---"}, {17, "------"}, {26, "---------"}, {38, Dashes}}};
 constexpr int LinesPerPage = 18;
 
 // One line of the listing, each text at its column.
@@ -37,7 +40,8 @@ void writeHeadings(Screen& screen) {
     screen.setColours(14, 9);
     screen.clear();
     screen.newLine();
-    writeLine(screen, std::array<ColumnText, 1>{{{13, "MASTER PRICE REGISTER - PRICES APPLY TO ALL ACCOUNTS"}}});
+    writeLine(screen,
+              std::array<ColumnText, 1>{{{13, "MASTER PRICE REGISTER - PRICES APPLY TO ALL ACCOUNTS"}}});
     const std::string stars(58, '*');
     writeLine(screen, std::array<ColumnText, 1>{{{10, stars}}});
     writeLine(screen, Heading);
@@ -58,7 +62,8 @@ void screenRegister(App& app) {
         if (isEmptyRecord(record)) continue;
         const std::string number = numberText(n);
         const std::string price = formatWithMask(record.price, TickerPriceMask);
-        writeLine(screen, std::array<ColumnText, 4>{{{10, number}, {17, record.ticker}, {26, price}, {39, record.name}}});
+        writeLine(screen, std::array<ColumnText, 4>{
+                              {{10, number}, {17, record.ticker}, {26, price}, {39, record.name}}});
         if (++lines % LinesPerPage == 0) {
             numberEntry(app, "PRESS ENTER TO CONTINUE", true);
             // The next line covers the prompt.

@@ -1,5 +1,6 @@
+#include "prices/update_all_accounts.h"
+
 #include "prices/data/account_price_update.h"
-#include "prices/price_register_screens.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"

@@ -10,6 +10,7 @@
 #include "investments/delete_data_record.h"
 #include "investments/enter_transactions.h"
 #include "investments/erase_investment.h"
+#include "investments/re_record_investment.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/subportfolio_menu.h"
 #include "irr/internal_rate_of_return.h"

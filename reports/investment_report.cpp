@@ -4,6 +4,7 @@
 #include "reports/investment_report_parts.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
+#include "shell/mode_codes.h"
 #include "shell/console.h"
 #include "utilities/printer_setup.h"
 
@@ -56,10 +57,12 @@ void endOfScreenReport(App& app, const ScreenFn& again, const ValuationInputs& i
 }
 
 void screenInvestmentReport(App& app) {
-    const float mode = app.state.modeCode;
+    const float code = app.state.modeCode;
     const bool currency = currencyFamily(app);
-    if (mode == 6 || (currency && mode == 2)) return viewInvestmentReport(app, InvestmentView::Header);
-    if (mode == 4 || mode == 5) return viewInvestmentReport(app, InvestmentView::HeaderAndTransactions);
+    if (code == mode::ChangeHeader || (currency && code == mode::CreateInvestment))
+        return viewInvestmentReport(app, InvestmentView::Header);
+    if (code == mode::ChangeRecord || code == mode::DeleteRecord)
+        return viewInvestmentReport(app, InvestmentView::HeaderAndTransactions);
     if (currency) screenCurrencyReport(app);
     screenUnitsReport(app);
 }

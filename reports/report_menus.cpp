@@ -13,6 +13,8 @@
 #include "shell/console.h"
 #include "shell/hint_lines.h"
 #include "shell/menu_entries.h"
+#include "shell/mode_codes.h"
+#include "utilities/print_screen.h"
 #include "utilities/printer_setup.h"
 #include "utilities/select_investment_file.h"
 
@@ -60,13 +62,15 @@ void screeningMenu(App& app) {
     std::string choice = "1";
     showScreeningMenu(app, choice);
     app.screen().setColours(14, 9);
+    // Each report screen can be copied to the printer, as a PC's own key did.
+    armPrintScreenKey(app);
     if (choice == "1") {
-        app.state.modeCode = 1;
+        app.state.modeCode = mode::ReportFileChoice;
         selectInvestmentFile(app);
         screenInvestmentReport(app);
     } else if (choice == "2") {
         app.screen().clear();
-        app.state.modeCode = 7;
+        app.state.modeCode = mode::ScreenPortfolio;
         screenPortfolioReport(app);
     } else if (choice == "3") {
         yearlyIncomeReport(app);
@@ -82,14 +86,14 @@ void printingMenu(App& app) {
     showPrintingMenu(app, choice);
     app.screen().setColours(14, 9);
     if (choice == "1") {
-        app.state.modeCode = 1;
+        app.state.modeCode = mode::ReportFileChoice;
         selectInvestmentFile(app);
     } else if (choice != "2") {
         toAccountMasterMenu(app);
     }
     printerSetUp(app);
     if (choice == "1") printInvestmentReport(app, std::nullopt);
-    app.state.modeCode = 8;
+    app.state.modeCode = mode::PrintPortfolio;
     printPortfolioReport(app);
 }
 

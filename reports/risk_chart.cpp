@@ -82,7 +82,7 @@ void drawBoxBars(App& app, const RiskPercentages& percentages) {
 void riskChart(App& app, const RiskSums& sums) {
     Screen& screen = app.screen();
     app.hotKeys.disarm(7);
-    const bool colour = readSettings(app.drive(), app.state.accountDirectoryName).colourGraphics();
+    const bool colour = readSettings(app.drive()).colourGraphics();
     screen.clear();
     screen.setMode(DisplayMode::Graphics640);
     // The two-colour mode shows white on black whatever was set before.

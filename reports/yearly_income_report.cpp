@@ -140,7 +140,7 @@ void yearlyIncomeReport(App& app) {
     if (typeChoice == "M") leaveReport(app);
 
     if (app.state.accountName.empty()) loadAccountName(app);
-    const Settings settings = readSettings(app.drive(), app.state.accountDirectoryName);
+    const Settings settings = readSettings(app.drive());
     IncomeListing listing(app, onPaper);
     writeHeading(app, listing, yearText);
     openListingWindow(app);

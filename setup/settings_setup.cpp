@@ -313,7 +313,8 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
         installSettings(root, *settings);
         out << "Settings written to " << root << "/" << DataDirectoryName << "/" << SettingsFileName << "\n";
         if (masterPassword) {
-            writeMasterPasswordFile(root + "/" + DataDirectoryName, *masterPassword);
+            HostDrive drive(root);
+            writeMasterPasswordFile(drive, *masterPassword);
             out << (masterPassword->empty() ? "Master password cleared\n" : "Master password set\n");
         }
         if (request.printer) {

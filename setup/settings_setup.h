@@ -11,6 +11,8 @@
 
 namespace quorbit {
 
+class Drive;
+
 // The installation step that writes the settings file the program only
 // reads: record 1 of FOLIO/SETIT in the drive root.
 
@@ -37,12 +39,12 @@ Settings offeredSettings(const std::optional<Settings>& current);
 struct SetupRequest {
     bool help = false;
     bool version = false;
-    bool useDefaults = false;          // --defaults: start from the defaults, not the current file
+    bool useDefaults = false;  // --defaults: start from the defaults, not the current file
     // --launcher: puts SUPLPROG in the data directory (so does --defaults),
     // starting the quorbit-tools that lies beside this program.
     bool launcher = false;
-    std::string home;                  // --home: the drive root; empty means the usual place
-    Settings values;                   // the fields given as options ...
+    std::string home;                             // --home: the drive root; empty means the usual place
+    Settings values;                              // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
     // --master-password TEXT (or "-": one line read from standard input, out
     // of sight of the process list); "" from --clear-master-password;
@@ -87,6 +89,7 @@ void installSettings(const std::string& driveRoot, const Settings& settings);
 // The whole set-up program; returns the exit status: 0 done, 1 the settings
 // could not be written or the input ended, 2 a bad argument (nothing
 // written).
-int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace quorbit

@@ -5,22 +5,16 @@
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/editing_menu.h"
 #include "shell/hint_lines.h"
 #include "shell/introductory_menu.h"
+#include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
-#include "shell/load_account_name.h"
 
 namespace quorbit {
 namespace {
-
-// F1 inside an account: back to the account master menu.
-void escapeToAccountMasterMenu(App& app) {
-    app.screen().clear();
-    app.screen().setColours(14, 9);
-    backToAccountMasterMenu(app);
-}
 
 void withStandardColours(App& app, void (*activity)(App&)) {
     app.screen().setColours(14, 9);
@@ -53,6 +47,12 @@ void backToAccountMasterMenu(App& app) {
     goTo(returnDispatcher);
 }
 
+void escapeToAccountMasterMenu(App& app) {
+    app.screen().clear();
+    app.screen().setColours(14, 9);
+    backToAccountMasterMenu(app);
+}
+
 void accountMasterMenu(App& app) {
     installInvestmentFileErrorTrap(app);
     const float code = app.state.modeCode;
@@ -64,6 +64,8 @@ void accountMasterMenu(App& app) {
     // The insertion key belongs to one file question; a question left by a
     // function key or a failure must not leave it armed here.
     app.hotKeys.disarm(8);
+    // The screen copy belongs to the report screens.
+    app.hotKeys.disarm(9);
     screen.setColours(14, 9);
     screen.resetTextWindow();
     screen.clear();
@@ -94,9 +96,7 @@ void accountMasterMenu(App& app) {
             screen.clear();
             app.state.modeCode = mode::NetWorth;
             startActivity(app, Activity::NetWorthMenu);
-        default:
-            screen.setColours(14, 9);
-            goTo(introductoryMenu);
+        default: screen.setColours(14, 9); goTo(introductoryMenu);
     }
     goTo(backToAccountMasterMenu);
 }

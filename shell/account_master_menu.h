@@ -9,7 +9,8 @@ class App;
 // How an activity inside an account ends: mode code 20 and the return
 // dispatcher, which restarts the shell and shows the account master menu.
 [[noreturn]] void backToAccountMasterMenu(App& app);
-// The editing menu of choice "3". Never returns.
-[[noreturn]] void editingMenu(App& app);
+// The F1 key inside an account, wherever it is armed: the screen cleared,
+// the standard colours, back to the account master menu.
+[[noreturn]] void escapeToAccountMasterMenu(App& app);
 
 }  // namespace quorbit

@@ -1,3 +1,5 @@
+#include "shell/editing_menu.h"
+
 #include <string>
 
 #include "shell/account_master_menu.h"

@@ -1,22 +1,11 @@
 #include "shell/load_account_name.h"
 
-#include <cctype>
-
+#include "accounts/data/account_directory.h"
 #include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 
 namespace quorbit {
-
-int accountNumberOf(const std::string& accountDirectoryName) {
-    int number = 0;
-    for (std::size_t i = 4; i < accountDirectoryName.size() && i < 7; ++i) {
-        const auto c = static_cast<unsigned char>(accountDirectoryName[i]);
-        if (!std::isdigit(c)) break;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
 
 void loadAccountName(App& app) {
     const int number = accountNumberOf(app.state.accountDirectoryName);
@@ -30,11 +19,9 @@ void loadAccountName(App& app) {
     // caller's trap is back once the name is in.
     const ErrorTrap callersTrap = app.trap;
     installShellErrorTrap(app);
-    // The account list lives in the data directory; come back to exactly
-    // where the caller was.
-    const std::string directory = app.drive().currentDirectory();
+    // The account list lives in the data directory; the store comes back to
+    // exactly where the caller was.
     const AccountRecord record = AccountStore(app.drive()).readAccountRecord(number);
-    app.drive().changeDirectory(directory);
     app.state.accountName = record.accountName;
     app.trap = callersTrap;
 }

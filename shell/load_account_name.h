@@ -10,8 +10,4 @@ class App;
 // (trailing blanks kept). The account directory stays current.
 void loadAccountName(App& app);
 
-// The account number of an account directory name ("ACNT7" -> 7): the
-// number formed by its characters 5 to 7; 0 when there is none.
-int accountNumberOf(const std::string& accountDirectoryName);
-
 }  // namespace quorbit

@@ -1,6 +1,7 @@
-#include "shell/mode_codes.h"
 #include "shell/return_dispatcher.h"
 
+#include "accounts/data/account_directory.h"
+#include "shell/mode_codes.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"
@@ -18,11 +19,6 @@ namespace {
 }
 
 }  // namespace
-
-std::string accountDirectoryFromPath(const std::string& path) {
-    // "C:\FOLIO\" is nine characters; the account directory name follows.
-    return path.size() > 9 ? path.substr(9, 7) : std::string();
-}
 
 void restartShellA(App& app) { restartShell(app, mode::RateOfReturnNow); }
 void restartShellB(App& app) { restartShell(app, mode::NothingPending); }
@@ -42,8 +38,8 @@ void returnDispatcher(App& app) {
     if (code == mode::BackToAccount) restartShellB(app);
 
     const std::string path = app.drive().currentDirectory();
-    app.state.accountDirectoryName = accountDirectoryFromPath(path);
-    if (path.size() > 9) accountMasterMenu(app);
+    app.state.accountDirectoryName = accountDirectoryOfPath(path);
+    if (!app.state.accountDirectoryName.empty()) accountMasterMenu(app);
 
     screen.clear();
     bell(app);

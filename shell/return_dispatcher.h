@@ -17,7 +17,4 @@ class App;
 [[noreturn]] void restartShellA(App& app);
 [[noreturn]] void restartShellB(App& app);
 
-// "ACNT7" when the current directory is C:\FOLIO\ACNT7, else empty.
-std::string accountDirectoryFromPath(const std::string& path);
-
 }  // namespace quorbit

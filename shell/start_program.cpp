@@ -17,7 +17,7 @@ namespace {
 // all counts like a missing one, so the title screens always appear.
 bool colourGraphics(App& app) {
     try {
-        return readSettings(app.drive(), "").colourGraphics();
+        return readSettings(app.drive()).colourGraphics();
     } catch (const FileError&) {
         return false;
     }

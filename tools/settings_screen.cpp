@@ -137,13 +137,6 @@ void askMasterPassword(App& app, SettingsChoices& choices) {
     choices.newMasterPassword = first;
 }
 
-// The data directory as a host path, for the master password file.
-std::string hostDataDirectory(App& app) {
-    app.drive().changeDirectory(DataDirectory);
-    std::string path = app.drive().hostPath(MasterPasswordFileName);
-    return path.substr(0, path.rfind('/'));
-}
-
 void saveChoices(App& app, const SettingsChoices& before, const SettingsChoices& choices) {
     Drive& drive = app.drive();
     writeSettingsFile(drive, choices.settings);
@@ -151,11 +144,9 @@ void saveChoices(App& app, const SettingsChoices& before, const SettingsChoices&
         writePrinterDestination(drive, choices.printerDestination);
     if (choices.newMasterPassword) {
         try {
-            writeMasterPasswordFile(hostDataDirectory(app), *choices.newMasterPassword);
+            writeMasterPasswordFile(drive, *choices.newMasterPassword);
         } catch (const std::invalid_argument&) {
             toolMessage(app, "THAT MASTER PASSWORD CANNOT BE TYPED AT THE PASSWORD PROMPT - NOT SET");
-        } catch (const std::runtime_error&) {
-            throw FileError("the master password could not be written");
         }
     }
 }

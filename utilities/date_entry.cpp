@@ -75,7 +75,7 @@ bool isTransactionMode(float modeCode) {
 }
 
 void enterDate(App& app, std::string& date) {
-    const Settings settings = readSettings(app.drive(), app.state.accountDirectoryName);
+    const Settings settings = readSettings(app.drive());
     const std::string_view sample = dateStyleSample(settings.dateStyle);
     const bool transaction = isTransactionMode(app.state.modeCode);
 

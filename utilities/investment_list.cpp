@@ -6,15 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/data/account_directory.h"
+#include "core/text.h"
 #include "investments/data/investment_type.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "shell/menu_entries.h"
-#include "core/text.h"
 #include "shell/load_account_name.h"
+#include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
 
 namespace quorbit {
@@ -46,8 +47,8 @@ bool startsAnInvestmentFileName(std::string_view answer) {
 class ListPages {
 public:
     ListPages(App& app, const InvestmentListKind& kind) : app_(app), screen_(app.screen()), kind_(kind) {
-        const std::string& directory = app.state.accountDirectoryName;
-        accountNumber_ = directory.size() > 4 ? directory.substr(4, 3) : std::string();
+        const int number = accountNumberOf(app.state.accountDirectoryName);
+        accountNumber_ = number > 0 ? std::to_string(number) : std::string();
     }
 
     // The list; returns what the user typed under it.
@@ -171,7 +172,8 @@ bool isListed(const PortfolioRecord& record, const InvestmentListKind& kind) {
     const bool pricedInUnits = record.typeCode == codeOf(StockType) || record.typeCode == codeOf(BondType);
     if (pricedInUnits && record.enteredPrice == 0) holdings = 0;
     if (holdings >= -NoHoldings && holdings <= NoHoldings) return false;
-    if (record.typeCode == codeOf(AppreciableCurrencyType) && holdings * record.currentPrice == 0) return false;
+    if (record.typeCode == codeOf(AppreciableCurrencyType) && holdings * record.currentPrice == 0)
+        return false;
     return kind.typeCode == 0 || record.typeCode == kind.typeCode;
 }
 

@@ -64,11 +64,12 @@ void printerSetUp(App& app) {
         writeAt(app, 8, 28, "PUT PRINTER ON LINE");
         writeAt(app, 10, 25, "PRESS ANY KEY TO CONTINUE");
         waitForAnyKey(app);
-        const Settings settings = readSettings(app.drive(), "");
+        const Settings settings = readSettings(app.drive());
         printControl(app, controlCodes(settings));
         screen.clear();
         app.drive().changeDirectory(DataDirectory);
-        if (!app.state.accountDirectoryName.empty()) app.drive().changeDirectory(app.state.accountDirectoryName);
+        if (!app.state.accountDirectoryName.empty())
+            app.drive().changeDirectory(app.state.accountDirectoryName);
     } catch (const PrinterFault&) {
         failSetUp(app, 29, "PRINTER NOT ON LINE");
     } catch (const FileError&) {

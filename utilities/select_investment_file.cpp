@@ -3,12 +3,12 @@
 #include <cctype>
 #include <memory>
 
+#include "core/text.h"
 #include "investments/data/investment_type.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/mode_codes.h"
-#include "core/text.h"
 #include "utilities/investment_list.h"
 
 namespace quorbit {
@@ -18,18 +18,13 @@ constexpr int InsertKey = 8;
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-[[noreturn]] void leaveSelection(App& app) {
-    app.screen().clear();
-    backToAccountMasterMenu(app);
-}
-
 // What the user typed under a list called up by F4 while the question was
 // open. The action outlives this selection in the hot key table, so it owns
 // the place it leaves the answer in.
 using ListAnswer = std::shared_ptr<std::optional<std::string>>;
 
 void armSelectionKeys(App& app, const ListAnswer& listAnswer) {
-    app.hotKeys.arm(1, HotKeyAction::escape(leaveSelection));
+    app.hotKeys.arm(1, HotKeyAction::escape(escapeToAccountMasterMenu));
     app.hotKeys.arm(4, HotKeyAction::popUp([listAnswer](App& a) { *listAnswer = showInvestmentList(a); }));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data_directory_name.h"
+#include "core/number_field.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/record_file.h"
@@ -12,9 +13,7 @@ namespace quorbit {
 std::string encodeAccountRecord(std::string_view name, long number) {
     std::string bytes(AccountRecordLength, ' ');
     bytes.replace(0, std::min(name.size(), AccountNameLength), name.substr(0, AccountNameLength));
-    const auto field = static_cast<std::uint16_t>(static_cast<std::int16_t>(number));
-    bytes[29] = static_cast<char>(field & 0xFF);
-    bytes[30] = static_cast<char>(field >> 8);
+    bytes.replace(29, 2, encodeInt16(static_cast<std::int16_t>(number)));
     return bytes;
 }
 
@@ -23,9 +22,7 @@ AccountRecord decodeAccountRecord(std::string_view bytes) {
     whole.resize(AccountRecordLength, '\0');
     AccountRecord record;
     record.accountName = whole.substr(0, AccountNameLength);
-    const auto low = static_cast<std::uint8_t>(whole[29]);
-    const auto high = static_cast<std::uint8_t>(whole[30]);
-    record.accountNumber = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+    record.accountNumber = decodeInt16(std::string_view(whole).substr(29, 2));
     return record;
 }
 
@@ -48,12 +45,8 @@ std::string decodePassword(std::string_view bytes) {
     return upperCase(withoutTrailingBlanks(bytes.substr(0, PasswordRecordLength)));
 }
 
-std::string accountDirectoryName(long number) { return "ACNT" + std::to_string(number); }
-
-void AccountStore::toDataDirectory() { drive_.changeDirectory(DataDirectory); }
-
 long AccountStore::accountCount() {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     // Records past 999 cannot be accounts (their directory names would read
     // back as other accounts); only a file made by hand can hold them.
@@ -61,21 +54,22 @@ long AccountStore::accountCount() {
 }
 
 AccountRecord AccountStore::readAccountRecord(long number) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     return decodeAccountRecord(store.read(static_cast<std::uint64_t>(number)));
 }
 
 void AccountStore::writeAccountRecord(long number, std::string_view name) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     RecordFile store(drive_, "STORE", AccountRecordLength);
     store.write(static_cast<std::uint64_t>(number), encodeAccountRecord(name, number));
+    store.flush();
 }
 
 long AccountStore::freeAccountNumber() { return freeNumberAfter(0); }
 
 long AccountStore::freeNumberAfter(long after) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile store(drive_, "STORE", AccountRecordLength);
     const auto count = static_cast<long>(std::min<std::uint64_t>(store.count(), HighestAccountNumber));
     for (long n = after + 1; n <= count; ++n)
@@ -84,11 +78,11 @@ long AccountStore::freeNumberAfter(long after) {
 }
 
 long AccountStore::numberForNewAccount() {
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     for (long after = 0;;) {
         const long count = accountCount();
         const long number = freeNumberAfter(after);
         if (number > HighestAccountNumber) return number;
-        toDataDirectory();
         const std::string directory = accountDirectoryName(number);
         if (!drive_.exists(directory)) return number;
         if (number > count) {
@@ -110,21 +104,17 @@ long AccountStore::numberForNewAccount() {
 // deleted, as every account directory has held at least one file then.
 void AccountStore::removeAccountDirectory(long number) {
     const std::string directory = accountDirectoryName(number);
-    toDataDirectory();
-    drive_.changeDirectory(directory);
-    try {
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
+    {
+        const DirectoryScope account(drive_, directory);
         RecordFile(drive_, "S99", 5).write(1, "DUMMY");
         drive_.deleteMatching("*.*");
-    } catch (const FileError&) {
-        toDataDirectory();
-        throw;
     }
-    toDataDirectory();
     drive_.removeDirectory(directory);
 }
 
 std::string AccountStore::readPassword(long number) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     const RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
     // An account whose creation stopped before its password was written
     // has no record here: it has no password.
@@ -133,9 +123,10 @@ std::string AccountStore::readPassword(long number) {
 }
 
 void AccountStore::writePassword(long number, std::string_view password) {
-    toDataDirectory();
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
     RecordFile passwords(drive_, "PASSWORD", PasswordRecordLength);
     passwords.write(static_cast<std::uint64_t>(number), encodePassword(password));
+    passwords.flush();
 }
 
 }  // namespace quorbit

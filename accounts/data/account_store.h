@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "accounts/data/account_directory.h"
 #include "core/text.h"
 
 namespace quorbit {
@@ -44,13 +45,11 @@ std::string encodePassword(std::string_view password);
 // was never written (all zero bytes, a gap left in the file) is no password.
 std::string decodePassword(std::string_view bytes);
 
-// "ACNT" and the number: ACNT1, ACNT12, ACNT123.
-std::string accountDirectoryName(long number);
-
 // The account list and the password file in the data directory. Every
-// operation makes the data directory current first and opens the file by
-// its plain name for that operation alone, so nothing stays open when a
-// screen leaves.
+// operation makes the data directory current for its own length and opens
+// the file by its plain name for that operation alone, so nothing stays
+// open when a screen leaves and the caller's directory is current again.
+// A record written is on the disk when the write returns.
 class AccountStore {
 public:
     explicit AccountStore(Drive& drive) : drive_(drive) {}
@@ -78,7 +77,6 @@ public:
     void writePassword(long number, std::string_view password);
 
 private:
-    void toDataDirectory();
     // The first deleted record after the one given, else the number past
     // the end of the list (and past the one given).
     long freeNumberAfter(long after);

@@ -41,8 +41,12 @@ std::optional<std::string> assignInvestmentFileName(Drive& drive, const Investme
         // file that is there: it keeps the number it now holds again, and
         // the new investment takes the next one.
         const std::string fileName = investmentFileName(type, number);
-        if (!drive.exists(fileName)) return fileName;
+        if (!drive.exists(fileName)) {
+            names.flush();
+            return fileName;
+        }
     }
+    names.flush();  // the numbers marked used again on the way
     return std::nullopt;
 }
 
@@ -54,6 +58,7 @@ void freeInvestmentFileName(Drive& drive, std::string_view fileName) {
     const auto record = static_cast<std::uint64_t>(parts->number);
     if (decodeRegisterRecord(names.read(record)) != parts->number) return;
     names.write(record, encodeRegisterRecord(0));
+    names.flush();
 }
 
 }  // namespace quorbit

@@ -40,14 +40,15 @@ struct InvestmentFileNameParts {
 std::optional<InvestmentFileNameParts> parseInvestmentFileName(std::string_view fileName);
 
 // Hands out the lowest free number of the type whose file is not there, and
-// marks it used in the register (created when missing) before anything else
-// is made; a free number whose file is there is marked used again and passed
-// over. Returns the file name, or nothing when all 99 numbers are in use.
-// The caller creates the investment file. Throws FileError.
+// marks it used in the register (created when missing, and flushed) before
+// anything else is made; a free number whose file is there is marked used
+// again and passed over. Returns the file name, or nothing when all 99
+// numbers are in use. The caller creates the investment file. Throws
+// FileError.
 std::optional<std::string> assignInvestmentFileName(Drive& drive, const InvestmentType& type);
 
 // Deletes the investment file (when it is there), then marks its number free
-// in the register. In that order, so an interruption can at worst leave a
+// in the register (flushed). In that order, so an interruption can at worst leave a
 // number in use without a file, never a free number whose old file would be
 // taken over by the next investment. A name that is not an investment file
 // name, or a number the register does not hold, changes no register.

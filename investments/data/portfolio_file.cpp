@@ -90,6 +90,7 @@ PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number) {
 void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record) {
     RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
     file.write(number, encodePortfolioRecord(record));
+    file.flush();
 }
 
 std::optional<std::uint64_t> findPortfolioRecord(const std::vector<PortfolioRecord>& records,

@@ -68,8 +68,8 @@ PortfolioRecord deletedRecord(const PortfolioRecord& record);
 std::vector<PortfolioRecord> readPortfolio(Drive& drive);
 // Record n; one beyond the end (or of a missing file) reads as zeros.
 PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number);
-// Writes all nine fields as record n (count + 1 appends); creates PTF when
-// missing. Throws FileError.
+// Writes all nine fields as record n (count + 1 appends) and forces it to
+// the disk; creates PTF when missing. Throws FileError.
 void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record);
 
 // Why a portfolio record is looked for, which decides the records compared.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/number_field.h"
+#include "core/whole_file.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/risk_code.h"
-#include "core/whole_file.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/record_file.h"
@@ -61,6 +61,7 @@ bool startsNewSubportfolio(const std::vector<Subportfolio>& list, std::string_vi
 void addSubportfolio(Drive& drive, std::string_view name, std::string_view riskCode) {
     RecordFile file(drive, SubportfolioListName, SubportfolioRecordLength);
     file.write(file.count() + 1, encodeSubportfolio({std::string(name), std::string(riskCode)}));
+    file.flush();
 }
 
 void renameSubportfolio(Drive& drive, std::uint64_t number, std::string_view name) {
@@ -69,6 +70,7 @@ void renameSubportfolio(Drive& drive, std::uint64_t number, std::string_view nam
     Subportfolio subportfolio = decodeSubportfolio(file.read(number));
     subportfolio.name = name;
     file.write(number, encodeSubportfolio(subportfolio));
+    file.flush();
 }
 
 SubportfolioRemoval removeSubportfolio(Drive& drive, int code) {

@@ -46,7 +46,8 @@ std::optional<std::uint64_t> findSubportfolio(const std::vector<Subportfolio>& l
 // that the list does not hold yet: the investment starts it.
 bool startsNewSubportfolio(const std::vector<Subportfolio>& list, std::string_view riskCode);
 // Appends a subportfolio started by an investment with the risk code; the
-// caller has made sure the code is new. Creates the file when missing.
+// caller has made sure the code is new. Creates the file when missing. The
+// record is on the disk when this returns, as with the renaming below.
 void addSubportfolio(Drive& drive, std::string_view name, std::string_view riskCode);
 // Gives record n a new name and keeps its code. Throws FileError (also for
 // a record that is not in the list).

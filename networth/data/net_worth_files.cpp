@@ -49,6 +49,7 @@ NetWorthRecord NetWorthFile::read(std::uint64_t number) {
 void NetWorthFile::write(std::uint64_t number, const NetWorthRecord& record) {
     RecordFile file(drive_, layout_.name, layout_.recordLength());
     file.write(number, encodeNetWorthRecord(layout_, record.item, record.amounts));
+    file.flush();
 }
 
 }  // namespace quorbit

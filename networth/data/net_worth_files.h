@@ -53,7 +53,8 @@ std::vector<NetWorthRecord> readNetWorthFile(Drive& drive, const NetWorthFileLay
 
 // The file as the dialogues work on it: opened (a missing file is made
 // empty) for each operation alone, so nothing stays open when a screen
-// leaves. Every write is one whole record in one call. Throws FileError.
+// leaves. Every write is one whole record in one call, on the disk when it
+// returns. Throws FileError.
 class NetWorthFile {
 public:
     NetWorthFile(Drive& drive, const NetWorthFileLayout& layout) : drive_(drive), layout_(layout) {}

@@ -66,10 +66,18 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
     file->readAt(0, bytes.data(), bytes.size());
     std::size_t runStart = 0;
     std::size_t runEnd = 0;
+    bool written = false;
     auto writeRun = [&] {
-        if (runEnd > runStart)
+        if (runEnd > runStart) {
             file->writeAt(runStart, std::string_view(bytes).substr(runStart, runEnd - runStart));
+            written = true;
+        }
         runStart = runEnd = 0;
+    };
+    // The account's portfolio is done: on the disk before the next one.
+    auto finish = [&] {
+        writeRun();
+        if (written) file->flush();
     };
     for (std::size_t at = 0; at < bytes.size(); at += PortfolioRecordLength) {
         const std::string_view record = std::string_view(bytes).substr(at, PortfolioRecordLength);
@@ -78,7 +86,7 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
             if (watch.lookUp) watch.lookUp();
             const RegisterLookup found = prices.lookUp(record.substr(TickerOffset, PortfolioTickerLength));
             if (found.outcome == RegisterLookup::Outcome::ZeroPrice) {
-                writeRun();
+                finish();
                 return false;
             }
             if (found.outcome == RegisterLookup::Outcome::Found) {
@@ -94,7 +102,7 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
         if (runEnd != at) runStart = at;
         runEnd = at + PortfolioRecordLength;
     }
-    writeRun();
+    finish();
     return true;
 }
 

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/data_directory_name.h"
 #include "core/number_field.h"
+#include "core/text.h"
 #include "core/whole_file.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/record_file.h"
-#include "core/data_directory_name.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -69,16 +68,8 @@ std::optional<std::uint64_t> findTicker(const std::vector<TickerRecord>& records
 
 template <typename Operation>
 auto TickerRegister::inDataDirectory(Operation operation) {
-    const std::string before = drive_.currentDirectory();
-    drive_.changeDirectory(DataDirectory);
-    if constexpr (std::is_void_v<decltype(operation())>) {
-        operation();
-        drive_.changeDirectory(before);
-    } else {
-        auto result = operation();
-        drive_.changeDirectory(before);
-        return result;
-    }
+    const DirectoryScope dataDirectory(drive_, DataDirectory);
+    return operation();
 }
 
 std::uint64_t TickerRegister::count() {
@@ -124,6 +115,9 @@ bool TickerRegister::add(std::string_view ticker, std::string_view name) {
         for (const std::string& bytes : records)
             if (matchesTicker(decodeTickerRecord(bytes), symbol)) return false;
         file->writeAt(records.size() * TickerRecordLength, encodeTickerRecord(symbol, name, 0));
+        // On the disk, its name too when the opening made the file.
+        file->flush();
+        drive_.syncDirectory();
         return true;
     });
 }
@@ -134,6 +128,7 @@ void TickerRegister::setPrice(std::uint64_t number, float price) {
         std::string bytes = file.read(number);
         bytes.replace(PriceOffset, sizeof(float), encodeSingle(price));
         file.write(number, bytes);
+        file.flush();
     });
 }
 

@@ -51,7 +51,8 @@ inline constexpr std::uint64_t MostTickerRecords = 1'000'000;
 // The operations on the register. Each one makes the data directory
 // current, opens the file for itself alone and changes back to the
 // directory that was current, so callers inside an account stay there.
-// Those that look at many records read the whole file in one pass.
+// Those that look at many records read the whole file in one pass. What a
+// write changes is on the disk when it returns.
 class TickerRegister {
 public:
     explicit TickerRegister(Drive& drive) : drive_(drive) {}

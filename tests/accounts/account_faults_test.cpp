@@ -58,28 +58,34 @@ TEST_F(AccountFaults, CreatingLeavesWholeRecordsWhereverItStops) {
     const std::string store =
         encodeAccountRecord("ONE", 1) + encodeAccountRecord("!", 2) + encodeAccountRecord("THREE", 3);
     const std::string passwords = "ONE     NONE    NONE    ";
-    const long steps = testing::forEachFaultStep(
-        s.drive,
-        [&] {
-            startingState(store, passwords);
-            runFlow(createAccount, "TWO\ryPW\r\r");
-        },
-        [&](long step, bool completed) {
-            ASSERT_EQ(s.readFile("FOLIO/STORE").size(), 96u) << step;
-            EXPECT_EQ(record("FOLIO/STORE", 32, 1), store.substr(0, 32)) << step;
-            EXPECT_EQ(record("FOLIO/STORE", 32, 3), store.substr(64)) << step;
-            const std::string second = record("FOLIO/STORE", 32, 2);
-            EXPECT_TRUE(second == store.substr(32, 32) || second == encodeAccountRecord("TWO", 2)) << step;
-            ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 24u) << step;
-            const std::string password = record("FOLIO/PASSWORD", 8, 2);
-            EXPECT_TRUE(password == "NONE    " || password == "PW      ") << step;
-            if (completed) {
-                EXPECT_EQ(second, encodeAccountRecord("TWO", 2));
-                EXPECT_EQ(password, "PW      ");
-                EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2")));
-            }
-        });
-    EXPECT_GT(steps, 3);
+    // The changes of the disk fail in turn, then every access, reads and
+    // changes of directory included.
+    for (const auto counted : {FaultyDrive::Counted::Changes, FaultyDrive::Counted::EveryAccess}) {
+        s.drive.count(counted);
+        const long steps = testing::forEachFaultStep(
+            s.drive,
+            [&] {
+                startingState(store, passwords);
+                runFlow(createAccount, "TWO\ryPW\r\r");
+            },
+            [&](long step, bool completed) {
+                ASSERT_EQ(s.readFile("FOLIO/STORE").size(), 96u) << step;
+                EXPECT_EQ(record("FOLIO/STORE", 32, 1), store.substr(0, 32)) << step;
+                EXPECT_EQ(record("FOLIO/STORE", 32, 3), store.substr(64)) << step;
+                const std::string second = record("FOLIO/STORE", 32, 2);
+                EXPECT_TRUE(second == store.substr(32, 32) || second == encodeAccountRecord("TWO", 2))
+                    << step;
+                ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 24u) << step;
+                const std::string password = record("FOLIO/PASSWORD", 8, 2);
+                EXPECT_TRUE(password == "NONE    " || password == "PW      ") << step;
+                if (completed) {
+                    EXPECT_EQ(second, encodeAccountRecord("TWO", 2));
+                    EXPECT_EQ(password, "PW      ");
+                    EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2")));
+                }
+            });
+        EXPECT_GT(steps, 3);
+    }
 }
 
 TEST_F(AccountFaults, ANewAccountAtTheEndOfTheListIsWholeOrAbsent) {
@@ -102,33 +108,37 @@ TEST_F(AccountFaults, ANewAccountAtTheEndOfTheListIsWholeOrAbsent) {
 
 TEST_F(AccountFaults, DeletingLeavesWholeRecordsWhereverItStops) {
     const std::string store = encodeAccountRecord("ONE", 1) + encodeAccountRecord("TWO", 2);
-    testing::forEachFaultStep(
-        s.drive,
-        [&] {
-            startingState(store, "ABC     NONE    ");
-            s.writeFile("FOLIO/ACNT1/S1", "an investment");
-            s.writeFile("FOLIO/ACNT1/PTF", "a portfolio");
-            runFlow(deleteAccount, "1\rabc\rY");
-        },
-        [&](long step, bool completed) {
-            ASSERT_EQ(s.readFile("FOLIO/STORE").size(), 64u) << step;
-            const std::string first = record("FOLIO/STORE", 32, 1);
-            EXPECT_TRUE(first == store.substr(0, 32) || first == encodeAccountRecord("!", 1)) << step;
-            EXPECT_EQ(record("FOLIO/STORE", 32, 2), store.substr(32)) << step;
-            ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 16u) << step;
-            const std::string password = record("FOLIO/PASSWORD", 8, 1);
-            EXPECT_TRUE(password == "ABC     " || password == "NONE    ") << step;
-            // Once the records are marked, the directory is emptied under the notice.
-            if (password == "NONE    ") {
-                EXPECT_TRUE(s.shows(5, 25, "TAKES TIME - PLEASE WAIT")) << step;
-            }
-            EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2"))) << step;
-            if (completed) {
-                EXPECT_EQ(first, encodeAccountRecord("!", 1));
-                EXPECT_EQ(password, "NONE    ");
-                EXPECT_FALSE(fs::exists(s.hostPath("FOLIO/ACNT1")));
-            }
-        });
+    for (const auto counted : {FaultyDrive::Counted::Changes, FaultyDrive::Counted::EveryAccess}) {
+        s.drive.count(counted);
+        testing::forEachFaultStep(
+            s.drive,
+            [&] {
+                startingState(store, "ABC     NONE    ");
+                s.writeFile("FOLIO/ACNT1/S1", "an investment");
+                s.writeFile("FOLIO/ACNT1/PTF", "a portfolio");
+                runFlow(deleteAccount, "1\rabc\rY");
+            },
+            [&](long step, bool completed) {
+                ASSERT_EQ(s.readFile("FOLIO/STORE").size(), 64u) << step;
+                const std::string first = record("FOLIO/STORE", 32, 1);
+                EXPECT_TRUE(first == store.substr(0, 32) || first == encodeAccountRecord("!", 1)) << step;
+                EXPECT_EQ(record("FOLIO/STORE", 32, 2), store.substr(32)) << step;
+                ASSERT_EQ(s.readFile("FOLIO/PASSWORD").size(), 16u) << step;
+                const std::string password = record("FOLIO/PASSWORD", 8, 1);
+                EXPECT_TRUE(password == "ABC     " || password == "NONE    ") << step;
+                // The directory is emptied under the notice, after the records are marked.
+                if (!fs::exists(s.hostPath("FOLIO/ACNT1/S1"))) {
+                    EXPECT_EQ(password, "NONE    ") << step;
+                    EXPECT_TRUE(s.shows(5, 25, "TAKES TIME - PLEASE WAIT")) << step;
+                }
+                EXPECT_TRUE(fs::is_directory(s.hostPath("FOLIO/ACNT2"))) << step;
+                if (completed) {
+                    EXPECT_EQ(first, encodeAccountRecord("!", 1));
+                    EXPECT_EQ(password, "NONE    ");
+                    EXPECT_FALSE(fs::exists(s.hostPath("FOLIO/ACNT1")));
+                }
+            });
+    }
 }
 
 // Whatever step a deletion or a creation stops at, an account created

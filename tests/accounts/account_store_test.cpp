@@ -68,17 +68,37 @@ TEST(PasswordCodec, StoresUpperCasePaddedAndReadsItBack) {
     EXPECT_EQ(decodePassword(std::string(8, '\0')), "NONE") << "a record never written";
 }
 
-TEST(AccountDirectoryName, IsTheNumberWithoutPadding) {
-    EXPECT_EQ(accountDirectoryName(1), "ACNT1");
-    EXPECT_EQ(accountDirectoryName(12), "ACNT12");
-    EXPECT_EQ(accountDirectoryName(999), "ACNT999");
+TEST(AccountDirectoryName, IsTheNumberWithoutPaddingAndReadsBackFromTheCurrentPath) {
+    for (const long number : {1L, 12L, 999L}) {
+        const std::string name = accountDirectoryName(number);
+        EXPECT_EQ(name, "ACNT" + std::to_string(number));
+        EXPECT_EQ(accountNumberOf(name), number);
+        EXPECT_EQ(accountDirectoryOfPath("C:\\FOLIO\\" + name), name);
+    }
+    const std::pair<const char*, const char*> paths[] = {
+        {"C:\\FOLIO", ""}, {"C:\\", ""}, {"C:\\FOLIO\\", ""}, {"C:\\FOLIO\\ACNT1234", "ACNT123"}};
+    for (const auto& [path, directory] : paths) EXPECT_EQ(accountDirectoryOfPath(path), directory) << path;
 }
 
 TEST(TypedAccountNumber, IsTheNumberTheTextStartsWith) {
     const std::pair<const char*, double> cases[] = {
-        {"12", 12}, {"12AB", 12}, {":", 0}, {";", 0}, {"", 0}, {"A1", 0},
-        {" 3", 3},  {"-2", -2},   {"1.5X", 1.5}, {".", 0}, {"99999999999999999999", 1e20},
-        {"1E1", 10}, {"2.5e-1X", 0.25}, {"1E", 1}, {"1D+2", 100}, {"1E999", 0}, {"E5", 0},
+        {"12", 12},
+        {"12AB", 12},
+        {":", 0},
+        {";", 0},
+        {"", 0},
+        {"A1", 0},
+        {" 3", 3},
+        {"-2", -2},
+        {"1.5X", 1.5},
+        {".", 0},
+        {"99999999999999999999", 1e20},
+        {"1E1", 10},
+        {"2.5e-1X", 0.25},
+        {"1E", 1},
+        {"1D+2", 100},
+        {"1E999", 0},
+        {"E5", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << text;
     EXPECT_EQ(recordNumberOf(2.5), 2);
@@ -94,7 +114,9 @@ protected:
         fs::create_directories(root / "FOLIO" / "ACNT1");
         drive.changeDirectory("\\FOLIO\\ACNT1");
     }
-    void write(const char* name, const std::string& bytes) { testing::writeHostFile(root / "FOLIO" / name, bytes); }
+    void write(const char* name, const std::string& bytes) {
+        testing::writeHostFile(root / "FOLIO" / name, bytes);
+    }
     std::string read(const char* name) { return testing::readHostFile(root / "FOLIO" / name); }
 
     testing::TemporaryDirectory root;
@@ -104,7 +126,7 @@ protected:
 
 TEST_F(AccountStoreTest, AMissingListIsEmptyAndTheFirstAccountIsNumberOne) {
     EXPECT_EQ(store.accountCount(), 0);
-    EXPECT_EQ(drive.currentDirectory(), "C:\\FOLIO");
+    EXPECT_EQ(drive.currentDirectory(), "C:\\FOLIO\\ACNT1") << "the caller's directory is current again";
     EXPECT_EQ(store.freeAccountNumber(), 1);
     store.writeAccountRecord(1, "SMITH FAMILY");
     store.writePassword(1, "abc");

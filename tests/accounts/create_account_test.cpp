@@ -37,6 +37,8 @@ TEST(CreateAccount, SmithFamilyWithAPassword) {
 
     a.s.keys.enter();
     a.run();
+    a.s.crashDrive.crash();  // the power goes off at the menu: the account is there
+    EXPECT_EQ(a.store(), padded("SMITH FAMILY", 29) + "\x01\x00 "s);
     EXPECT_EQ(a.passwords(), "ABC     ");
     EXPECT_EQ(testing::hostMode(a.s.hostPath("FOLIO/PASSWORD")) & 077u, 0u);
     EXPECT_TRUE(a.atIntroductoryMenu());

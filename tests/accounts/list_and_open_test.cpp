@@ -3,8 +3,9 @@
 #include <string>
 
 #include "accounts/open_account.h"
-#include "utilities/data/master_password.h"
+#include "platform/host_drive.h"
 #include "tests/accounts/accounts_fixture.h"
+#include "utilities/data/master_password.h"
 
 namespace quorbit {
 namespace {
@@ -80,7 +81,8 @@ TEST(ListAccounts, TheFirstCharacterDecidesWhetherANumberIsLookedUp) {
         const char* typed;
         bool lookedUp;
     };
-    const Case cases[] = {{":", true}, {";", true}, {"0", true}, {"A", false}, {" 1", false}, {"/", false}, {"<", false}};
+    const Case cases[] = {{":", true},   {";", true},  {"0", true}, {"A", false},
+                          {" 1", false}, {"/", false}, {"<", false}};
     for (const Case& c : cases) {
         Accounts a;
         a.numberedAccounts(2);
@@ -163,7 +165,8 @@ TEST(OpenAccount, TheMasterPasswordOpensEveryAccount) {
     for (const char* typed : {"master", "abc", "wrong"}) {
         Accounts a;
         a.accounts({"SMITH FAMILY"}, {"ABC"});
-        writeMasterPasswordFile(a.s.hostPath("FOLIO").string(), "MASTER");
+        HostDrive setupDrive(a.s.root_.string());
+        writeMasterPasswordFile(setupDrive, "MASTER");
         a.startAlone(workWithAccount);
         a.s.keys.line("1").line(typed);
         a.s.run();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
 #include "tests/platform/temp_dir.h"
 
@@ -17,7 +17,9 @@ struct AccountDirectory {
         host.changeDirectory("\\FOLIO\\ACNT7");
     }
 
-    std::filesystem::path path(std::string_view name) const { return root / "FOLIO" / "ACNT7" / std::string(name); }
+    std::filesystem::path path(std::string_view name) const {
+        return root / "FOLIO" / "ACNT7" / std::string(name);
+    }
     bool has(std::string_view name) const { return std::filesystem::exists(path(name)); }
     std::string bytes(std::string_view name) const { return readHostFile(path(name)); }
     void put(std::string_view name, std::string_view bytes) const { writeHostFile(path(name), bytes); }

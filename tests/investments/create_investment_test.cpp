@@ -66,6 +66,11 @@ TEST(CreateInvestment, ANewStockAndItsFirstPurchaseMakeAWholeInvestmentFile) {
     EXPECT_EQ(s.readFile("FOLIO/TIK"), padded("MJC", 5) + padded("MJ CO.", 30) + std::string(4, '\0'));
     EXPECT_TRUE(s.onAccountMasterMenu());
     EXPECT_EQ(s.at(12, 12).bg, 6) << "the bar is on 4";
+
+    // The power goes off at the account master menu: nothing of it is lost.
+    const auto files = testing::hostTree(s.root_.path());
+    s.crashDrive.crash();
+    EXPECT_EQ(testing::hostTree(s.root_.path()), files);
 }
 
 // Each text item with an answer at its limit and one past it: the longer

@@ -583,8 +583,9 @@ TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
 
 // A disk that fails at each step of storing the record in turn: the
 // investment-file trap reports it, and the file holds either what it held or
-// that and the whole new record.
-void storeUnderFaults(bool insert) {
+// that and the whole new record. The steps are the changes of the disk, or
+// every access (reads and changes of directory too).
+void storeUnderFaults(bool insert, FaultyDrive::Counted counted) {
     const Transaction added = transaction("03/01/93", 30, 13, 2, 0);
     testing::forEachFaultStepAfresh([&](long step) {
         EntryScenario s;
@@ -596,6 +597,7 @@ void storeUnderFaults(bool insert) {
         s.keys.type("1").line("03/01/93").line("30").line("13").line("2");
         s.run();
         EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
+        s.drive.count(counted);
         s.drive.failAt(step);
         s.keys.enter();
         s.run();
@@ -612,12 +614,14 @@ void storeUnderFaults(bool insert) {
         EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
         EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU"));
         return false;
-    }, 50);
+    }, 200);
 }
 
 TEST(EnterTransactions, AFailingDiskLeavesTheFileAsItWasOrWithTheWholeNewRecord) {
-    storeUnderFaults(false);
-    storeUnderFaults(true);
+    for (const auto counted : {FaultyDrive::Counted::Changes, FaultyDrive::Counted::EveryAccess}) {
+        storeUnderFaults(false, counted);
+        storeUnderFaults(true, counted);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "investments/re_record_investment.h"
 #include "investments/record_to_portfolio.h"
 #include "tests/investments/investment_entry_fixture.h"
 #include "tests/support/screen_picture.h"

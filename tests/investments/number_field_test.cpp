@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "tests/investments/account_directory.h"
 
@@ -34,6 +36,17 @@ TEST(NumberFieldTest, DoublesAreLittleEndianAndComeBackExactly) {
     for (const double value : {0.0, 12.5, -0.1, 1e300, std::numeric_limits<double>::denorm_min()})
         EXPECT_EQ(decodeDouble(encodeDouble(value)), value);
     EXPECT_TRUE(std::isnan(decodeDouble(hexBytes("01 00 00 00 00 00 F8 7F"))));
+}
+
+TEST(NumberFieldTest, WholeNumbersOfSixteenBitsAreLittleEndianTwosComplement) {
+    const std::pair<std::int16_t, std::string> cases[] = {
+        {300, "\x2C\x01"}, {-2, "\xFE\xFF"}, {32767, "\xFF\x7F"}, {-32768, std::string("\x00\x80", 2)}};
+    for (const auto& [value, bytes] : cases) {
+        EXPECT_EQ(encodeInt16(value), bytes) << value;
+        EXPECT_EQ(decodeInt16(bytes), value) << value;
+    }
+    EXPECT_EQ(decodeInt16("\x07"), 7) << "a missing byte reads as zero";
+    EXPECT_EQ(decodeInt16(""), 0);
 }
 
 TEST(NumberFieldTest, ToSingleSaturatesInsteadOfOverflowing) {

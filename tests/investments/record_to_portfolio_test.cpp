@@ -11,6 +11,7 @@
 #include "accounts/data/account_store.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
+#include "investments/re_record_investment.h"
 #include "tests/investments/account_directory.h"
 #include "tests/platform/fault_loop.h"
 #include "tests/support/scenario.h"

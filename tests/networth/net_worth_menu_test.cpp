@@ -69,6 +69,9 @@ TEST(NetWorthMenu, AssetsTypedLandByteForByteAndTheMenuComesBackOnTheLastChoice)
     s.keys.type("6").line("MORTGAGE").line("60000").enter().type("N");
     s.run();
     EXPECT_EQ(s.account("LIABIL"), liabilityBytes("MORTGAGE", 60000));
+    s.crashDrive.crash();  // the power goes off at the menu: every record typed is there
+    EXPECT_EQ(s.account("ASSETS"), assetBytes("HOUSE", 100000, 150000) + assetBytes("CAR", -500.25f, 1e30f));
+    EXPECT_EQ(s.account("LIABIL"), liabilityBytes("MORTGAGE", 60000));
 }
 
 TEST(NetWorthMenu, NumbersAreAskedAgainUntilTheyAreNumbersTheFileCanHold) {

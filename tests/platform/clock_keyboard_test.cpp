@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "platform/scripted_keyboard.h"
+#include "platform/doubles/scripted_keyboard.h"
+#include "platform/doubles/virtual_clock.h"
 
 namespace quorbit {
 namespace {

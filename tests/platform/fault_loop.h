@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "platform/doubles/faulty_drive.h"
 #include "platform/errors.h"
-#include "platform/faulty_drive.h"
 
 namespace quorbit::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/whole_file.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
@@ -47,7 +48,9 @@ TEST_F(FaultyDriveTest, EveryChangeOfTheDiskIsAStepAndAFailedStepChangesNothing)
         {"deleteFile", [](Drive& d) { d.deleteFile("DATA"); }},
         {"deleteMatching", [](Drive& d) { d.deleteMatching("*.*"); }},
         {"rename", [](Drive& d) { d.rename("DATA", "NEW"); }},
+        {"renameOver", [](Drive& d) { d.renameOver("DATA", "NEW"); }},
         {"replace", [](Drive& d) { d.replace("DATA", "NEW"); }},
+        {"syncDirectory", [](Drive& d) { d.syncDirectory(); }},
         {"open", [](Drive& d) { d.open("NEW"); }},
     };
     const auto before = hostTree(root.path());
@@ -57,10 +60,10 @@ TEST_F(FaultyDriveTest, EveryChangeOfTheDiskIsAStepAndAFailedStepChangesNothing)
         EXPECT_TRUE(drive.faultHappened()) << change.what;
         EXPECT_EQ(hostTree(root.path()), before) << change.what;
     }
-    EXPECT_EQ(drive.stepsTaken(), 7);
+    EXPECT_EQ(drive.stepsTaken(), 9);
 }
 
-TEST_F(FaultyDriveTest, WritesAndFlushesOfAnOpenFileAreStepsReadsAreNot) {
+TEST_F(FaultyDriveTest, WritesAndFlushesOfAnOpenFileAreStepsReadsOnlyWhenAsked) {
     auto file = drive.open("DATA");
     drive.failAt(1);
     EXPECT_THROW(file->writeAt(0, "NEW1"), FileError);
@@ -68,15 +71,49 @@ TEST_F(FaultyDriveTest, WritesAndFlushesOfAnOpenFileAreStepsReadsAreNot) {
     EXPECT_THROW(file->flush(), FileError);
     EXPECT_EQ(data(), "OLD1OLD2");
 
-    const long steps = drive.stepsTaken();
-    char bytes[4];
-    file->readAt(0, bytes, 4);
-    file->size();
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } accesses[] = {
+        {"readAt",
+         [&] {
+             char bytes[4];
+             file->readAt(0, bytes, 4);
+         }},
+        {"size", [&] { file->size(); }},
+        {"fileLength", [&] { drive.fileLength("DATA"); }},
+        {"changeDirectory", [&] { drive.changeDirectory("\\"); }},
+    };
+    for (const auto& access : accesses) {
+        drive.count(FaultyDrive::Counted::Changes);
+        drive.failAt(1);
+        EXPECT_NO_THROW(access.run()) << access.what;
+        drive.count(FaultyDrive::Counted::EveryAccess);
+        drive.failAt(1);
+        EXPECT_THROW(access.run(), FileError) << access.what;
+    }
+    drive.failAt(0);
     drive.exists("DATA");
-    drive.fileLength("DATA");
-    drive.changeDirectory("EMPTY");
     drive.currentDirectory();
-    EXPECT_EQ(drive.stepsTaken(), steps);
+    EXPECT_EQ(drive.currentDirectory(), "C:\\");
+}
+
+// A failed read is a FileError wherever it comes from, never a record of
+// zeros: the record reader and the whole-file reader at every access.
+TEST_F(FaultyDriveTest, AFailedReadIsAFileErrorNeverZeros) {
+    drive.count(FaultyDrive::Counted::EveryAccess);
+    const RecordFile file(drive, "DATA", 4);
+    drive.failAt(1);
+    std::string record;
+    EXPECT_THROW(record = file.read(2), FileError);
+    EXPECT_TRUE(record.empty());
+    forEachFaultStep(
+        drive,
+        [&] {
+            EXPECT_EQ(readAllRecords(drive, "DATA", 4), (std::vector<std::string>{"OLD1", "OLD2"}));
+        },
+        [](long, bool) {});
+    EXPECT_EQ(file.read(3), std::string(4, '\0'));  // beyond the end: zeros, as always
 }
 
 TEST_F(FaultyDriveTest, TheNthStepFailsOnceOrForGood) {
@@ -100,7 +137,8 @@ TEST_F(FaultyDriveTest, TheNthStepFailsOnceOrForGood) {
 }
 
 // The crash-safe rewrite: a work file written whole, then put over the
-// original (open, two writes, replace: four steps).
+// original (open, two writes, then the replacement's open, flush, rename
+// and directory sync: seven steps).
 void rewriteThroughWorkFile(Drive& drive) {
     RecordFile work(drive, "TEMP", 4);
     work.write(1, "NEW1");
@@ -125,9 +163,9 @@ TEST_F(FaultyDriveTest, TheFaultLoopRunsEveryStepUntilTheOperationCompletes) {
                 EXPECT_EQ(now, "NEW1NEW2");
             }
         });
-    EXPECT_EQ(last, 5);
-    const std::vector<std::pair<long, bool>> expected = {{1, false}, {2, false}, {3, false}, {4, false}, {5, true}};
-    EXPECT_EQ(runs, expected);
+    EXPECT_EQ(last, 8);
+    ASSERT_EQ(runs.size(), 8u);
+    for (long step = 1; step <= 8; ++step) EXPECT_EQ(runs[step - 1], std::make_pair(step, step == 8));
 }
 
 TEST_F(FaultyDriveTest, TheFaultLoopCatchesARewriteInPlace) {
@@ -165,7 +203,7 @@ TEST_F(FaultyDriveTest, TheFaultLoopCanFailEveryStepAfterTheFirstFault) {
             }
         },
         [](long, bool) {}, true);
-    EXPECT_EQ(tidied, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(tidied, std::vector<bool>(7, false));
 }
 
 }  // namespace

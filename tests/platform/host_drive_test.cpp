@@ -36,7 +36,8 @@ protected:
     // The names of the entries of a host directory below the root.
     std::set<std::string> entries(const fs::path& relative = "FOLIO") const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(root / relative)) names.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(root / relative))
+            names.insert(e.path().filename().string());
         return names;
     }
 
@@ -77,8 +78,9 @@ TEST_F(HostDriveTest, ChangeDirectoryTakesAbsoluteRelativeAndDriveLetterPaths) {
 
 TEST_F(HostDriveTest, ChangeDirectoryToAnythingButADirectoryFailsAndStaysPut) {
     const char* const paths[] = {
-        "MISSING", "\\MISSING", "\\FOLIO\\MISSING", "NOTES", "D:\\FOLIO", "..", "\\FOLIO\\..\\OTHER",
-        "ACNT7\\\\", "\\\\", "/FOLIO", "\\FOLIO/ACNT7", "ACNT7\\.",
+        "MISSING",   "\\MISSING", "\\FOLIO\\MISSING",   "NOTES",
+        "D:\\FOLIO", "..",        "\\FOLIO\\..\\OTHER", "ACNT7\\\\",
+        "\\\\",      "/FOLIO",    "\\FOLIO/ACNT7",      "ACNT7\\.",
     };
     for (const char* path : paths) {
         EXPECT_THROW(drive.changeDirectory(path), FileError) << path;
@@ -168,6 +170,14 @@ TEST_F(HostDriveTest, ReplacePutsTheWorkFileOverTheOriginal) {
 
     EXPECT_THROW(drive.replace("TEMP", "NOTES"), FileError);
     EXPECT_EQ(readHostFile(root / "FOLIO" / "NOTES"), "rewritten");
+}
+
+// The directory sync that makes a replacement durable is a disk operation
+// like any other: its failure is reported, never passed over.
+TEST_F(HostDriveTest, ADirectoryThatCannotBeSyncedIsAFileError) {
+    drive.changeDirectory("ACNT8");
+    fs::remove(root / "FOLIO" / "ACNT8");  // gone behind the drive's back
+    EXPECT_THROW(drive.syncDirectory(), FileError);
 }
 
 TEST_F(HostDriveTest, ExistsAndFileLengthSeeFilesAndDirectories) {

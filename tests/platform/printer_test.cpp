@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/doubles/memory_printer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -77,7 +77,8 @@ TEST_F(DevicePrinterTest, EachJobReachesThePrintCommandWhenItEnds) {
 
 TEST_F(DevicePrinterTest, APrintSpoolerCommandGetsEachJobWhole) {
     // A stand-in for the system's lp: each job it is given lands in a file.
-    writeHostFile(dir / "lp", "#!/bin/sh\n[ \"$1 $2\" = \"-o raw\" ] || exit 2\ncat > \"$(dirname \"$0\")/job.$$\"\n");
+    writeHostFile(dir / "lp",
+                  "#!/bin/sh\n[ \"$1 $2\" = \"-o raw\" ] || exit 2\ncat > \"$(dirname \"$0\")/job.$$\"\n");
     fs::permissions(dir / "lp", fs::perms::owner_all);
     DevicePrinter printer("|" + path("lp") + " -o raw");
     printer.write("REPORT\r\n\f");

@@ -1,4 +1,4 @@
-#include "platform/process.h"
+#include "platform/doubles/recorded_process.h"
 
 #include <gtest/gtest.h>
 

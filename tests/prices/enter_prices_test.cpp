@@ -49,6 +49,8 @@ TEST(EnterPrices, ShowsEachRecordAndStoresTheTypedPrice) {
     s.run();
     EXPECT_EQ(tik(s), tikRecord("IBM", "INTL MACHINES", 125.5f));
     EXPECT_TRUE(asksTheQuestion(s));
+    s.crashDrive.crash();
+    EXPECT_EQ(tik(s), tikRecord("IBM", "INTL MACHINES", 125.5f)) << "on the disk once it is shown stored";
     s.keys.type("n");
     s.run();
     EXPECT_TRUE(onPriceRegisterMenu(s));

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
 #include "prices/data/ticker_register.h"
 #include "tests/platform/fault_loop.h"
@@ -32,14 +32,16 @@ std::string handRecord(const std::string& ticker, const std::string& name, std::
 
 const std::string Zero("\0\0\0\0", 4);
 const std::string Price125_5("\x00\x00\xFB\x42", 4);  // 125.5 = 0x42FB0000
-const std::string MinusOne("\x00\x00\x80\xBF", 4);     // -1 = 0xBF800000
+const std::string MinusOne("\x00\x00\x80\xBF", 4);    // -1 = 0xBF800000
 
 TEST(TickerRecordCodec, EncodesTheFieldsAsTheFileHoldsThem) {
-    EXPECT_EQ(encodeTickerRecord("IBM", "INTL MACHINES", 125.5f), handRecord("IBM", "INTL MACHINES", Price125_5));
+    EXPECT_EQ(encodeTickerRecord("IBM", "INTL MACHINES", 125.5f),
+              handRecord("IBM", "INTL MACHINES", Price125_5));
     EXPECT_EQ(encodeTickerRecord("IBM", "INTL MACHINES", 0), handRecord("IBM", "INTL MACHINES", Zero));
     EXPECT_EQ(encodeTickerRecord("X", "", -1), handRecord("X", "", MinusOne));
     // Longer texts keep their first characters.
-    EXPECT_EQ(encodeTickerRecord("ABCDEFG", std::string(40, 'N'), 0), handRecord("ABCDE", std::string(30, 'N'), Zero));
+    EXPECT_EQ(encodeTickerRecord("ABCDEFG", std::string(40, 'N'), 0),
+              handRecord("ABCDE", std::string(30, 'N'), Zero));
     EXPECT_EQ(encodeTickerRecord("", "", 0).size(), TickerRecordLength);
 }
 
@@ -165,7 +167,8 @@ TEST_F(TickerRegisterFiles, AMissingRegisterIsEmpty) {
 }
 
 TEST_F(TickerRegisterFiles, SetPriceRewritesOnlyThePriceBytes) {
-    const std::string odd = std::string("\x07ZZ\xFF ", 5) + std::string(30, '\x01') + std::string("\x01\x00\xC0\x7F", 4);
+    const std::string odd =
+        std::string("\x07ZZ\xFF ", 5) + std::string(30, '\x01') + std::string("\x01\x00\xC0\x7F", 4);
     writeTik(Ibm + odd);
     tickers.setPrice(2, 125.5f);
     EXPECT_EQ(tik(), Ibm + odd.substr(0, 35) + Price125_5);
@@ -239,7 +242,9 @@ TEST_F(TickerRegisterFiles, EachOperationReadsTheRegisterInOnePass) {
         {"find", [&] { EXPECT_EQ(counted.find("T500"), 500u); }, 1},
         {"add", [&] { EXPECT_TRUE(counted.add("NEW", "NEW ONE")); }, 1},
         {"add a known one", [&] { EXPECT_FALSE(counted.add("T499", "")); }, 1},
-        {"remove", [&] { counted.remove("T7"); }, 2},
+        // The register, the work file, and the work file again for the
+        // flush that puts it in the register's place.
+        {"remove", [&] { counted.remove("T7"); }, 3},
     };
     for (const auto& c : cases) {
         writeTik(many);

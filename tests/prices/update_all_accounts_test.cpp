@@ -53,6 +53,9 @@ TEST(UpdateAllAccounts, PricesStocksAndBondsOfEveryLiveAccountAndNothingElse) {
     EXPECT_EQ(portfolioOf(s, 2), portfolioBytes(gone)) << "a deleted account is passed over";
     EXPECT_EQ(portfolioOf(s, 3), portfolioBytes({priced(third[0], 9.75f)}));
     EXPECT_EQ(s.app.state.accountDirectoryName, "ACNT3");
+    const std::string updated = portfolioOf(s, 1) + portfolioOf(s, 3);
+    s.crashDrive.crash();
+    EXPECT_EQ(portfolioOf(s, 1) + portfolioOf(s, 3), updated) << "on the disk once the screen says complete";
     s.keys.enter();
     s.run();
     EXPECT_TRUE(onIntroductoryMenu(s));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "platform/doubles/memory_printer.h"
+#include "platform/doubles/recorded_process.h"
+#include "platform/doubles/scripted_keyboard.h"
+#include "platform/doubles/virtual_clock.h"
 #include "platform/host_drive.h"
-#include "platform/printer.h"
-#include "platform/process.h"
 #include "platform/screen.h"
-#include "platform/scripted_keyboard.h"
 #include "shell/app.h"
 
 namespace quorbit {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/doubles/memory_printer.h"
+#include "platform/doubles/recorded_process.h"
+#include "platform/doubles/scripted_keyboard.h"
+#include "platform/doubles/virtual_clock.h"
 #include "platform/host_drive.h"
-#include "platform/printer.h"
-#include "platform/process.h"
 #include "platform/screen.h"
-#include "platform/scripted_keyboard.h"
 #include "shell/app.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_engine.h"
@@ -58,7 +58,8 @@ inline ::testing::AssertionResult sameScreen(const Screen& a, const Screen& b) {
     for (int row = 1; row <= Screen::Rows; ++row)
         for (int column = 1; column <= Screen::Columns; ++column)
             if (!(a.at(row, column) == b.at(row, column)))
-                return ::testing::AssertionFailure() << "cells differ at row " << row << ", column " << column;
+                return ::testing::AssertionFailure()
+                       << "cells differ at row " << row << ", column " << column;
     if (a.cursorRow() != b.cursorRow() || a.cursorColumn() != b.cursorColumn())
         return ::testing::AssertionFailure() << "the cursor moved";
     return ::testing::AssertionSuccess();

@@ -23,10 +23,6 @@ void insideAccountSeven(Scenario& s) {
     s.runFrom(returnDispatcher);
 }
 
-// Every activity of the account master menu has its screen now; one taken
-// away shows what the shell does for an activity nobody provides.
-void withoutScreeningMenu(Scenario& s) { s.app.activities.provide(Activity::ScreeningMenu, {}); }
-
 // The screens of the shell as the user sees them while the program waits
 // for a key.
 TEST(ShellScreens, AsTheUserSeesThem) {
@@ -68,7 +64,8 @@ TEST(ShellScreens, AsTheUserSeesThem) {
          }},
         {"stand_in",
          [](Scenario& s) {
-             withoutScreeningMenu(s);
+             // An activity nobody provides.
+             s.app.activities.provide(Activity::ScreeningMenu, {});
              s.keys.type("4");
              insideAccountSeven(s);
          }},
@@ -85,7 +82,7 @@ TEST(ShellScreens, AsTheUserSeesThem) {
 // follows.
 TEST(ShellScreens, TheErrorTrapDuringItsPause) {
     Scenario s;
-    withoutScreeningMenu(s);
+    s.app.activities.provide(Activity::ScreeningMenu, {});
     s.keys.type("4");
     insideAccountSeven(s);
     s.drive.failAt(1);  // the account name is read when the menu comes back

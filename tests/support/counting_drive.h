@@ -29,9 +29,8 @@ public:
     void deleteFile(std::string_view name) override { inner_.deleteFile(name); }
     void deleteMatching(std::string_view pattern) override { inner_.deleteMatching(pattern); }
     void rename(std::string_view from, std::string_view to) override { inner_.rename(from, to); }
-    void replace(std::string_view workFile, std::string_view original) override {
-        inner_.replace(workFile, original);
-    }
+    void renameOver(std::string_view from, std::string_view to) override { inner_.renameOver(from, to); }
+    void syncDirectory() override { inner_.syncDirectory(); }
     std::unique_ptr<BlockFile> open(std::string_view name) override {
         ++opens;
         return std::make_unique<CountedFile>(inner_.open(name), *this);

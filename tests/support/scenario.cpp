@@ -48,7 +48,8 @@ void SteppedKeyboard::notifyFinished() {
 Scenario::Scenario(Options options)
     : clock(options.today),
       hostDrive(root_.path().string()),
-      drive(hostDrive),
+      crashDrive(hostDrive),
+      drive(crashDrive),
       stepped(keys),
       app(Platform{screen, stepped, clock, drive, printer, process}) {
     provideActivityScreens(app.activities);

@@ -1,22 +1,23 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/faulty_drive.h"
+#include "platform/doubles/crash_drive.h"
+#include "platform/doubles/faulty_drive.h"
+#include "platform/doubles/memory_printer.h"
+#include "platform/doubles/recorded_process.h"
+#include "platform/doubles/scripted_keyboard.h"
+#include "platform/doubles/virtual_clock.h"
 #include "platform/host_drive.h"
-#include "platform/printer.h"
-#include "platform/process.h"
 #include "platform/screen.h"
-#include "platform/scripted_keyboard.h"
 #include "shell/app.h"
 #include "tests/platform/temp_dir.h"
 #include "tests/support/folio_files.h"
@@ -79,7 +80,9 @@ public:
     void writeFile(const std::string& relativePath, std::string_view bytes);
     std::string readFile(const std::string& relativePath) const;
     bool fileExists(const std::string& relativePath) const;
-    std::filesystem::path hostPath(const std::string& relativePath) const { return root_.path() / relativePath; }
+    std::filesystem::path hostPath(const std::string& relativePath) const {
+        return root_.path() / relativePath;
+    }
 
     // The settings file with the given colour flag and date style.
     void writeSettings(char colourFlag, char dateStyle = '1') { folio().settings(colourFlag, dateStyle); }
@@ -102,6 +105,9 @@ public:
     Screen screen;
     VirtualClock clock;
     HostDrive hostDrive;
+    // The disk as a power loss would leave it: crashDrive.crash() between
+    // two runs.
+    CrashDrive crashDrive;
     FaultyDrive drive;
     MemoryPrinter printer;
     RecordedProcess process;

@@ -9,7 +9,7 @@
 #include "investments/data/name_register.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/portfolio_recompute.h"
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 #include "platform/host_drive.h"
 #include "tests/platform/temp_dir.h"
 #include "utilities/data/settings_file.h"

@@ -219,7 +219,7 @@ TEST(ReadSettings, TakesTheFieldsOfRecordOneAtTheirPlaces) {
     for (const Case& c : cases) {
         Scenario s;
         s.writeFile("FOLIO/SETIT", c.bytes);
-        const Settings settings = readSettings(s.drive, "");
+        const Settings settings = readSettings(s.drive);
         EXPECT_EQ(settings.colourFlag, c.colourFlag) << c.bytes.size();
         EXPECT_EQ(settings.colourGraphics(), c.colourFlag == '1');
         EXPECT_EQ(settings.dateStyle, c.dateStyle);
@@ -229,12 +229,12 @@ TEST(ReadSettings, TakesTheFieldsOfRecordOneAtTheirPlaces) {
     }
 
     Scenario missing;
-    const Settings none = readSettings(missing.drive, "");
+    const Settings none = readSettings(missing.drive);
     EXPECT_EQ(none.dateStyle, '\0');
     EXPECT_EQ(none.printerCode1, 0);
     EXPECT_TRUE(missing.fileExists("FOLIO/SETIT")) << "the opening makes it";
     EXPECT_EQ(missing.readFile("FOLIO/SETIT"), "");
-    EXPECT_EQ(missing.drive.currentDirectory(), "C:\\FOLIO");
+    EXPECT_EQ(missing.drive.currentDirectory(), "C:\\") << "the caller's directory is current again";
 }
 
 }  // namespace

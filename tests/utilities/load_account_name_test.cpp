@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "tests/utilities/investment_list_fixture.h"
+#include "accounts/data/account_directory.h"
 #include "shell/load_account_name.h"
+#include "tests/utilities/investment_list_fixture.h"
 
 namespace quorbit {
 namespace {
@@ -14,8 +15,8 @@ TEST(AccountNumberOf, TakesTheDigitsAfterAcnt) {
     const struct {
         const char* directory;
         int number;
-    } cases[] = {{"ACNT7", 7}, {"ACNT12", 12}, {"ACNT123", 123}, {"ACNT1234", 123},
-                 {"ACNT12X", 12}, {"ACNT", 0}, {"", 0}, {"ACNTX1", 0}};
+    } cases[] = {{"ACNT7", 7},    {"ACNT12", 12}, {"ACNT123", 123}, {"ACNT1234", 123},
+                 {"ACNT12X", 12}, {"ACNT", 0},    {"", 0},          {"ACNTX1", 0}};
     for (const auto& c : cases) EXPECT_EQ(accountNumberOf(c.directory), c.number) << c.directory;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "tests/platform/temp_dir.h"
 
@@ -23,7 +24,6 @@ protected:
         drive.changeDirectory("\\FOLIO\\ACNT3");
     }
 
-    std::string dataDirectory() const { return (root / "FOLIO").string(); }
     std::filesystem::path file() const { return root / "FOLIO" / MasterPasswordFileName; }
 
     bool matches(std::string_view typed) {
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(MasterPasswordTest, ASetPasswordMatchesInAnyCaseAndNothingElse) {
-    writeMasterPasswordFile(dataDirectory(), "Secret1");
+    writeMasterPasswordFile(drive, "Secret1");
     EXPECT_TRUE(matches("SECRET1"));
     EXPECT_TRUE(matches("secret1"));
     EXPECT_TRUE(matches("sEcReT1"));
@@ -49,14 +49,14 @@ TEST_F(MasterPasswordTest, ASetPasswordMatchesInAnyCaseAndNothingElse) {
 }
 
 TEST_F(MasterPasswordTest, TheFileIsPrivateAndHoldsASaltedHashOnly) {
-    writeMasterPasswordFile(dataDirectory(), "swordfsh");
+    writeMasterPasswordFile(drive, "swordfsh");
     const std::string first = readHostFile(file());
     EXPECT_EQ(hostMode(file()), 0600u);
     EXPECT_TRUE(first.starts_with("$y$"));
     EXPECT_EQ(first.find("SWORDFSH"), std::string::npos);
     EXPECT_EQ(first.find("swordfsh"), std::string::npos);
 
-    writeMasterPasswordFile(dataDirectory(), "swordfsh");
+    writeMasterPasswordFile(drive, "swordfsh");
     EXPECT_NE(readHostFile(file()), first);  // a fresh salt each time
     EXPECT_NE(hashMasterPassword("A"), hashMasterPassword("A"));
     // No work file is left behind.
@@ -71,21 +71,21 @@ TEST_F(MasterPasswordTest, NoFileAnEmptyOneOrAClearedPasswordIsNotSet) {
     writeHostFile(file(), "");
     EXPECT_FALSE(matches(""));
 
-    writeMasterPasswordFile(dataDirectory(), "OLD");
-    writeMasterPasswordFile(dataDirectory(), "");
+    writeMasterPasswordFile(drive, "OLD");
+    writeMasterPasswordFile(drive, "");
     EXPECT_FALSE(std::filesystem::exists(file()));
     EXPECT_FALSE(matches("OLD"));
     EXPECT_FALSE(matches(""));
-    writeMasterPasswordFile(dataDirectory(), "");  // clearing twice is fine
+    writeMasterPasswordFile(drive, "");  // clearing twice is fine
 }
 
 TEST_F(MasterPasswordTest, ADamagedFileIsNoMasterPassword) {
     const std::string valid = hashMasterPassword("ABC");
     const std::string damaged[] = {
-        "ABC",                               // the password in the clear
+        "ABC",  // the password in the clear
         "\n",
         "$y$",
-        "$1$saltsalt$abcdefghijklmnopqrstuv", // another method
+        "$1$saltsalt$abcdefghijklmnopqrstuv",  // another method
         valid.substr(0, valid.size() - 3),
         valid + "\n\n",
         valid + " ",
@@ -113,12 +113,14 @@ TEST_F(MasterPasswordTest, ADamagedFileIsNoMasterPassword) {
 }
 
 TEST_F(MasterPasswordTest, TheWriterRefusesWhatCouldNeverBeTyped) {
-    EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), "NINECHARS"), std::invalid_argument);
-    EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), "TAB\tX"), std::invalid_argument);
-    EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), std::string_view("A\0B", 3)), std::invalid_argument);
-    EXPECT_THROW(writeMasterPasswordFile(dataDirectory(), "   "), std::invalid_argument);
+    EXPECT_THROW(writeMasterPasswordFile(drive, "NINECHARS"), std::invalid_argument);
+    EXPECT_THROW(writeMasterPasswordFile(drive, "TAB\tX"), std::invalid_argument);
+    EXPECT_THROW(writeMasterPasswordFile(drive, std::string_view("A\0B", 3)), std::invalid_argument);
+    EXPECT_THROW(writeMasterPasswordFile(drive, "   "), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(file()));
-    EXPECT_THROW(writeMasterPasswordFile((root / "MISSING").string(), "ABC"), std::runtime_error);
+    testing::TemporaryDirectory noDataDirectory;
+    HostDrive elsewhere(noDataDirectory.string());
+    EXPECT_THROW(writeMasterPasswordFile(elsewhere, "ABC"), FileError);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
 #include "investments/data/transaction_rewrite.h"
+#include "irr/data/irr_work_file.h"
 #include "networth/data/net_worth_files.h"
 #include "platform/drive.h"
 #include "prices/data/ticker_register.h"
+#include "utilities/data/note_pad_file.h"
 #include "utilities/data/settings_file.h"
 
 namespace quorbit {
@@ -31,14 +33,11 @@ struct FixedFile {
     std::optional<char> completedWith = std::nullopt;
 };
 
-constexpr std::size_t NotePadRecordLength = 73;
-constexpr std::size_t RateOfReturnRecordLength = 60;
-
 constexpr std::array DataDirectoryFiles{
     FixedFile{"STORE", AccountRecordLength},
     FixedFile{"PASSWORD", PasswordRecordLength},
     FixedFile{TickerRegisterFile, TickerRecordLength, '\0'},
-    FixedFile{"NOTEPAD.DAT", NotePadRecordLength, ' '},
+    FixedFile{NotePadFileName, NoteLineLength, ' '},
 };
 constexpr std::array DataDirectoryWorkFiles{
     std::string_view(TickerWorkFile), std::string_view("SETIT.NEW"), std::string_view("PRINTER.NEW"),
@@ -49,8 +48,8 @@ constexpr std::array AccountFixedFiles{
     FixedFile{SubportfolioListName, SubportfolioRecordLength},
     FixedFile{"ASSETS", 63},
     FixedFile{"LIABIL", 51},
-    FixedFile{"NOTEPAD.DAT", NotePadRecordLength, ' '},
-    FixedFile{"IRRDAT", RateOfReturnRecordLength},
+    FixedFile{NotePadFileName, NoteLineLength, ' '},
+    FixedFile{IrrWorkFileName, IrrRecordLength},
 };
 constexpr std::array AccountWorkFiles{std::string_view(InvestmentWorkFile),
                                       std::string_view(SubportfolioWorkFile),

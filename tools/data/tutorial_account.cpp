@@ -12,6 +12,7 @@
 #include "investments/data/portfolio_recompute.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
+#include "utilities/data/note_pad_file.h"
 
 namespace quorbit {
 namespace {
@@ -66,7 +67,6 @@ constexpr std::array<std::string_view, 9> NotePadLines{
     "DELETE THE ACCOUNT FROM THE INTRODUCTORY MENU WHEN YOU ARE DONE;",
     "THE SUPPLEMENTARY PROGRAMS CAN INSTALL IT AGAIN.",
 };
-constexpr std::size_t NotePadRecordLength = 73;
 
 void writeInvestment(Drive& drive, const SampleInvestment& sample, std::uint64_t portfolioRecord) {
     const std::optional<std::string> name = assignInvestmentFileName(drive, sample.type);
@@ -112,8 +112,8 @@ long installTutorialAccount(Drive& drive) {
     for (const SampleInvestment& sample : sampleInvestments())
         writeInvestment(drive, sample, ++portfolioRecord);
     std::vector<std::string> notes;
-    for (std::string_view line : NotePadLines) notes.push_back(fixedText(line, NotePadRecordLength));
-    replaceAllRecords(drive, "NOTEPAD.DAT", "TEMP", NotePadRecordLength, notes);
+    for (std::string_view line : NotePadLines) notes.push_back(fixedText(line, NoteLineLength));
+    replaceAllRecords(drive, NotePadFileName, "TEMP", NoteLineLength, notes);
 
     accounts.writePassword(number, NoPassword);
     accounts.writeAccountRecord(number, TutorialAccountName);

@@ -1,9 +1,6 @@
 #include "utilities/data/master_password.h"
 
 #include <crypt.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,10 +9,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/drive.h"
-#include "platform/errors.h"
 #include "core/data_directory_name.h"
 #include "core/text.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
 
 namespace quorbit {
 namespace {
@@ -27,13 +24,13 @@ constexpr const char* HashPrefix = "$y$";
 constexpr std::size_t MaxStoredLength = CRYPT_OUTPUT_SIZE - 1;
 
 bool isCryptCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '/' ||
-           c == '$';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '/' || c == '$';
 }
 
 bool looksLikeStoredHash(std::string_view hash) {
-    return hash.size() > std::strlen(HashPrefix) && hash.size() <= MaxStoredLength && hash.starts_with(HashPrefix) &&
-           std::all_of(hash.begin(), hash.end(), isCryptCharacter);
+    return hash.size() > std::strlen(HashPrefix) && hash.size() <= MaxStoredLength &&
+           hash.starts_with(HashPrefix) && std::all_of(hash.begin(), hash.end(), isCryptCharacter);
 }
 
 // The hash of a phrase under a setting (a salt or a whole stored hash), or
@@ -57,7 +54,7 @@ bool sameText(std::string_view a, std::string_view b) {
 // The stored hash, or empty when there is none or it cannot be read.
 std::string readStoredHash(Drive& drive) {
     try {
-        drive.changeDirectory(DataDirectory);
+        const DirectoryScope dataDirectory(drive, DataDirectory);
         if (!drive.exists(MasterPasswordFileName)) return {};
         const auto file = drive.open(MasterPasswordFileName);
         std::string bytes(MaxStoredLength + 2, '\0');
@@ -78,44 +75,28 @@ bool isTypable(char c) {
     return code >= 32 && code != 127;
 }
 
-[[noreturn]] void failOnDisk(const std::string& what) {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
+[[noreturn]] void failToHash(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-void syncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) failOnDisk("open " + directory);
-    const int synced = ::fsync(fd);
-    ::close(fd);
-    if (synced != 0) failOnDisk("flush " + directory);
-}
-
-bool writeWholeFile(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes the line to a private work file beside the final one, forces it to
-// disk and renames it over the final one; on any failure the work file goes.
-void replaceFile(const std::string& directory, const std::string& finalPath, std::string_view line) {
-    // The leading dot keeps the work file out of reach of the drive's names.
-    std::string workPath = directory + "/.MASTERPW.XXXXXX";
-    const int fd = ::mkstemp(workPath.data());  // made 0600
-    if (fd < 0) failOnDisk("create " + workPath);
-    bool done = writeWholeFile(fd, line) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && done) done = false, error = errno;
-    if (done && ::rename(workPath.c_str(), finalPath.c_str()) != 0) done = false, error = errno;
-    if (!done) {
-        ::unlink(workPath.c_str());
-        errno = error;
-        failOnDisk("write " + finalPath);
+// The file's new contents through the work file, flushed and put in place
+// in one step; on a failure the work file (holding a hash) does not stay.
+void replaceContents(Drive& drive, std::string_view bytes) {
+    if (drive.exists(MasterPasswordWorkFile)) drive.deleteFile(MasterPasswordWorkFile);
+    try {
+        {
+            const auto work = drive.open(MasterPasswordWorkFile);
+            if (!bytes.empty()) work->writeAt(0, bytes);
+        }
+        drive.replace(MasterPasswordWorkFile, MasterPasswordFileName);
+    } catch (const FileError&) {
+        try {
+            if (drive.exists(MasterPasswordWorkFile)) drive.deleteFile(MasterPasswordWorkFile);
+        } catch (const FileError&) {
+            // The first failure is the one to report; the next writing
+            // removes the work file.
+        }
+        throw;
     }
 }
 
@@ -126,26 +107,25 @@ bool matchesMasterPassword(Drive& drive, std::string_view typedText) {
     // Enter alone never opens every account, whatever the file says; and
     // crypt would stop at a zero byte.
     if (typed.empty() || typed.find('\0') != std::string::npos) return false;
-    const std::string before = drive.currentDirectory();
     const std::string stored = readStoredHash(drive);
-    drive.changeDirectory(before);
     if (stored.empty()) return false;
     const auto hash = cryptWith(typed, stored);
     return hash && sameText(*hash, stored);
 }
 
 std::string hashMasterPassword(std::string_view password) {
-    if (password.find('\0') != std::string_view::npos) throw std::invalid_argument("a password cannot hold a zero byte");
+    if (password.find('\0') != std::string_view::npos)
+        throw std::invalid_argument("a password cannot hold a zero byte");
     char salt[CRYPT_GENSALT_OUTPUT_SIZE];
     // No random bytes given: libcrypt takes them from the system.
     if (crypt_gensalt_rn(HashPrefix, 0, nullptr, 0, salt, sizeof salt) == nullptr)
-        failOnDisk("cannot make a salt for the master password");
+        failToHash("cannot make a salt for the master password");
     const auto hash = cryptWith(comparedForm(password), salt);
-    if (!hash) failOnDisk("cannot hash the master password");
+    if (!hash) failToHash("cannot hash the master password");
     return *hash;
 }
 
-void writeMasterPasswordFile(const std::string& hostDataDirectory, std::string_view password) {
+void writeMasterPasswordFile(Drive& drive, std::string_view password) {
     if (password.size() > MasterPasswordMaxLength)
         throw std::invalid_argument("the master password has at most 8 characters");
     if (!std::all_of(password.begin(), password.end(), isTypable))
@@ -153,13 +133,18 @@ void writeMasterPasswordFile(const std::string& hostDataDirectory, std::string_v
     if (!password.empty() && comparedForm(password).empty())
         throw std::invalid_argument("a master password of blanks only would open every account with Enter");
 
-    const std::string finalPath = hostDataDirectory + "/" + MasterPasswordFileName;
-    if (password.empty()) {
-        if (::unlink(finalPath.c_str()) != 0 && errno != ENOENT) failOnDisk("remove " + finalPath);
-    } else {
-        replaceFile(hostDataDirectory, finalPath, hashMasterPassword(password) + "\n");
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    if (!password.empty()) {
+        replaceContents(drive, hashMasterPassword(password) + "\n");
+        return;
     }
-    syncDirectory(hostDataDirectory);
+    if (!drive.exists(MasterPasswordFileName)) return;
+    // An empty file is no master password either: it takes the old one's
+    // place for good before the name goes, so that a power loss while the
+    // file is removed cannot bring the old password back.
+    replaceContents(drive, "");
+    drive.deleteFile(MasterPasswordFileName);
+    drive.syncDirectory();
 }
 
 }  // namespace quorbit

@@ -40,6 +40,7 @@ void writeNoteLine(Drive& drive, std::uint64_t number, std::string_view text) {
     record.resize(NoteLineLength, ' ');
     RecordFile file(drive, NotePadFileName, NoteLineLength);
     file.write(number, record);
+    file.flush();
 }
 
 }  // namespace quorbit

@@ -53,7 +53,8 @@ std::vector<NoteLine> readNotePad(Drive& drive);
 
 // Writes the text, padded with blanks, as line n (the pad is created when
 // missing; lines between the last and n are left unwritten, which makes
-// them empty). The caller has checked the length. Throws FileError.
+// them empty) and forces it to the disk. The caller has checked the length.
+// Throws FileError.
 void writeNoteLine(Drive& drive, std::uint64_t number, std::string_view text);
 
 }  // namespace quorbit

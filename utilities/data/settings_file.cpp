@@ -1,24 +1,13 @@
 #include "utilities/data/settings_file.h"
 
-#include "platform/record_file.h"
+#include "core/whole_file.h"
+
 #include "core/data_directory_name.h"
+#include "core/number_field.h"
+#include "platform/drive.h"
+#include "platform/record_file.h"
 
 namespace quorbit {
-namespace {
-
-std::int16_t readInt16(std::string_view bytes, std::size_t at) {
-    const auto lo = static_cast<std::uint8_t>(bytes[at]);
-    const auto hi = static_cast<std::uint8_t>(bytes[at + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
-void putInt16(std::string& bytes, std::size_t at, std::int16_t value) {
-    const auto u = static_cast<std::uint16_t>(value);
-    bytes[at] = static_cast<char>(u & 0xFF);
-    bytes[at + 1] = static_cast<char>(u >> 8);
-}
-
-}  // namespace
 
 Settings decodeSettings(std::string_view record) {
     std::string bytes(record.substr(0, 9));
@@ -26,8 +15,8 @@ Settings decodeSettings(std::string_view record) {
     Settings s;
     s.colourFlag = bytes[0];
     s.dateStyle = bytes[2];
-    s.printerCode1 = readInt16(bytes, 3);
-    s.printerCode2 = readInt16(bytes, 6);
+    s.printerCode1 = decodeInt16(std::string_view(bytes).substr(3, 2));
+    s.printerCode2 = decodeInt16(std::string_view(bytes).substr(6, 2));
     return s;
 }
 
@@ -35,33 +24,23 @@ std::string encodeSettings(const Settings& settings) {
     std::string bytes(SettingsRecordLength, ' ');
     bytes[0] = settings.colourFlag;
     bytes[2] = settings.dateStyle;
-    putInt16(bytes, 3, settings.printerCode1);
+    bytes.replace(3, 2, encodeInt16(settings.printerCode1));
     bytes[5] = '\0';
-    putInt16(bytes, 6, settings.printerCode2);
+    bytes.replace(6, 2, encodeInt16(settings.printerCode2));
     bytes[8] = '\0';
     return bytes;
 }
 
-Settings readSettings(Drive& drive, std::string_view accountDirectoryName) {
-    drive.changeDirectory(DataDirectory);
-    Settings settings;
-    {
-        RecordFile file(drive, SettingsFileName, SettingsRecordLength);
-        settings = decodeSettings(file.read(1));
-    }
-    if (!accountDirectoryName.empty()) drive.changeDirectory(accountDirectoryName);
-    return settings;
+Settings readSettings(Drive& drive) {
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    const RecordFile file(drive, SettingsFileName, SettingsRecordLength);
+    return decodeSettings(file.read(1));
 }
 
 void writeSettingsFile(Drive& drive, const Settings& settings) {
-    drive.changeDirectory(DataDirectory);
-    // A work file left by an interrupted run would keep its old length.
-    if (drive.exists(SettingsWorkFile)) drive.deleteFile(SettingsWorkFile);
-    {
-        RecordFile work(drive, SettingsWorkFile, SettingsRecordLength);
-        work.write(1, encodeSettings(settings));
-    }
-    drive.replace(SettingsWorkFile, SettingsFileName);
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    replaceAllRecords(drive, SettingsFileName, SettingsWorkFile, SettingsRecordLength,
+                      {encodeSettings(settings)});
 }
 
 }  // namespace quorbit

@@ -32,15 +32,15 @@ Settings decodeSettings(std::string_view record);
 std::string encodeSettings(const Settings& settings);
 
 // Reads record 1 afresh from the data directory (a missing file is created
-// empty and reads as zeros), then changes back to the account directory
-// when one is named.
-Settings readSettings(Drive& drive, std::string_view accountDirectoryName);
+// empty and reads as zeros); the directory that was current is current
+// again afterwards.
+Settings readSettings(Drive& drive);
 
 // For the programs that install and change the settings (the program itself
-// never writes them): puts record 1 in place in the data directory in one
-// step, through the work file SETIT.NEW written and flushed first, so an
-// interruption leaves the old settings or the new ones. The current
-// directory is the data directory afterwards. Throws FileError.
+// never writes them): puts the settings record in place of SETIT in the data
+// directory, through the work file SETIT.NEW in one step (see
+// replaceAllRecords), so an interruption leaves the old settings or the new
+// ones. The directory that was current is current again. Throws FileError.
 inline constexpr const char* SettingsWorkFile = "SETIT.NEW";
 void writeSettingsFile(Drive& drive, const Settings& settings);
 

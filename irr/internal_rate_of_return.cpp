@@ -1,8 +1,11 @@
+#include "irr/internal_rate_of_return.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "accounts/data/account_directory.h"
 #include "core/number_layout.h"
 #include "core/text.h"
 #include "investments/data/investment_file.h"
@@ -11,8 +14,10 @@
 #include "irr/data/irr_work_file.h"
 #include "irr/data/rate_of_return.h"
 #include "irr/framed_box.h"
-#include "irr/internal_rate_of_return.h"
-#include "irr/irr_flow.h"
+#include "irr/irr_leaving.h"
+#include "irr/irr_messages.h"
+#include "irr/irr_period.h"
+#include "irr/irr_result.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/load_account_name.h"
@@ -29,7 +34,7 @@ namespace {
 // The account line of the first screen, centred on its text.
 void showStartScreen(App& app) {
     Screen& screen = app.screen();
-    app.state.accountDirectoryName = accountDirectoryFromPath(app.drive().currentDirectory());
+    app.state.accountDirectoryName = accountDirectoryOfPath(app.drive().currentDirectory());
     loadAccountName(app);
     armIrrHotKeys(app);
     screen.setColours(14, 9);
@@ -167,7 +172,7 @@ void irrRun(App& app) {
     armIrrHotKeys(app);
     const float finalValue = askFinalValue(app);
 
-    const Settings settings = readSettings(app.drive(), app.state.accountDirectoryName);
+    const Settings settings = readSettings(app.drive());
     const std::optional<std::string> typedDate = askComputationDate(app);
     app.screen().setColours(14, 9);
     app.screen().clear();

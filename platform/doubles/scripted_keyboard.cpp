@@ -1,4 +1,4 @@
-#include "platform/scripted_keyboard.h"
+#include "platform/doubles/scripted_keyboard.h"
 
 namespace quorbit {
 

@@ -1,4 +1,4 @@
-#include "platform/faulty_drive.h"
+#include "platform/doubles/faulty_drive.h"
 
 #include "platform/errors.h"
 
@@ -9,8 +9,12 @@ class FaultyFile final : public BlockFile {
 public:
     FaultyFile(std::unique_ptr<BlockFile> inner, FaultyDrive& drive)
         : inner_(std::move(inner)), drive_(drive) {}
-    std::uint64_t size() const override { return inner_->size(); }
+    std::uint64_t size() const override {
+        drive_.access();
+        return inner_->size();
+    }
     std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const override {
+        drive_.access();
         return inner_->readAt(offset, bytes, length);
     }
     void writeAt(std::uint64_t offset, std::string_view bytes) override {
@@ -35,12 +39,22 @@ void FaultyDrive::failAt(long step, bool forGood) {
     faulted_ = false;
 }
 
-void FaultyDrive::step() {
+void FaultyDrive::step() const {
     ++steps_;
     if (failAt_ != 0 && (steps_ == failAt_ || (forGood_ && steps_ > failAt_))) {
         faulted_ = true;
         throw FileError("injected fault");
     }
+}
+
+void FaultyDrive::changeDirectory(std::string_view path) {
+    access();
+    inner_.changeDirectory(path);
+}
+
+std::uint64_t FaultyDrive::fileLength(std::string_view name) const {
+    access();
+    return inner_.fileLength(name);
 }
 
 void FaultyDrive::makeDirectory(std::string_view name) {
@@ -68,9 +82,14 @@ void FaultyDrive::rename(std::string_view from, std::string_view to) {
     inner_.rename(from, to);
 }
 
-void FaultyDrive::replace(std::string_view workFile, std::string_view original) {
+void FaultyDrive::renameOver(std::string_view from, std::string_view to) {
     step();
-    inner_.replace(workFile, original);
+    inner_.renameOver(from, to);
+}
+
+void FaultyDrive::syncDirectory() {
+    step();
+    inner_.syncDirectory();
 }
 
 std::unique_ptr<BlockFile> FaultyDrive::open(std::string_view name) {
