@@ -144,3 +144,24 @@ TEST(SupplementaryMenu, APrinterCodeOutsideSixteenBitsIsAskedAgain) {
 
 }  // namespace
 }  // namespace quorbit::testing
+
+namespace quorbit::testing {
+namespace {
+
+TEST(SupplementaryMenu, ADiskThatFailsWhileSavingShowsTheErrorAndKeepsTheSettings) {
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.keys.type("1").type("1");
+    s.runFrom(supplementaryMenu);
+    const std::string before = s.readFile("FOLIO/SETIT");
+    s.drive.failAt(1, true);
+    s.keys.type("S");
+    s.run();
+    s.drive.failAt(0);
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_TRUE(onSupplementaryMenu(s));
+    EXPECT_EQ(s.readFile("FOLIO/SETIT"), before);
+}
+
+}  // namespace
+}  // namespace quorbit::testing
