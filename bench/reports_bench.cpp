@@ -17,7 +17,9 @@
 #include "reports/data/investment_ledger.h"
 #include "reports/data/portfolio_listing.h"
 #include "reports/data/portfolio_pass.h"
-#include "reports/portfolio_report_parts.h"
+#include "reports/class_breakdown.h"
+#include "reports/portfolio_messages.h"
+#include "reports/portfolio_selection.h"
 #include "tests/platform/temp_dir.h"
 
 namespace quorbit {
