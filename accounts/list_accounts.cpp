@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "accounts/data/account_store.h"
+#include "core/number_layout.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -39,7 +39,9 @@ void boxRow(App& app, int row, std::initializer_list<std::pair<int, std::string_
     screen.write(std::string(1, SingleSide));
 }
 
-void columnTitles(App& app, int row) { boxRow(app, row, {{NumberColumn, "NO."}, {NameColumn, "*** ACCOUNT NAME ***"}}); }
+void columnTitles(App& app, int row) {
+    boxRow(app, row, {{NumberColumn, "NO."}, {NameColumn, "*** ACCOUNT NAME ***"}});
+}
 
 void firstPageHeader(App& app) {
     rule(app, 4, SingleTop);
@@ -118,7 +120,8 @@ std::string listAccounts(App& app) {
         screen.newLine();
         if (shown == PageSize) {
             screen.setColours(15, 3);
-            std::string answer = lineEntry(app, "ENTER THE ACCOUNT NUMBER-OR PRESS ENTER FOR MORE ACCOUNTS", true);
+            std::string answer =
+                lineEntry(app, "ENTER THE ACCOUNT NUMBER-OR PRESS ENTER FOR MORE ACCOUNTS", true);
             if (!answer.empty()) return checkedAnswer(app, std::move(answer));
             screen.setColours(14, 9);
             screen.clear();
@@ -129,7 +132,8 @@ std::string listAccounts(App& app) {
 
         screen.setColours(15, 3);
         screen.locate(screen.cursorRow() + 1, 5);
-        std::string answer = lineEntry(app, " ENTER THE ACCOUNT NUMBER - (OR PRESS ENTER FOR INTRODUCTORY MENU)  ");
+        std::string answer =
+            lineEntry(app, " ENTER THE ACCOUNT NUMBER - (OR PRESS ENTER FOR INTRODUCTORY MENU)  ");
         if (answer.empty()) backToMenu(app);
         return checkedAnswer(app, std::move(answer));
     }

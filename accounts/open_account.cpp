@@ -1,8 +1,8 @@
 #include "accounts/open_account.h"
 
+#include "accounts/check_account_password.h"
 #include "accounts/data/account_number.h"
 #include "accounts/data/account_store.h"
-#include "accounts/check_account_password.h"
 #include "accounts/list_accounts.h"
 #include "shell/app.h"
 #include "shell/console.h"

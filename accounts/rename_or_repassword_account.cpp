@@ -6,11 +6,11 @@
 #include "accounts/choose_account.h"
 #include "accounts/enter_account_name.h"
 #include "accounts/set_account_password.h"
+#include "core/number_layout.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {

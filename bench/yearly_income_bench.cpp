@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "core/whole_file.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "platform/host_drive.h"
-#include "core/whole_file.h"
 #include "reports/data/yearly_income.h"
 #include "tests/platform/temp_dir.h"
 
@@ -84,7 +84,8 @@ void BM_YearlyIncomePlainRead(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t bytes = 0;
         for (const PortfolioRecord& record : readPortfolio(drive)) {
-            for (const std::string& bytesOfRecord : readAllRecords(drive, record.fileName, InvestmentRecordLength))
+            for (const std::string& bytesOfRecord :
+                 readAllRecords(drive, record.fileName, InvestmentRecordLength))
                 bytes += bytesOfRecord.size();
         }
         benchmark::DoNotOptimize(bytes);

@@ -1,6 +1,8 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorbit {
 
@@ -20,5 +22,19 @@ public:
 private:
     std::string text_;
 };
+
+// The same described as texts at columns, for printed reports: there a
+// text whose column is passed starts a new line instead (see paperLines).
+struct ColumnPiece {
+    int column;
+    std::string text;
+};
+
+// The printed line(s) of the texts, in order: blanks up to each text's
+// column; a text whose column the line has already passed (a figure too
+// wide for its mask pushes what follows) goes to that column of a new line,
+// so nothing is ever printed over. An empty text adds nothing, not even
+// the blanks before it.
+std::vector<std::string> paperLines(std::span<const ColumnPiece> texts);
 
 }  // namespace quorbit

@@ -69,7 +69,8 @@ void roundToDigits(Decimal& d, int kept) {
     d.digits.resize(static_cast<std::size_t>(kept));
     if (up) {
         int i = kept - 1;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {
             ++d.digits[static_cast<std::size_t>(i)];
         } else {
@@ -81,7 +82,8 @@ void roundToDigits(Decimal& d, int kept) {
 }
 
 char digitAt(const Decimal& d, int index) {
-    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
+    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
+                                                                   : '0';
 }
 
 // The integer part's digits; empty when it is 0.

@@ -11,8 +11,8 @@ std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std
     return RecordFile(drive, name, recordLength).readAll(mostRecords);
 }
 
-void replaceAllRecords(Drive& drive, std::string_view name, std::string_view workFile, std::size_t recordLength,
-                       const std::vector<std::string>& records) {
+void replaceAllRecords(Drive& drive, std::string_view name, std::string_view workFile,
+                       std::size_t recordLength, const std::vector<std::string>& records) {
     if (drive.exists(workFile)) drive.deleteFile(workFile);
     {
         RecordFile work(drive, workFile, recordLength);

@@ -25,7 +25,7 @@ std::vector<std::string> readAllRecords(Drive& drive, std::string_view name, std
 // renamed over the original in one step. An interruption at any point leaves
 // the original whole (old or new contents), at worst with a stale work file
 // that the next run removes. Throws FileError.
-void replaceAllRecords(Drive& drive, std::string_view name, std::string_view workFile, std::size_t recordLength,
-                       const std::vector<std::string>& records);
+void replaceAllRecords(Drive& drive, std::string_view name, std::string_view workFile,
+                       std::size_t recordLength, const std::vector<std::string>& records);
 
 }  // namespace quorbit

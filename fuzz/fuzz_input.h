@@ -9,7 +9,8 @@ namespace quorbit::fuzzing {
 // Takes a fuzzer's bytes apart: a few small choices first, the rest as data.
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : bytes_(reinterpret_cast<const char*>(data), size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size)
+        : bytes_(reinterpret_cast<const char*>(data), size) {}
 
     std::uint8_t byte() {
         if (bytes_.empty()) return 0;

@@ -90,9 +90,9 @@ void armRecordingEscapes(App& app, const EntrySession& session, const ArmedEscap
 // entries the way "N" does, so the portfolio follows what was stored.
 void armFinishingF1(App& app, const EntrySession& session) {
     app.hotKeys.arm(1, HotKeyAction::escape([mode = session.mode, reRecord = session.reRecord](App& a) {
-        announceRecordingToPortfolio(a);
-        leaveEntries(a, mode, reRecord, std::nullopt);
-    }));
+                        announceRecordingToPortfolio(a);
+                        leaveEntries(a, mode, reRecord, std::nullopt);
+                    }));
 }
 
 // The transaction after which the new one goes: a whole number from 0 to

@@ -1,11 +1,11 @@
 #include "investments/header_correction.h"
 
 #include <array>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
-#include "investments/header_entry_screen.h"
 #include "investments/data/investment_file.h"
+#include "investments/header_entry_screen.h"
 #include "shell/app.h"
 #include "shell/console.h"
 
@@ -29,7 +29,8 @@ constexpr std::array<EditChoice, 5> SingleItemChoices{{
 }};
 constexpr EditChoice NameAlone{'1', "", HeaderRecord::Name, HeaderRecord::Name};
 // The reinvestment item is never part of an edit.
-constexpr EditChoice EntireHeader{'1', "1 - THE ENTIRE HEADER", HeaderRecord::Name, HeaderRecord::SecondComment};
+constexpr EditChoice EntireHeader{'1', "1 - THE ENTIRE HEADER", HeaderRecord::Name,
+                                  HeaderRecord::SecondComment};
 constexpr int MenuRow = 10;
 constexpr int ChoiceColumn = 25;
 

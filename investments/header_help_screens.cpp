@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "investments/header_strip.h"
 #include "investments/data/investment_file.h"
-#include "investments/subportfolio_display.h"
 #include "investments/data/subportfolio_list.h"
+#include "investments/header_strip.h"
+#include "investments/subportfolio_display.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

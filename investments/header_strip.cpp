@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/text.h"
 #include "investments/data/investment_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "investments/data/risk_code.h"
 #include "investments/header_entry_screen.h"
 #include "investments/header_help_screens.h"
-#include "investments/data/risk_code.h"
 #include "shell/app.h"
 #include "shell/console.h"
 
@@ -70,9 +70,7 @@ std::string enterRiskCode(App& app, const InvestmentFile& file) {
                 showSubportfolioCodeHelp(app, file);
                 showGuide(app);
                 break;
-            case RiskCodeAnswer::InputError:
-                refuse(app);
-                break;
+            case RiskCodeAnswer::InputError: refuse(app); break;
         }
     }
 }

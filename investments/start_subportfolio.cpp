@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "investments/subportfolio_display.h"
 #include "investments/data/subportfolio_list.h"
+#include "investments/subportfolio_display.h"
 #include "shell/app.h"
 #include "shell/console.h"
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "shell/app.h"
-#include "shell/console.h"
 #include "core/number_layout.h"
 #include "core/text.h"
+#include "shell/app.h"
+#include "shell/console.h"
 
 namespace quorbit {
 namespace {

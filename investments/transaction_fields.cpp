@@ -116,7 +116,8 @@ Transaction storedForm(Transaction record, const TransactionTerms& terms) {
 
 class FieldEntry {
 public:
-    FieldEntry(App& app, const TransactionTerms& terms, const FieldWording& wording, std::vector<Transaction> existing)
+    FieldEntry(App& app, const TransactionTerms& terms, const FieldWording& wording,
+               std::vector<Transaction> existing)
         : app_(app),
           terms_(terms),
           wording_(wording),
@@ -291,8 +292,10 @@ private:
 Transaction enterTransactionFields(App& app, const TransactionTerms& terms, FieldDialogue dialogue,
                                    std::uint64_t replacedTransaction) {
     // The investment's other transactions, which the new one adds to.
-    std::optional<InvestmentContents> contents = readInvestmentFile(app.drive(), app.state.investmentFileName);
-    std::vector<Transaction> existing = contents ? std::move(contents->transactions) : std::vector<Transaction>{};
+    std::optional<InvestmentContents> contents =
+        readInvestmentFile(app.drive(), app.state.investmentFileName);
+    std::vector<Transaction> existing =
+        contents ? std::move(contents->transactions) : std::vector<Transaction>{};
     if (replacedTransaction >= 1 && replacedTransaction <= existing.size())
         existing.erase(existing.begin() + static_cast<std::ptrdiff_t>(replacedTransaction - 1));
     return FieldEntry(app, terms, dialogue == FieldDialogue::Change ? ChangeWording : EntryWording,

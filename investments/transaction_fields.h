@@ -25,6 +25,7 @@ enum class FieldDialogue { Entry, Change };
 // be recorded), rings the bell and is asked again.
 // A change names the transaction it replaces, which then no longer counts.
 Transaction enterTransactionFields(App& app, const TransactionTerms& terms,
-                                   FieldDialogue dialogue = FieldDialogue::Entry, std::uint64_t replacedTransaction = 0);
+                                   FieldDialogue dialogue = FieldDialogue::Entry,
+                                   std::uint64_t replacedTransaction = 0);
 
 }  // namespace quorbit

@@ -28,7 +28,8 @@ private:
 
 void clearPromptArea(App& app) {
     app.screen().setColours(14, 9);
-    for (int row = PromptRow; row <= LastAnswerRow; ++row) writeAt(app, row, 1, std::string(Screen::Columns, ' '));
+    for (int row = PromptRow; row <= LastAnswerRow; ++row)
+        writeAt(app, row, 1, std::string(Screen::Columns, ' '));
 }
 
 double askNumber(App& app, std::string_view prompt, int row, int column) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/number_layout.h"
 #include "shell/app.h"
 #include "shell/console.h"
-#include "core/number_layout.h"
 
 namespace quorbit {
 namespace {
@@ -55,7 +55,8 @@ void writeClipped(App& app, int row, int column, std::string_view text) {
 }
 
 double shownUnitPrice(const Transaction& record, bool showReinvestedPrice) {
-    if (showReinvestedPrice && record.quantity != 0 && record.income != 0) return record.income / record.quantity;
+    if (showReinvestedPrice && record.quantity != 0 && record.income != 0)
+        return record.income / record.quantity;
     return record.unitPrice;
 }
 
@@ -79,7 +80,8 @@ void drawRecordTable(App& app, const InvestmentType& type, int topRow, std::uint
         ++row;
     }
     for (const TableRule& rule : layout.rules)
-        if (rule.length > 0) writeAt(app, row, rule.column, std::string(static_cast<std::size_t>(rule.length), RuleCharacter));
+        if (rule.length > 0)
+            writeAt(app, row, rule.column, std::string(static_cast<std::size_t>(rule.length), RuleCharacter));
     ++row;
     echoFigure(app, row, layout.number, static_cast<double>(transactionNumber));
     writeClipped(app, row, layout.dateColumn, record.date);

@@ -12,8 +12,7 @@ bool safe(std::string_view name, bool allowWildcards) {
     for (char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 32 || c == 127 || c >= 128) return false;
-        if (c == '/' || c == '\\' || c == ':' || c == '"' || c == '<' || c == '>' || c == '|')
-            return false;
+        if (c == '/' || c == '\\' || c == ':' || c == '"' || c == '<' || c == '>' || c == '|') return false;
         if (!allowWildcards && (c == '*' || c == '?')) return false;
     }
     return name.find("..") == std::string_view::npos;

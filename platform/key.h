@@ -18,7 +18,7 @@ struct Key {
 };
 
 namespace scan {
-inline constexpr std::uint8_t F1 = 59;   // F1..F10 are 59..68
+inline constexpr std::uint8_t F1 = 59;  // F1..F10 are 59..68
 inline constexpr std::uint8_t F10 = 68;
 inline constexpr std::uint8_t Home = 71;
 inline constexpr std::uint8_t Up = 72;

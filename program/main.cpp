@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
-        const std::unique_ptr<quorbit::Printer> printer = makePrinter(quorbit::printerTarget(environment, root));
+        const std::unique_ptr<quorbit::Printer> printer =
+            makePrinter(quorbit::printerTarget(environment, root));
         std::string message;
         const int status = runInTerminal(drive, *printer, message);
         std::cerr << message;

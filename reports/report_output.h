@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/data/column_line.h"
+#include "core/column_line.h"
 
 namespace quorbit {
 

@@ -18,6 +18,7 @@ quorbit_missing_packages() {
             fonts)   fc-list 2>/dev/null | grep -q 'DejaVu Sans Mono' || missing+=(fonts-dejavu-core) ;;
             hledger) command -v hledger >/dev/null 2>&1 || missing+=(hledger) ;;
             pdftotext) command -v pdftotext >/dev/null 2>&1 || missing+=(poppler-utils) ;;
+            clangformat) command -v clang-format >/dev/null 2>&1 || missing+=(clang-format) ;;
             clang)   command -v clang++ >/dev/null 2>&1 || missing+=(clang) ;;
             llvm)    command -v llvm-profdata >/dev/null 2>&1 && command -v llvm-cov >/dev/null 2>&1 || missing+=(llvm) ;;
             tmux)    command -v tmux >/dev/null 2>&1 || missing+=(tmux) ;;

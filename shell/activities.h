@@ -33,12 +33,12 @@ enum class Activity : std::size_t {
     ScreeningMenu,
     PrintingMenu,
     InternalRateOfReturn,
-    NetWorthMenu,            // mode code 17
-    SubportfolioMenu,        // F2 on the account master menu
-    AccountInvestmentList,   // F4 on the account master menu
+    NetWorthMenu,           // mode code 17
+    SubportfolioMenu,       // F2 on the account master menu
+    AccountInvestmentList,  // F4 on the account master menu
     // Either hub.
-    NotePad,                 // F3
-    Calculator,              // F7
+    NotePad,     // F3
+    Calculator,  // F7
     // Pop-ups: they run over the screen that called them and return to it.
     ReviewInvestmentRecords,  // F5 before a record number is asked
     PortfolioScreenReport,    // from the note pad
@@ -70,7 +70,11 @@ private:
 [[noreturn]] inline void notePad(App& app) { startActivity(app, Activity::NotePad); }
 [[noreturn]] inline void calculator(App& app) { startActivity(app, Activity::Calculator); }
 [[noreturn]] inline void subportfolioMenu(App& app) { startActivity(app, Activity::SubportfolioMenu); }
-[[noreturn]] inline void accountInvestmentList(App& app) { startActivity(app, Activity::AccountInvestmentList); }
-[[noreturn]] inline void addInvestmentRecords(App& app) { startActivity(app, Activity::AddInvestmentRecords); }
+[[noreturn]] inline void accountInvestmentList(App& app) {
+    startActivity(app, Activity::AccountInvestmentList);
+}
+[[noreturn]] inline void addInvestmentRecords(App& app) {
+    startActivity(app, Activity::AddInvestmentRecords);
+}
 
 }  // namespace quorbit

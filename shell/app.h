@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/data_directory_name.h"
 #include "platform/clock.h"
 #include "platform/drive.h"
 #include "platform/keyboard.h"
@@ -12,7 +13,6 @@
 #include "shell/hot_keys.h"
 #include "shell/menu_catalogue.h"
 #include "shell/shared_program_state.h"
-#include "core/data_directory_name.h"
 
 namespace quorbit {
 

@@ -25,7 +25,10 @@ class EditLine {
 public:
     // `room` columns to show the text in; up to `maxLength` characters.
     EditLine(Screen& screen, int room, int maxLength)
-        : screen_(screen), row_(screen.cursorRow()), column_(screen.cursorColumn()), room_(room),
+        : screen_(screen),
+          row_(screen.cursorRow()),
+          column_(screen.cursorColumn()),
+          room_(room),
           max_(maxLength) {}
 
     // Returns false when the key cannot be taken (the caller rings the bell).

@@ -16,7 +16,8 @@ void continuePause(App& app) {
     // A text that would wrap (or a line already full) starts on the next
     // line, so the place noted is really where the text begins and the
     // cursor can be put back there.
-    if (screen.cursorColumn() + static_cast<int>(ContinueText.size()) - 1 > screen.textColumns()) screen.newLine();
+    if (screen.cursorColumn() + static_cast<int>(ContinueText.size()) - 1 > screen.textColumns())
+        screen.newLine();
     const int row = screen.cursorRow();
     const int column = screen.cursorColumn();
     screen.write(ContinueText);

@@ -1,5 +1,5 @@
-#include "shell/box_lines.h"
 #include "shell/hint_lines.h"
+#include "shell/box_lines.h"
 
 #include <string>
 

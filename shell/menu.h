@@ -20,9 +20,9 @@ struct MenuHeader {
 };
 
 struct MenuLine {
-    std::string_view text;       // as shown; a blank line is all spaces
-    char key;                    // upper case letter or digit
-    std::int16_t keyPosition;    // 1-based position of the key in the text; 0 = blank line
+    std::string_view text;     // as shown; a blank line is all spaces
+    char key;                  // upper case letter or digit
+    std::int16_t keyPosition;  // 1-based position of the key in the text; 0 = blank line
 
     constexpr bool blank() const { return keyPosition == 0; }
 };

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/text.h"
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
-#include "core/text.h"
 
 namespace quorbit {
 namespace {
@@ -26,7 +26,9 @@ char upperCaseKey(std::uint8_t code) {
 class MenuView {
 public:
     MenuView(Screen& screen, const Menu& menu)
-        : screen_(screen), header_(menu.header), lines_(menu.lines),
+        : screen_(screen),
+          header_(menu.header),
+          lines_(menu.lines),
           width_(header_.rightColumn - header_.leftColumn - 1) {}
 
     void drawAll() {
@@ -67,9 +69,13 @@ private:
     int rowOf(int i) const { return header_.topRow + 3 + i; }
     int textColumn() const { return header_.leftColumn + 3; }
     void textColours() { screen_.setColours(header_.textColour, header_.backgroundColour); }
-    void highlightColours() { screen_.setColours(header_.highlightTextColour, header_.highlightBackgroundColour); }
+    void highlightColours() {
+        screen_.setColours(header_.highlightTextColour, header_.highlightBackgroundColour);
+    }
 
-    void drawBoxRow(int row, const RuleStyle& style) { writeAt(row, header_.leftColumn, ruleLine(style, width_)); }
+    void drawBoxRow(int row, const RuleStyle& style) {
+        writeAt(row, header_.leftColumn, ruleLine(style, width_));
+    }
 
     void writeAt(int row, int column, std::string_view text) {
         screen_.locate(row, column);

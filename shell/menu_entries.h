@@ -18,7 +18,9 @@ inline void showIntroductoryMenu(App& app, std::string& choice) {
 inline void showAccountMasterMenu(App& app, std::string& choice) {
     showCatalogueMenu(app, MenuId::AccountMaster, choice);
 }
-inline void showEditingMenu(App& app, std::string& choice) { showCatalogueMenu(app, MenuId::Editing, choice); }
+inline void showEditingMenu(App& app, std::string& choice) {
+    showCatalogueMenu(app, MenuId::Editing, choice);
+}
 // "What type of investment file do you want to open?"
 inline void showInvestmentTypeMenu(App& app, std::string& choice) {
     showCatalogueMenu(app, MenuId::InvestmentType, choice);
@@ -29,9 +31,15 @@ inline void showTransactionClassificationMenu(App& app, std::string& choice) {
 inline void showStockPriceUpdateMenu(App& app, std::string& choice) {
     showCatalogueMenu(app, MenuId::StockPriceUpdate, choice);
 }
-inline void showPrintingMenu(App& app, std::string& choice) { showCatalogueMenu(app, MenuId::Printing, choice); }
-inline void showScreeningMenu(App& app, std::string& choice) { showCatalogueMenu(app, MenuId::Screening, choice); }
-inline void showNetWorthMenu(App& app, std::string& choice) { showCatalogueMenu(app, MenuId::NetWorth, choice); }
+inline void showPrintingMenu(App& app, std::string& choice) {
+    showCatalogueMenu(app, MenuId::Printing, choice);
+}
+inline void showScreeningMenu(App& app, std::string& choice) {
+    showCatalogueMenu(app, MenuId::Screening, choice);
+}
+inline void showNetWorthMenu(App& app, std::string& choice) {
+    showCatalogueMenu(app, MenuId::NetWorth, choice);
+}
 inline void showYearlyInvestmentIncomeMenu(App& app, std::string& choice) {
     showCatalogueMenu(app, MenuId::YearlyInvestmentIncome, choice);
 }
@@ -39,8 +47,12 @@ inline void showYearlyInvestmentIncomeMenu(App& app, std::string& choice) {
 inline void showViewingListOfInvestmentsMenu(App& app, std::string& choice) {
     showCatalogueMenu(app, MenuId::ViewingListOfInvestments, choice);
 }
-inline void showNotePadMenu(App& app, std::string& choice) { showCatalogueMenu(app, MenuId::NotePad, choice); }
-inline void showPortfolioMenu(App& app, std::string& choice) { showCatalogueMenu(app, MenuId::Portfolio, choice); }
+inline void showNotePadMenu(App& app, std::string& choice) {
+    showCatalogueMenu(app, MenuId::NotePad, choice);
+}
+inline void showPortfolioMenu(App& app, std::string& choice) {
+    showCatalogueMenu(app, MenuId::Portfolio, choice);
+}
 inline void showPortfolioExclusionMenu(App& app, std::string& choice) {
     showCatalogueMenu(app, MenuId::PortfolioExclusion, choice);
 }

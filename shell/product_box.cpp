@@ -1,5 +1,5 @@
-#include "shell/box_lines.h"
 #include "shell/product_box.h"
+#include "shell/box_lines.h"
 
 #include <string>
 #include <string_view>
@@ -52,9 +52,13 @@ std::string dataLine(App& app) {
     return row;
 }
 
-void boxRow(App& app, int row, std::string_view inner) { writeAt(app, row, BoxColumn, framedLine(DoubleSide, inner)); }
+void boxRow(App& app, int row, std::string_view inner) {
+    writeAt(app, row, BoxColumn, framedLine(DoubleSide, inner));
+}
 
-void border(App& app, int row, const RuleStyle& style) { writeAt(app, row, BoxColumn, ruleLine(style, InnerWidth)); }
+void border(App& app, int row, const RuleStyle& style) {
+    writeAt(app, row, BoxColumn, ruleLine(style, InnerWidth));
+}
 
 }  // namespace
 

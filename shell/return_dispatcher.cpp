@@ -1,12 +1,12 @@
 #include "shell/return_dispatcher.h"
 
 #include "accounts/data/account_directory.h"
-#include "shell/mode_codes.h"
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/mode_codes.h"
 
 namespace quorbit {
 namespace {

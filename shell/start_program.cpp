@@ -1,5 +1,5 @@
-#include "shell/mode_codes.h"
 #include "shell/start_program.h"
+#include "shell/mode_codes.h"
 
 #include "platform/errors.h"
 #include "shell/app.h"

@@ -17,7 +17,7 @@ constexpr std::string_view TransactionPrompt = "ENTER THE TRANSACTION DATE ";
 constexpr std::string_view PlainPrompt = "ENTER THE DATE ";
 
 constexpr float TransactionModeCodes[] = {mode::CreateInvestment, mode::AddRecords, mode::ChangeRecord,
-                                         mode::InsertRecord};
+                                          mode::InsertRecord};
 
 void showHint(App& app, std::string_view sample) {
     Screen& screen = app.screen();

@@ -11,8 +11,8 @@ class App;
 // Which investments a list shows, as chosen on the "MENU FOR VIEWING LIST
 // OF INVESTMENTS": all of them or those of one type code.
 struct InvestmentListKind {
-    char choice;            // '0' to '4'
-    float typeCode;         // 0 for all kinds
+    char choice;     // '0' to '4'
+    float typeCode;  // 0 for all kinds
     std::string_view title;
 };
 // The kind of a menu choice; nullptr for "M" and anything unknown.

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/text.h"
 #include <string_view>
+#include "core/text.h"
 
 namespace quorbit {
 

@@ -23,7 +23,9 @@ std::string storedHeaderText(std::string_view bytes) { return fieldAt(bytes, 0, 
 std::string encodeHeaderRecord(std::string_view text) { return fixedText(text, InvestmentRecordLength); }
 
 InvestmentHeader decodeHeader(const std::array<std::string, HeaderRecordCount>& records) {
-    auto stripped = [&](HeaderRecord record) { return storedText(storedHeaderText(records[recordOf(record) - 1])); };
+    auto stripped = [&](HeaderRecord record) {
+        return storedText(storedHeaderText(records[recordOf(record) - 1]));
+    };
     // The comments keep their 40 characters; the zeros of a record cut short
     // become blanks like the rest of the padding.
     auto whole = [&](HeaderRecord record) { return fixedText(stripped(record), InvestmentRecordLength); };
@@ -38,11 +40,14 @@ InvestmentHeader decodeHeader(const std::array<std::string, HeaderRecordCount>& 
     return header;
 }
 
-bool isHeaderRecordPresent(std::string_view firstRecord) { return !firstRecord.empty() && firstRecord[0] != '\0'; }
+bool isHeaderRecordPresent(std::string_view firstRecord) {
+    return !firstRecord.empty() && firstRecord[0] != '\0';
+}
 
 std::string encodeTransaction(const Transaction& transaction) {
     return fixedText(transaction.date, DateLength) + encodeDouble(transaction.quantity) +
-           encodeDouble(transaction.unitPrice) + encodeDouble(transaction.expense) + encodeDouble(transaction.income);
+           encodeDouble(transaction.unitPrice) + encodeDouble(transaction.expense) +
+           encodeDouble(transaction.income);
 }
 
 Transaction decodeTransaction(std::string_view bytes) {
@@ -63,7 +68,9 @@ InvestmentFile::InvestmentFile(Drive& drive, std::string_view fileName)
         throw FileError("investment file " + std::string(fileName) + " is longer than one ever grows");
 }
 
-std::string InvestmentFile::readHeaderRecord(HeaderRecord record) const { return file_.read(recordOf(record)); }
+std::string InvestmentFile::readHeaderRecord(HeaderRecord record) const {
+    return file_.read(recordOf(record));
+}
 
 void InvestmentFile::writeHeaderRecord(HeaderRecord record, std::string_view text) {
     file_.write(recordOf(record), encodeHeaderRecord(text));

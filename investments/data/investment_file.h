@@ -27,13 +27,13 @@ inline constexpr std::uint64_t HeaderRecordCount = 7;
 inline constexpr std::uint64_t MostTransactions = 100'000;
 
 enum class HeaderRecord : int {
-    Name = 1,           // a last "*" marks a fund with a front-end load
-    HeldBy = 2,         // the owner
-    RiskCode = 3,       // "4", "4/G", "41G"
-    Ticker = 4,         // a fifth "X" marks a mutual fund ticker
+    Name = 1,      // a last "*" marks a fund with a front-end load
+    HeldBy = 2,    // the owner
+    RiskCode = 3,  // "4", "4/G", "41G"
+    Ticker = 4,    // a fifth "X" marks a mutual fund ticker
     FirstComment = 5,
     SecondComment = 6,
-    Reinvestment = 7,   // "Y" earnings reinvested, "N" paid out
+    Reinvestment = 7,  // "Y" earnings reinvested, "N" paid out
 };
 
 // How long the text of each header item may be.
@@ -87,10 +87,10 @@ bool isHeaderRecordPresent(std::string_view firstRecord);
 // 8-15 quantity, 16-23 unit price, 24-31 expense, 32-39 income.
 struct Transaction {
     std::string date = std::string(DateLength, ' ');  // 8 characters as stored
-    double quantity = 0;   // units or amount; negative for a sale or return
-    double unitPrice = 0;  // stocks and bonds only; 0 on income records
-    double expense = 0;    // commission, load or other expense
-    double income = 0;     // earnings, less any return of capital
+    double quantity = 0;                              // units or amount; negative for a sale or return
+    double unitPrice = 0;                             // stocks and bonds only; 0 on income records
+    double expense = 0;                               // commission, load or other expense
+    double income = 0;                                // earnings, less any return of capital
 };
 // The date is cut or blank-padded to 8 characters.
 std::string encodeTransaction(const Transaction& transaction);

@@ -13,10 +13,10 @@ enum class CashFlowKind {
 
 struct TransactionTerms {
     const InvestmentType* type;
-    char classification;      // '1' investing, '2' selling, '3' income, '4' expense only
+    char classification;  // '1' investing, '2' selling, '3' income, '4' expense only
     CashFlowKind cashFlowKind;
-    bool returnOfPrincipal;   // an income cash flow that pays back capital too
-    bool frontEndLoad;        // a fund whose price includes a load
+    bool returnOfPrincipal;  // an income cash flow that pays back capital too
+    bool frontEndLoad;       // a fund whose price includes a load
 };
 
 inline constexpr char Investing = '1';

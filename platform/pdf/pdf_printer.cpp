@@ -64,9 +64,11 @@ struct ContextCloser {
 void render(const std::vector<PrintedPage>& pages, const std::string& path) {
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(
         cairo_pdf_surface_create(path.c_str(), PageWidth, PageHeight));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw PrinterFault("cannot write " + path);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw PrinterFault("cannot write " + path);
     std::unique_ptr<cairo_t, ContextCloser> cairo(cairo_create(surface.get()));
-    cairo_select_font_face(cairo.get(), "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cairo.get(), "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
     const double scale = narrowing(pages);
     // The face's advance per point of its size, measured once.
     cairo_set_font_size(cairo.get(), 10);
@@ -77,14 +79,16 @@ void render(const std::vector<PrintedPage>& pages, const std::string& path) {
         for (const PrintedLine& line : page.lines) {
             const double advance = 72.0 / line.charactersPerInch * scale;
             cairo_set_font_size(cairo.get(), advance / advancePerPoint);
-            cairo_move_to(cairo.get(), Margin + line.leftMargin * advance, Margin + (line.row + 1) * LineHeight);
+            cairo_move_to(cairo.get(), Margin + line.leftMargin * advance,
+                          Margin + (line.row + 1) * LineHeight);
             cairo_show_text(cairo.get(), glyphs(line.text).c_str());
         }
         cairo_show_page(cairo.get());
     }
     cairo.reset();
     cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw PrinterFault("cannot write " + path);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw PrinterFault("cannot write " + path);
 }
 
 }  // namespace

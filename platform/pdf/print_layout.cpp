@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <cstdlib>
+#include <map>
 
 namespace quorbit {
 namespace {
@@ -44,9 +44,11 @@ public:
     // One value of a "&" command: its group letter, value and command letter.
     void command(char group, double value, char letter) {
         letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-        if (group == 'l' && letter == 'E') topMargin_ = std::clamp(static_cast<int>(value), 0, PrintedLinesPerPage - 1);
+        if (group == 'l' && letter == 'E')
+            topMargin_ = std::clamp(static_cast<int>(value), 0, PrintedLinesPerPage - 1);
         if (group == 'a' && letter == 'L') leftMargin_ = std::clamp(static_cast<int>(value), 0, 255);
-        if (group == 'a' && letter == 'R') row_ = std::clamp(row_ + static_cast<int>(value), 0, PrintedLinesPerPage - 1);
+        if (group == 'a' && letter == 'R')
+            row_ = std::clamp(row_ + static_cast<int>(value), 0, PrintedLinesPerPage - 1);
         if (group == 'k' && letter == 'S') {
             if (value == 0) charactersPerInch_ = 10;
             if (value == 2) charactersPerInch_ = 16.67;

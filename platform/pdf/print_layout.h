@@ -10,10 +10,10 @@ namespace quorbit {
 // printer's codes set the pitch and margins; other control codes print
 // nothing.
 struct PrintedLine {
-    int row = 0;              // from the top of the page, 0 first
-    int leftMargin = 0;       // columns
+    int row = 0;         // from the top of the page, 0 first
+    int leftMargin = 0;  // columns
     double charactersPerInch = 10;
-    std::string text;         // code page 437 bytes, printable ones only
+    std::string text;  // code page 437 bytes, printable ones only
 };
 
 struct PrintedPage {

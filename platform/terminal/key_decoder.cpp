@@ -10,9 +10,7 @@ constexpr std::uint8_t Esc = 0x1b;
 
 // The smallest code point of each UTF-8 length; anything below is an
 // overlong form and is refused like any other malformed input.
-constexpr char32_t smallestOfLength(int length) {
-    return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-}
+constexpr char32_t smallestOfLength(int length) { return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000; }
 
 }  // namespace
 

@@ -587,34 +587,36 @@ TEST(EnterTransactions, AnInsertionGoesAfterTheGivenTransaction) {
 // every access (reads and changes of directory too).
 void storeUnderFaults(bool insert, FaultyDrive::Counted counted) {
     const Transaction added = transaction("03/01/93", 30, 13, 2, 0);
-    testing::forEachFaultStepAfresh([&](long step) {
-        EntryScenario s;
-        s.putInvestment("S1", stockHeader(), twoTransactions());
-        s.startAddingRecords();
-        if (insert) s.keys.fkey(8);
-        s.keys.line("S1");
-        if (insert) s.keys.line("1");
-        s.keys.type("1").line("03/01/93").line("30").line("13").line("2");
-        s.run();
-        EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
-        s.drive.count(counted);
-        s.drive.failAt(step);
-        s.keys.enter();
-        s.run();
-        const bool faulted = s.drive.faultHappened();
-        s.drive.failAt(0);
-        std::vector<Transaction> after = twoTransactions();
-        after.insert(insert ? after.begin() + 1 : after.end(), added);
-        EXPECT_TRUE(holds(s, "S1", twoTransactions()) || holds(s, "S1", after));
-        EXPECT_EQ(s.account("S1").substr(0, 40), padded("MJ CO.", 40));
-        if (!faulted) {
-            EXPECT_TRUE(holds(s, "S1", after));
-            return true;
-        }
-        EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
-        EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU"));
-        return false;
-    }, 200);
+    testing::forEachFaultStepAfresh(
+        [&](long step) {
+            EntryScenario s;
+            s.putInvestment("S1", stockHeader(), twoTransactions());
+            s.startAddingRecords();
+            if (insert) s.keys.fkey(8);
+            s.keys.line("S1");
+            if (insert) s.keys.line("1");
+            s.keys.type("1").line("03/01/93").line("30").line("13").line("2");
+            s.run();
+            EXPECT_TRUE(s.shows(10, 10, "IF YOU MADE AN ERROR PRESS 1: IF NOT PRESS ENTER"));
+            s.drive.count(counted);
+            s.drive.failAt(step);
+            s.keys.enter();
+            s.run();
+            const bool faulted = s.drive.faultHappened();
+            s.drive.failAt(0);
+            std::vector<Transaction> after = twoTransactions();
+            after.insert(insert ? after.begin() + 1 : after.end(), added);
+            EXPECT_TRUE(holds(s, "S1", twoTransactions()) || holds(s, "S1", after));
+            EXPECT_EQ(s.account("S1").substr(0, 40), padded("MJ CO.", 40));
+            if (!faulted) {
+                EXPECT_TRUE(holds(s, "S1", after));
+                return true;
+            }
+            EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+            EXPECT_TRUE(s.screenHas("INTRODUCTORY MENU"));
+            return false;
+        },
+        200);
 }
 
 TEST(EnterTransactions, AFailingDiskLeavesTheFileAsItWasOrWithTheWholeNewRecord) {

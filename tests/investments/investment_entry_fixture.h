@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "investments/create_investment.h"
-#include "investments/enter_transactions.h"
 #include "investments/data/investment_file.h"
+#include "investments/enter_transactions.h"
 #include "shell/activities.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
@@ -50,14 +50,14 @@ public:
     std::vector<Transaction> transactionsOf(std::string_view name) const {
         const std::string bytes = account(name);
         std::vector<Transaction> all;
-        for (std::size_t at = HeaderRecordCount * InvestmentRecordLength; at + InvestmentRecordLength <= bytes.size();
-             at += InvestmentRecordLength)
+        for (std::size_t at = HeaderRecordCount * InvestmentRecordLength;
+             at + InvestmentRecordLength <= bytes.size(); at += InvestmentRecordLength)
             all.push_back(decodeTransaction(std::string_view(bytes).substr(at, InvestmentRecordLength)));
         return all;
     }
     std::string headerRecord(std::string_view name, int record) const {
         return account(name).substr(static_cast<std::size_t>(record - 1) * InvestmentRecordLength,
-                                     InvestmentRecordLength);
+                                    InvestmentRecordLength);
     }
 
     bool screenHas(std::string_view text) const { return screen.dump().find(text) != std::string::npos; }
@@ -96,13 +96,14 @@ inline void typeHeader(ScriptedKeyboard& keys, const HeaderAnswers& answers) {
     keys.line(answers.firstComment).line(answers.secondComment).line(answers.reinvest);
 }
 
-inline Transaction transaction(std::string date, double quantity, double unitPrice, double expense, double income) {
+inline Transaction transaction(std::string date, double quantity, double unitPrice, double expense,
+                               double income) {
     return Transaction{std::move(date), quantity, unitPrice, expense, income};
 }
 
 inline bool sameTransaction(const Transaction& a, const Transaction& b) {
-    return a.date == b.date && a.quantity == b.quantity && a.unitPrice == b.unitPrice && a.expense == b.expense &&
-           a.income == b.income;
+    return a.date == b.date && a.quantity == b.quantity && a.unitPrice == b.unitPrice &&
+           a.expense == b.expense && a.income == b.income;
 }
 
 }  // namespace quorbit::testing

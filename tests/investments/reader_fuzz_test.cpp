@@ -24,7 +24,8 @@ using testing::AccountDirectory;
 // Bytes that are often the awkward ones: blanks, zeros, digits, the letters
 // of the codes, control bytes, and the high bytes of NaN and infinities.
 std::string randomBytes(std::mt19937& random, std::size_t length) {
-    static constexpr char awkward[] = {' ', '\0', '1', '4', '9', '/', 'G', 'S', 'X', '*', '\x7F', '\xFF', '\xF0', '\x1B', '\n'};
+    static constexpr char awkward[] = {' ', '\0', '1',    '4',    '9',    '/',    'G', 'S',
+                                       'X', '*',  '\x7F', '\xFF', '\xF0', '\x1B', '\n'};
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<std::size_t> pick(0, sizeof awkward - 1);
     std::string bytes(length, '\0');

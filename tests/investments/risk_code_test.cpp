@@ -11,26 +11,16 @@ TEST(RiskCodeTest, AnswersAreNormalisedThenClassified) {
         RiskCodeAnswer answer;
         const char* code;
     } cases[] = {
-        {"4", RiskCodeAnswer::Accepted, "4"},
-        {"4/G", RiskCodeAnswer::Accepted, "4/G"},
-        {"41G", RiskCodeAnswer::Accepted, "41G"},
-        {"4/g", RiskCodeAnswer::Accepted, "4/G"},
-        {"1/m", RiskCodeAnswer::Accepted, "1/M"},
-        {"79D", RiskCodeAnswer::Accepted, "79D"},
-        {"41", RiskCodeAnswer::InputError, "41"},
-        {"4/", RiskCodeAnswer::InputError, "4/"},
-        {"8/G", RiskCodeAnswer::InputError, "8/G"},
-        {"0", RiskCodeAnswer::InputError, "0"},
-        {"40G", RiskCodeAnswer::InputError, "40G"},
-        {"4/X", RiskCodeAnswer::InputError, "4/X"},
-        {"4/GG", RiskCodeAnswer::InputError, "4/GG"},
-        {"", RiskCodeAnswer::InputError, ""},
-        {" 4", RiskCodeAnswer::InputError, " 4"},
-        {"h", RiskCodeAnswer::RiskFactorHelp, "H"},
-        {"H", RiskCodeAnswer::RiskFactorHelp, "H"},
-        {"p", RiskCodeAnswer::SubportfolioHelp, "P"},
-        {"2P", RiskCodeAnswer::SubportfolioHelp, "2P"},
-        {"4pg", RiskCodeAnswer::SubportfolioHelp, "4PG"},
+        {"4", RiskCodeAnswer::Accepted, "4"},           {"4/G", RiskCodeAnswer::Accepted, "4/G"},
+        {"41G", RiskCodeAnswer::Accepted, "41G"},       {"4/g", RiskCodeAnswer::Accepted, "4/G"},
+        {"1/m", RiskCodeAnswer::Accepted, "1/M"},       {"79D", RiskCodeAnswer::Accepted, "79D"},
+        {"41", RiskCodeAnswer::InputError, "41"},       {"4/", RiskCodeAnswer::InputError, "4/"},
+        {"8/G", RiskCodeAnswer::InputError, "8/G"},     {"0", RiskCodeAnswer::InputError, "0"},
+        {"40G", RiskCodeAnswer::InputError, "40G"},     {"4/X", RiskCodeAnswer::InputError, "4/X"},
+        {"4/GG", RiskCodeAnswer::InputError, "4/GG"},   {"", RiskCodeAnswer::InputError, ""},
+        {" 4", RiskCodeAnswer::InputError, " 4"},       {"h", RiskCodeAnswer::RiskFactorHelp, "H"},
+        {"H", RiskCodeAnswer::RiskFactorHelp, "H"},     {"p", RiskCodeAnswer::SubportfolioHelp, "P"},
+        {"2P", RiskCodeAnswer::SubportfolioHelp, "2P"}, {"4pg", RiskCodeAnswer::SubportfolioHelp, "4PG"},
         {"HH", RiskCodeAnswer::InputError, "HH"},
     };
     for (const auto& c : cases) {
@@ -52,7 +42,7 @@ TEST(RiskCodeTest, SubportfolioCodeAndAllocationSymbolComeFromTheirPositions) {
         int subportfolio;
         char symbol;  // '\0' for none
     } cases[] = {
-        {"41G", 1, 'G'}, {"49D", 9, 'D'}, {"4/G", 0, 'G'}, {"4", 0, '\0'},
+        {"41G", 1, 'G'}, {"49D", 9, 'D'}, {"4/G", 0, 'G'},  {"4", 0, '\0'},
         {"", 0, '\0'},   {"40M", 0, 'M'}, {"4/X", 0, '\0'}, {"4/g", 0, '\0'},
     };
     for (const auto& c : cases) {

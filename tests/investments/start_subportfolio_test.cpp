@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "investments/start_subportfolio.h"
 #include "investments/data/subportfolio_list.h"
+#include "investments/start_subportfolio.h"
 #include "platform/errors.h"
 #include "tests/support/scenario.h"
 
@@ -64,8 +64,10 @@ TEST(StartSubportfolio, ANewCodeAsksForTheNameAndAddsItToTheList) {
     // What the risk code question left is blanked; what lies beside it stays.
     EXPECT_TRUE(t.blank(8, 14, 51) && t.blank(9, 7, 66) && t.blank(13, 38, 4) && t.blank(16, 28, 26));
     EXPECT_TRUE(t.blank(12, 6, 14) && t.blank(12, 60, 13));
-    EXPECT_TRUE(t.s.shows(8, 13, "X") && t.s.shows(8, 65, "X") && t.s.shows(12, 5, "X") && t.s.shows(12, 73, "X"));
-    EXPECT_TRUE(t.s.shows(13, 37, "X") && t.s.shows(13, 42, "X") && t.s.shows(16, 27, "X") && t.s.shows(16, 54, "X"));
+    EXPECT_TRUE(t.s.shows(8, 13, "X") && t.s.shows(8, 65, "X") && t.s.shows(12, 5, "X") &&
+                t.s.shows(12, 73, "X"));
+    EXPECT_TRUE(t.s.shows(13, 37, "X") && t.s.shows(13, 42, "X") && t.s.shows(16, 27, "X") &&
+                t.s.shows(16, 54, "X"));
     EXPECT_EQ(t.s.at(12, 20), (Cell{' ', 15, 3}));
     EXPECT_EQ(t.s.at(12, 59), (Cell{' ', 15, 3}));
     EXPECT_EQ(t.s.at(12, 60).bg, 9);
@@ -74,7 +76,8 @@ TEST(StartSubportfolio, ANewCodeAsksForTheNameAndAddsItToTheList) {
 
     t.line("GROWTH, AGGRESSIVE");
     EXPECT_TRUE(t.s.transferred());
-    EXPECT_EQ(t.s.readFile(Limited), limitedOf({TwoSubportfolios[0], TwoSubportfolios[1], {"GROWTH, AGGRESSIVE", "52S"}}));
+    EXPECT_EQ(t.s.readFile(Limited),
+              limitedOf({TwoSubportfolios[0], TwoSubportfolios[1], {"GROWTH, AGGRESSIVE", "52S"}}));
     EXPECT_TRUE(t.blank(7, 17, 50)) << "the banner is gone";
     EXPECT_EQ(t.s.at(7, 17).bg, 9);
     EXPECT_EQ(t.s.screen.foreground(), 14);
@@ -121,7 +124,8 @@ TEST(StartSubportfolio, ANameOfMoreThanFortyCharactersIsAskedAgain) {
 
     t.line(std::string(40, 'B'));
     EXPECT_TRUE(t.s.transferred());
-    EXPECT_EQ(t.s.readFile(Limited), limitedOf({TwoSubportfolios[0], TwoSubportfolios[1], {std::string(40, 'B'), "16T"}}));
+    EXPECT_EQ(t.s.readFile(Limited),
+              limitedOf({TwoSubportfolios[0], TwoSubportfolios[1], {std::string(40, 'B'), "16T"}}));
 }
 
 // The dialogue has no error trap of its own: a failure goes to the trap of

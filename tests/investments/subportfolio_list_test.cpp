@@ -32,7 +32,8 @@ class SubportfolioListTest : public ::testing::Test {
 protected:
     // Codes 1, 4 and 2, in that order; the unused byte of the second is not
     // a blank, as an old file may have it.
-    const std::string threeRecords = record("HOUSE", "41G") + padded("COLLEGE", 40) + "*34B" + record("TRAVEL", "22M");
+    const std::string threeRecords =
+        record("HOUSE", "41G") + padded("COLLEGE", 40) + "*34B" + record("TRAVEL", "22M");
     AccountDirectory account;
 };
 
@@ -42,7 +43,8 @@ TEST_F(SubportfolioListTest, TheListKeepsTheOrderTheSubportfoliosWereStarted) {
     addSubportfolio(account.host, "HOUSE", "41G");
     addSubportfolio(account.host, "COLLEGE", "34B");
     addSubportfolio(account.host, "TRAVEL", "22M");
-    EXPECT_EQ(account.bytes("LIMITED"), record("HOUSE", "41G") + record("COLLEGE", "34B") + record("TRAVEL", "22M"));
+    EXPECT_EQ(account.bytes("LIMITED"),
+              record("HOUSE", "41G") + record("COLLEGE", "34B") + record("TRAVEL", "22M"));
     const auto list = listSubportfolios(account.host);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].code(), 4);
@@ -59,7 +61,8 @@ TEST_F(SubportfolioListTest, TheListKeepsTheOrderTheSubportfoliosWereStarted) {
 TEST_F(SubportfolioListTest, RenamingKeepsTheCode) {
     account.put("LIMITED", threeRecords);
     renameSubportfolio(account.host, 2, "SCHOOL");
-    EXPECT_EQ(account.bytes("LIMITED"), record("HOUSE", "41G") + record("SCHOOL", "34B") + record("TRAVEL", "22M"));
+    EXPECT_EQ(account.bytes("LIMITED"),
+              record("HOUSE", "41G") + record("SCHOOL", "34B") + record("TRAVEL", "22M"));
     EXPECT_THROW(renameSubportfolio(account.host, 4, "NEW"), FileError);
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accounts/data/account_store.h"
@@ -75,14 +75,15 @@ struct SubportfolioScenario {
     std::vector<Subportfolio> list() const {
         std::vector<Subportfolio> result;
         const std::string bytes = s.readFile(Limited);
-        for (std::size_t at = 0; at + SubportfolioRecordLength <= bytes.size(); at += SubportfolioRecordLength)
-            result.push_back(decodeSubportfolio(std::string_view(bytes).substr(at, SubportfolioRecordLength)));
+        for (std::size_t at = 0; at + SubportfolioRecordLength <= bytes.size();
+             at += SubportfolioRecordLength)
+            result.push_back(
+                decodeSubportfolio(std::string_view(bytes).substr(at, SubportfolioRecordLength)));
         return result;
     }
 
     Scenario s;
 };
-
 
 std::string boxRow(const std::string& inside) { return "\xB3" + inside + "\xB3"; }
 
@@ -127,7 +128,8 @@ TEST(SubportfolioMenu, AnEmptyOrMissingListDrawsAnEmptyBox) {
 // that shows the first nine and keeps the box on the screen.
 TEST(SubportfolioMenu, AnOverlongListShowsItsFirstNine) {
     std::vector<Subportfolio> list;
-    for (int n = 1; n <= 30; ++n) list.push_back({"NUMBER " + std::to_string(n), "4" + std::to_string(n % 10) + "G"});
+    for (int n = 1; n <= 30; ++n)
+        list.push_back({"NUMBER " + std::to_string(n), "4" + std::to_string(n % 10) + "G"});
     SubportfolioScenario t(list);
     t.openMenu();
     t.keys("3");
@@ -196,9 +198,8 @@ TEST(SubportfolioMenu, RenameGivesTheChosenSubportfolioANewNameAndKeepsItsCode) 
 
     t.line("EMERGENCY, RAINY DAY  ");
     EXPECT_TRUE(t.atAccountMasterMenu());
-    EXPECT_EQ(t.s.readFile(Limited), limitedOf({ThreeSubportfolios[0],
-                                                {"EMERGENCY, RAINY DAY", "34B"},
-                                                ThreeSubportfolios[2]}));
+    EXPECT_EQ(t.s.readFile(Limited),
+              limitedOf({ThreeSubportfolios[0], {"EMERGENCY, RAINY DAY", "34B"}, ThreeSubportfolios[2]}));
 }
 
 TEST(SubportfolioMenu, ANewNameOfMoreThanFortyCharactersStartsTheRenameAgain) {
@@ -305,7 +306,8 @@ TEST(SubportfolioMenu, AFailureAtAnyStepLeavesTheListWhole) {
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"rename", {"2", "2", "NEW HOUSE\r"},
+        {"rename",
+         {"2", "2", "NEW HOUSE\r"},
          limitedOf({ThreeSubportfolios[0], ThreeSubportfolios[1], {"NEW HOUSE", "22M"}})},
         {"remove", {"3", "1", "\r"}, limitedOf({ThreeSubportfolios[1], ThreeSubportfolios[2]})},
     };

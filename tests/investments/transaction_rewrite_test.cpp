@@ -47,7 +47,8 @@ TEST_F(TransactionRewriteTest, DeletingMovesTheLaterTransactionsDown) {
 TEST_F(TransactionRewriteTest, ATransactionThatIsNotThereIsNotDeleted) {
     account.put("S1", fileOf({1, 2}));
     const auto before = account.tree();
-    for (const std::uint64_t number : {0u, 3u, 99u}) EXPECT_FALSE(deleteTransaction(account.host, "S1", number));
+    for (const std::uint64_t number : {0u, 3u, 99u})
+        EXPECT_FALSE(deleteTransaction(account.host, "S1", number));
     EXPECT_FALSE(deleteTransaction(account.host, "S2", 1));
     EXPECT_EQ(account.tree(), before);
 }
@@ -89,7 +90,8 @@ TEST_F(TransactionRewriteTest, RewritesReplaceTheFileWholeWhereverTheyAreInterru
         std::string after;
     } cases[] = {
         {"delete", [](Drive& drive) { deleteTransaction(drive, "S1", 2); }, fileOf({1, 3})},
-        {"insert", [](Drive& drive) { insertTransaction(drive, "S1", 1, numbered(9)); }, fileOf({1, 9, 2, 3})},
+        {"insert", [](Drive& drive) { insertTransaction(drive, "S1", 1, numbered(9)); },
+         fileOf({1, 9, 2, 3})},
     };
     const std::string before = fileOf({1, 2, 3});
     for (const auto& c : cases) {

@@ -23,9 +23,9 @@ using namespace std::string_literals;
 // Names that could reach beyond one entry of the current directory, or that
 // the host would take differently from the drive.
 const std::string badNames[] = {
-    ""s,        "."s,        ".."s,     "..A"s,   "A..B"s,          "/"s,    "A/B"s,     "\\"s,
-    "A\\B"s,    "A:"s,       "C:X"s,    "A\x01"s, "\x1b[2J"s,       "A\x7f"s, "\t"s,     "A\0B"s,
-    "\xE9T\xE9"s, "ABCDEFGHIJKLM"s, "A\"B"s, "A<B"s, "A>B"s, "A|B"s,
+    ""s,     "."s,   ".."s,    "..A"s,     "A..B"s,  "/"s,  "A/B"s,  "\\"s,        "A\\B"s,
+    "A:"s,   "C:X"s, "A\x01"s, "\x1b[2J"s, "A\x7f"s, "\t"s, "A\0B"s, "\xE9T\xE9"s, "ABCDEFGHIJKLM"s,
+    "A\"B"s, "A<B"s, "A>B"s,   "A|B"s,
 };
 // Wildcards are fine in a pattern but not in a name.
 const std::string wildcardNames[] = {"*"s, "S*"s, "?1"s, "*.*"s};

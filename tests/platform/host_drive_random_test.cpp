@@ -30,12 +30,14 @@ public:
     std::string name() { return pick(3) == 0 ? knownName() : randomName(); }
 
     std::string knownName() {
-        static constexpr const char* known[] = {"ACNT1", "FILE", "LINK", "DIRLINK", "SUB", "acnt1", "TEMP", "*.*", "S*"};
+        static constexpr const char* known[] = {"ACNT1", "FILE", "LINK", "DIRLINK", "SUB",
+                                                "acnt1", "TEMP", "*.*",  "S*"};
         return known[pick(std::size(known))];
     }
 
     std::string randomName() {
-        static constexpr char special[] = {'.', '/', '\\', ':', '*', '?', '\0', '\x01', '\x7f', '\xff', ' ', 'A', 'b'};
+        static constexpr char special[] = {'.',    '/',    '\\',   ':', '*', '?', '\0',
+                                           '\x01', '\x7f', '\xff', ' ', 'A', 'b'};
         std::string out;
         for (std::size_t i = 0, n = pick(21); i < n; ++i)
             out += pick(2) == 0 ? special[pick(sizeof special)] : static_cast<char>(pick(256));
@@ -47,7 +49,8 @@ public:
         std::string out = prefixes[pick(std::size(prefixes))];
         static constexpr const char* directories[] = {"ACNT1", "DIRLINK", "SUB", "acnt1"};
         for (std::size_t i = 0, n = pick(4); i < n; ++i)
-            out += (i > 0 ? "\\" : "") + (pick(4) == 0 ? randomName() : directories[pick(std::size(directories))]);
+            out += (i > 0 ? "\\" : "") +
+                   (pick(4) == 0 ? randomName() : directories[pick(std::size(directories))]);
         return out;
     }
 
@@ -101,7 +104,8 @@ TEST(HostDriveRandomOperations, NothingOutsideTheRootIsEverTouched) {
         }
         EXPECT_EQ(hostTree(top / "OUTSIDE"), outside) << seed;
         std::set<std::string> besideTheRoot;
-        for (const auto& e : fs::directory_iterator(top.path())) besideTheRoot.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(top.path()))
+            besideTheRoot.insert(e.path().filename().string());
         EXPECT_EQ(besideTheRoot, (std::set<std::string>{"OUTSIDE", "ROOT"})) << seed;
     }
 }

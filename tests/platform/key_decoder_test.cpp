@@ -60,26 +60,37 @@ INSTANTIATE_TEST_SUITE_P(Plain, DecodesLiteralBytes, testing::ValuesIn(plainByte
 
 const Case functionKeys[] = {
     {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {fn(1), fn(2), fn(3), fn(4)}},
-    {"xterm F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+    {"xterm F5-F10",
+     "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
      {fn(5), fn(6), fn(7), fn(8), fn(9), fn(10)}},
     {"xterm Ctrl+F1 and Shift+F5", "\x1b[1;5P\x1b[15;2~", {fn(1), fn(5)}},
     {"old xterm modified SS3", "\x1bO5P", {fn(1)}},
     {"VT220 / rxvt F1-F4", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {fn(1), fn(2), fn(3), fn(4)}},
     {"rxvt Ctrl+F1, Shift+F2", "\x1b[11^\x1b[12$", {fn(1), fn(2)}},
     {"linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {fn(1), fn(2), fn(3), fn(4), fn(5)}},
-    {"Alt+1..Alt+9, Alt+0", "\x1b" "1\x1b" "5\x1b" "9\x1b" "0", {fn(1), fn(5), fn(9), fn(10)}},
+    {"Alt+1..Alt+9, Alt+0",
+     "\x1b"
+     "1\x1b"
+     "5\x1b"
+     "9\x1b"
+     "0",
+     {fn(1), fn(5), fn(9), fn(10)}},
 };
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, DecodesLiteralBytes, testing::ValuesIn(functionKeys));
 
 const Case cursorKeys[] = {
-    {"arrows, normal mode", "\x1b[A\x1b[B\x1b[C\x1b[D",
+    {"arrows, normal mode",
+     "\x1b[A\x1b[B\x1b[C\x1b[D",
      {ext(scan::Up), ext(scan::Down), ext(scan::Right), ext(scan::Left)}},
     {"arrows, application mode", "\x1bOA\x1bOD", {ext(scan::Up), ext(scan::Left)}},
-    {"Ctrl+Up (xterm), Shift+Up and Ctrl+Up (rxvt)", "\x1b[1;5A\x1b[a\x1bOa",
+    {"Ctrl+Up (xterm), Shift+Up and Ctrl+Up (rxvt)",
+     "\x1b[1;5A\x1b[a\x1bOa",
      {ext(scan::Up), ext(scan::Up), ext(scan::Up)}},
-    {"xterm Home/End", "\x1b[H\x1b[F\x1bOH\x1bOF",
+    {"xterm Home/End",
+     "\x1b[H\x1b[F\x1bOH\x1bOF",
      {ext(scan::Home), ext(scan::End), ext(scan::Home), ext(scan::End)}},
-    {"VT220/tmux editing keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
+    {"VT220/tmux editing keys",
+     "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
      {ext(scan::Home), ext(scan::Ins), ext(scan::Del), ext(scan::End), ext(scan::PgUp), ext(scan::PgDn)}},
     {"rxvt Home/End", "\x1b[7~\x1b[8~", {ext(scan::Home), ext(scan::End)}},
     {"Ctrl+Del", "\x1b[3;5~", {ext(scan::Del)}},
@@ -90,13 +101,31 @@ const Case utf8[] = {
     {"accented letters and pound", "\xc3\xa9\xc3\xbc\xc2\xa3", {ord(130), ord(129), ord(156)}},
     {"box drawing and shade", "\xe2\x95\x94\xe2\x96\x91", {ord(201), ord(176)}},
     {"no-break space", "\xc2\xa0", {ord(255)}},
-    {"euro and emoji are not in the code page", "\xe2\x82\xac" "a\xf0\x9f\x98\x80", {ord('a')}},
+    {"euro and emoji are not in the code page",
+     "\xe2\x82\xac"
+     "a\xf0\x9f\x98\x80",
+     {ord('a')}},
     {"picture glyphs of control codes are not keys", "\xe2\x98\xba\xe2\x99\xaa", {}},
-    {"stray continuation byte", "\x80" "a", {ord('a')}},
-    {"cut-off character", "\xc3" "a", {ord('a')}},
-    {"overlong forms", "\xc0\xaf\xe0\x80\xaf" "a", {ord('a')}},
-    {"surrogate", "\xed\xa0\x80" "a", {ord('a')}},
-    {"invalid lead bytes", "\xf5\xff" "a", {ord('a')}},
+    {"stray continuation byte",
+     "\x80"
+     "a",
+     {ord('a')}},
+    {"cut-off character",
+     "\xc3"
+     "a",
+     {ord('a')}},
+    {"overlong forms",
+     "\xc0\xaf\xe0\x80\xaf"
+     "a",
+     {ord('a')}},
+    {"surrogate",
+     "\xed\xa0\x80"
+     "a",
+     {ord('a')}},
+    {"invalid lead bytes",
+     "\xf5\xff"
+     "a",
+     {ord('a')}},
 };
 INSTANTIATE_TEST_SUITE_P(Utf8, DecodesLiteralBytes, testing::ValuesIn(utf8));
 

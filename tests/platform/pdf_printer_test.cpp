@@ -32,7 +32,9 @@ TEST(PrintLayout, HeadMovesAsOnAPrinter) {
 }
 
 TEST(PrintLayout, LaserCodesSetMarginsAndPitchAndOtherCodesPrintNothing) {
-    const std::string laser = "\x1b" "E\r\n\x1b&l4E\r\n\x1b&k4S\r\n\x1b&a9L\r\n\x1b&a-4R\r\n";
+    const std::string laser =
+        "\x1b"
+        "E\r\n\x1b&l4E\r\n\x1b&k4S\r\n\x1b&a9L\r\n\x1b&a-4R\r\n";
     const auto pages = layOutPrintJob(laser + "TITLE\r\n");
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].lines.size(), 1u);
@@ -100,7 +102,9 @@ TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     TemporaryDirectory dir;
     PdfPrinter printer("pdf:" + dir.string() + "/");
-    printer.write("\x1b" "E\r\n\x1b&l4E\r\n\x1b&k4S\r\n\x1b&a9L\r\n\x1b&a-4R\r\n");
+    printer.write(
+        "\x1b"
+        "E\r\n\x1b&l4E\r\n\x1b&k4S\r\n\x1b&a9L\r\n\x1b&a-4R\r\n");
     printer.write("PORTFOLIO REPORT\r\n  S1  ACME STEEL   1,234.50\r\n\f");
     printer.write("SECOND PAGE \xc4\xc4\xc4 \xcd\xcd\r\n\f");
     printer.endJob();
@@ -112,7 +116,8 @@ TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
     EXPECT_EQ(std::filesystem::status(first).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(normalised(pdfText(first)),
-              "PORTFOLIO REPORT\nS1 ACME STEEL 1,234.50\n|PAGE|SECOND PAGE \u2500\u2500\u2500 \u2550\u2550\n|PAGE|");
+              "PORTFOLIO REPORT\nS1 ACME STEEL 1,234.50\n|PAGE|SECOND PAGE \u2500\u2500\u2500 "
+              "\u2550\u2550\n|PAGE|");
 }
 
 TEST(PdfPrinter, ADestinationThatCannotBeWrittenIsAPrinterFault) {

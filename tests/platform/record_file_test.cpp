@@ -45,9 +45,14 @@ TEST_F(RecordFileTest, CountIgnoresAPartialLastRecord) {
 }
 
 TEST_F(RecordFileTest, ReadGivesExactBytesPaddingAPartialRecordAndZerosBeyondTheEnd) {
-    setHostBytes("\x01\x00\xff" "A" "BC\x80"s);
+    setHostBytes(
+        "\x01\x00\xff"
+        "A"
+        "BC\x80"s);
     const RecordFile file(drive, "DATA", 4);
-    EXPECT_EQ(file.read(1), "\x01\x00\xff" "A"s);
+    EXPECT_EQ(file.read(1),
+              "\x01\x00\xff"
+              "A"s);
     EXPECT_EQ(file.read(2), "BC\x80\0"s);
     EXPECT_EQ(file.read(3), std::string(4, '\0'));
     EXPECT_EQ(file.read(RecordFile::MaxRecord), std::string(4, '\0'));

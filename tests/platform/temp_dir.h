@@ -18,7 +18,8 @@ class TemporaryDirectory {
 public:
     TemporaryDirectory() {
         std::string pattern = "/tmp/quorbit-test-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary directory");
         path_ = pattern;
     }
     ~TemporaryDirectory() {

@@ -32,8 +32,7 @@ protected:
 };
 
 TEST_F(LookUpTickerPrice, ReturnsThePriceOfTheFirstMatchInTheAccountDirectory) {
-    lookUp(tikRecord(" IBM", "", 1) + tikRecord("IBM", "A", 125.5f) + tikRecord("IBM", "B", 9),
-           "IBM");
+    lookUp(tikRecord(" IBM", "", 1) + tikRecord("IBM", "A", 125.5f) + tikRecord("IBM", "B", 9), "IBM");
     EXPECT_FALSE(s.transferred());
     EXPECT_EQ(price, 125.5f);
     EXPECT_EQ(s.drive.currentDirectory(), "C:\\FOLIO\\ACNT1");

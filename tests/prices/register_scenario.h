@@ -43,7 +43,9 @@ inline void startAtRegisterMenu(Scenario& s, const std::optional<std::string>& t
 
 inline std::string tik(const Scenario& s) { return s.readFile("FOLIO/TIK"); }
 
-inline bool onIntroductoryMenu(const Scenario& s) { return s.shows(4, (14 + 67 - 17) / 2, "INTRODUCTORY MENU"); }
+inline bool onIntroductoryMenu(const Scenario& s) {
+    return s.shows(4, (14 + 67 - 17) / 2, "INTRODUCTORY MENU");
+}
 inline bool onPriceRegisterMenu(const Scenario& s) {
     return s.shows(6, (10 + 71 - 42) / 2, "STOCK PRICE UPDATE MENU - FOR ALL ACCOUNTS");
 }

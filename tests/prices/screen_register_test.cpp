@@ -75,14 +75,15 @@ TEST(ScreenRegister, OddRecordsAreListedWithoutHarm) {
     const std::string control("\x07\x0D\x0A\x1B\x00", 5);
     const std::string odd = tikRecord("NAN", "NOT A NUMBER", std::numeric_limits<float>::quiet_NaN()) +
                             tikRecord("INF", "", std::numeric_limits<float>::infinity()) +
-                            tikRecord("BIG", "", 1e20f) + control + std::string(30, '\x01') + std::string(4, '\0') +
-                            tikRecord("CUT", "CUT OFF").substr(0, 25);
+                            tikRecord("BIG", "", 1e20f) + control + std::string(30, '\x01') +
+                            std::string(4, '\0') + tikRecord("CUT", "CUT OFF").substr(0, 25);
     Scenario s;
     startListing(s, odd);
     EXPECT_TRUE(s.shows(6, 17, "NAN      %NAN"));
     EXPECT_TRUE(s.shows(7, 17, "INF      %INF"));
     EXPECT_TRUE(s.shows(8, 26, "%100,000,000,000,000,000,000.000"));
-    EXPECT_TRUE(s.shows(9, 39, "    ")) << "the name goes to the next line when the price ran past its column";
+    EXPECT_TRUE(s.shows(9, 39, "    "))
+        << "the name goes to the next line when the price ran past its column";
     EXPECT_TRUE(s.shows(10, 10, " 4     " + control));
     EXPECT_TRUE(s.shows(11, 10, " 5     CUT          0.000    CUT OFF"));
     s.keys.enter();

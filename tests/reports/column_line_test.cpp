@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/data/column_line.h"
+#include "core/column_line.h"
 
 namespace quorbit {
 namespace {

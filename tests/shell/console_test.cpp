@@ -101,7 +101,10 @@ TEST(LineEntry, ALongerLineScrollsWithinItsRow) {
     Scenario s;
     std::string typed;
     for (int i = 0; i < 300; ++i) typed += static_cast<char>('A' + i % 26);
-    s.keys.type(typed.substr(0, 100)).press(Key::extended(scan::Home)).type("*").press(Key::extended(scan::End));
+    s.keys.type(typed.substr(0, 100))
+        .press(Key::extended(scan::Home))
+        .type("*")
+        .press(Key::extended(scan::End));
     s.keys.type(typed.substr(100)).enter();
     std::string got;
     s.runScreen([&](App& app) {
@@ -124,7 +127,10 @@ TEST(LineEntry, ALongestLengthTakesUpToItTheLastColumnIncluded) {
         int longest;
         std::size_t taken;
     } cases[] = {
-        {12, 50, 0, 30}, {12, 50, 31, 31}, {12, 50, 5, 5}, {24, 70, 11, 11},
+        {12, 50, 0, 30},
+        {12, 50, 31, 31},
+        {12, 50, 5, 5},
+        {24, 70, 11, 11},
     };
     for (const auto& c : cases) {
         Scenario s;

@@ -43,8 +43,10 @@ TEST(AccountMasterMenu, KnowsItsAccountFromTheCurrentDirectory) {
 
 TEST(AccountMasterMenu, TheEditingChoicesReachTheirDialogues) {
     const std::pair<const char*, const char*> paths[] = {
-        {"32", "WHAT INVESTMENT FILE DO YOU WANT"}, {"33", "WHAT INVESTMENT FILE DO YOU WANT"},
-        {"34", "WHAT INVESTMENT FILE DO YOU WANT"}, {"35", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"32", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"33", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"34", "WHAT INVESTMENT FILE DO YOU WANT"},
+        {"35", "WHAT INVESTMENT FILE DO YOU WANT"},
         {"36", "DELETE WHAT RECORD NUMBER FROM THE PORTFOLIO?"},
     };
     for (const auto& [path, shown] : paths) {
@@ -171,7 +173,8 @@ TEST(IntroductoryMenuKeys, F1HalfWayThroughTheAccountNumberActsOnlyAfterEnter) {
     s.drive.changeDirectory("\\");
     s.keys.press(Key::ordinary(' ')).type("w").type("7").fkey(1);
     s.run();
-    EXPECT_NE(s.screen.dump().find("LISTING OF ACCOUNT NUMBERS"), std::string::npos) << "nothing happened yet";
+    EXPECT_NE(s.screen.dump().find("LISTING OF ACCOUNT NUMBERS"), std::string::npos)
+        << "nothing happened yet";
     s.keys.enter();
     s.run();
     EXPECT_TRUE(s.shows(4, 32, "INTRODUCTORY MENU"));

@@ -23,7 +23,9 @@ constexpr Key Enter = Key::ordinary(keycode::Enter);
 constexpr Key Escape = Key::ordinary(keycode::Escape);
 Key typed(char c) { return Key::ordinary(static_cast<std::uint8_t>(c)); }
 
-std::string cp437(int code, int times = 1) { return std::string(static_cast<std::size_t>(times), static_cast<char>(code)); }
+std::string cp437(int code, int times = 1) {
+    return std::string(static_cast<std::size_t>(times), static_cast<char>(code));
+}
 
 // The introductory menu: box from row 3, column 14 to row 16, column 67;
 // lines on rows 6 to 15 from column 17, their key letters in column 64.
@@ -45,13 +47,18 @@ TEST(MenuDrawing, IntroductoryMenuDrawsItsBoxTitleLinesAndKeyLettersOverTheScree
     const Screen& s = b.screen;
 
     EXPECT_EQ(s.text(3, 14, 54), cp437(218) + cp437(196, 52) + cp437(191));
-    EXPECT_EQ(s.text(4, 14, 54), cp437(179) + std::string(17, ' ') + "INTRODUCTORY MENU" + std::string(18, ' ') + cp437(179));
+    EXPECT_EQ(s.text(4, 14, 54),
+              cp437(179) + std::string(17, ' ') + "INTRODUCTORY MENU" + std::string(18, ' ') + cp437(179));
     EXPECT_EQ(s.text(5, 14, 54), cp437(198) + cp437(205, 52) + cp437(181));
-    EXPECT_EQ(s.text(6, 14, 54), cp437(179) + "  TO CREATE A NEW ACCOUNT ---------------- PRESS C  " + cp437(179));
-    EXPECT_EQ(s.text(7, 14, 54), cp437(179) + "  TO WORK WITH AN ACCOUNT (ACCT. LIST) --- PRESS W  " + cp437(179));
+    EXPECT_EQ(s.text(6, 14, 54),
+              cp437(179) + "  TO CREATE A NEW ACCOUNT ---------------- PRESS C  " + cp437(179));
+    EXPECT_EQ(s.text(7, 14, 54),
+              cp437(179) + "  TO WORK WITH AN ACCOUNT (ACCT. LIST) --- PRESS W  " + cp437(179));
     EXPECT_EQ(s.text(8, 14, 54), cp437(179) + std::string(52, ' ') + cp437(179));
-    EXPECT_EQ(s.text(13, 14, 54), cp437(179) + "  SUPPLEMENTARY PROGRAMS ----------------- PRESS P  " + cp437(179));
-    EXPECT_EQ(s.text(15, 14, 54), cp437(179) + "  TO RETURN TO SYSTEM -------------------- PRESS S  " + cp437(179));
+    EXPECT_EQ(s.text(13, 14, 54),
+              cp437(179) + "  SUPPLEMENTARY PROGRAMS ----------------- PRESS P  " + cp437(179));
+    EXPECT_EQ(s.text(15, 14, 54),
+              cp437(179) + "  TO RETURN TO SYSTEM -------------------- PRESS S  " + cp437(179));
     EXPECT_EQ(s.text(16, 14, 54), cp437(192) + cp437(196, 52) + cp437(217));
 
     // Nothing outside the box is touched.
@@ -103,7 +110,8 @@ TEST(MenuSelecting, TheBarStartsOnTheLineTheChoiceNamesElseOnTheLast) {
             if (introBlank(line)) continue;
             const int row = introRow(line);
             if (line == c.line)
-                EXPECT_EQ(firstColumnNotIn(b.screen, row, IntroTextColumn, 48, 15, 1), 0) << "bar on line " << line;
+                EXPECT_EQ(firstColumnNotIn(b.screen, row, IntroTextColumn, 48, 15, 1), 0)
+                    << "bar on line " << line;
             else
                 EXPECT_EQ(b.screen.at(row, IntroTextColumn).bg, 15) << "bar on line " << line;
         }
@@ -261,12 +269,12 @@ TEST(MenuHotKeys, AfterAPopUpTheMenuIsDrawnAgainAndCarriesOnWhereItWas) {
     MenuBench b;
     int shown = 0;
     b.app.hotKeys.arm(4, HotKeyAction::popUp([&](App& app) {
-        ++shown;
-        app.screen().setTextWindow(5, 18);
-        app.screen().setColours(14, 9);
-        writeAt(app, 11, 20, "THE LIST OF INVESTMENTS OVER THE MENU");
-        writeAt(app, 15, 10, std::string(60, '-'));
-    }));
+                          ++shown;
+                          app.screen().setTextWindow(5, 18);
+                          app.screen().setColours(14, 9);
+                          writeAt(app, 11, 20, "THE LIST OF INVESTMENTS OVER THE MENU");
+                          writeAt(app, 15, 10, std::string(60, '-'));
+                      }));
     b.keys.press(Down).fkey(4).press(Enter);
     EXPECT_EQ(b.choose(MenuId::AccountMaster, "4"), "5");
     EXPECT_EQ(shown, 1);

@@ -30,7 +30,8 @@ TEST(OpeningScreens, AnySettingsFileStillShowsTheScreens) {
         s.writeFile("FOLIO/SETIT", bytes);
         s.run();
         const bool picture = !bytes.empty() && bytes[0] == '1';
-        EXPECT_TRUE(s.shows(picture ? 22 : 24, picture ? 15 : 28, picture ? "Press any key" : " PRESS ANY KEY"))
+        EXPECT_TRUE(
+            s.shows(picture ? 22 : 24, picture ? 15 : 28, picture ? "Press any key" : " PRESS ANY KEY"))
             << "settings of " << bytes.size() << " bytes";
     }
 }

@@ -61,7 +61,8 @@ void showKey(Screen& screen, Key key) {
 void runReleased(quorbit::TerminalSession& session) {
     const char* command = std::getenv("QUORBIT_PROBE_RELEASED_COMMAND");
     session.release();
-    if (command != nullptr) [[maybe_unused]] const int status = std::system(command);
+    if (command != nullptr) [[maybe_unused]]
+        const int status = std::system(command);
     session.retake();
 }
 

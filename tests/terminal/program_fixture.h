@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tmux_session.h"
 #include "tests/support/folio_files.h"
+#include "tmux_session.h"
 
 namespace quorbit::tmux {
-
 
 // The text of one row of the pane from a column on (1-based), counted in
 // characters, not bytes.
@@ -98,7 +97,9 @@ protected:
         bytes << in.rdbuf();
         return bytes.str();
     }
-    void writeFile(const std::string& relative, const std::string& bytes) const { folio().write(relative, bytes); }
+    void writeFile(const std::string& relative, const std::string& bytes) const {
+        folio().write(relative, bytes);
+    }
     // The starting data of the drive: accounts, settings, investments, portfolios.
     testing::FolioFiles folio() const { return testing::FolioFiles(home_); }
 

@@ -59,7 +59,9 @@ ProgramResult runProgram(const std::vector<std::string>& argv) {
     int status = 0;
     bool ended = false;
     for (;;) {
-        struct pollfd ready {out[0], POLLIN, 0};
+        struct pollfd ready {
+            out[0], POLLIN, 0
+        };
         if (::poll(&ready, 1, ended ? 0 : 20) > 0) {
             char buffer[4096];
             const ssize_t n = ::read(out[0], buffer, sizeof buffer);
@@ -93,13 +95,31 @@ TmuxSession::TmuxSession(const std::string& command, const SessionOptions& optio
     : socket_(uniqueSocketName()) {
     // The options come before the session so that even a command that ends
     // at once leaves a pane to read.
-    std::vector<std::string> arguments = {
-        "start-server", ";",
-        "set-option", "-g", "remain-on-exit", "on", ";",
-        "set-option", "-g", "status", "off", ";",
-        "set-option", "-g", "default-terminal", options.terminalType, ";",
-        "new-session", "-d", "-s", SessionName,
-        "-x", std::to_string(options.size.columns), "-y", std::to_string(options.size.rows)};
+    std::vector<std::string> arguments = {"start-server",
+                                          ";",
+                                          "set-option",
+                                          "-g",
+                                          "remain-on-exit",
+                                          "on",
+                                          ";",
+                                          "set-option",
+                                          "-g",
+                                          "status",
+                                          "off",
+                                          ";",
+                                          "set-option",
+                                          "-g",
+                                          "default-terminal",
+                                          options.terminalType,
+                                          ";",
+                                          "new-session",
+                                          "-d",
+                                          "-s",
+                                          SessionName,
+                                          "-x",
+                                          std::to_string(options.size.columns),
+                                          "-y",
+                                          std::to_string(options.size.rows)};
     for (const std::string& variable : options.environment) {
         arguments.push_back("-e");
         arguments.push_back(variable);

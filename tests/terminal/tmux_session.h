@@ -26,7 +26,7 @@ struct PaneSize {
 
 struct SessionOptions {
     PaneSize size;
-    std::vector<std::string> environment;   // "NAME=value" for the command
+    std::vector<std::string> environment;        // "NAME=value" for the command
     std::string terminalType = "tmux-256color";  // TERM inside the pane
 };
 

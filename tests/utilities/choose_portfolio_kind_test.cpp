@@ -28,8 +28,8 @@ TEST(ChoosePortfolioKind, GivesTheKindAndTheReportTitle) {
         char key;
         const char* title;
     } cases[] = {
-        {'0', "    INVESTMENT PORTFOLIO"}, {'1', "      STOCK PORTFOLIO"},
-        {'2', "       BOND PORTFOLIO"},    {'3', "  FIXED CURRENCY PORTFOLIO"},
+        {'0', "    INVESTMENT PORTFOLIO"},       {'1', "      STOCK PORTFOLIO"},
+        {'2', "       BOND PORTFOLIO"},          {'3', "  FIXED CURRENCY PORTFOLIO"},
         {'4', "APPRECIABLE CURRENCY PORTFOLIO"},
     };
     for (const auto& c : cases) {

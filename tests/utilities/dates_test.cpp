@@ -11,24 +11,18 @@ TEST(CheckDateText, TakesEightOrSixCharacterDatesOnly) {
         std::optional<std::string> date;
     };
     const Case cases[] = {
-        {"092593", "09/25/93"},
-        {"09/25/93", "09/25/93"},
-        {"09-25-93", "09-25-93"},
-        {"09x25x93", "09x25x93"},
-        {"13/45/93", "13/45/93"},     // no calendar check
-        {"09/25/93  ", "09/25/93"},   // trailing blanks are not part of the date
-        {"092593 ", "09/25/93"},
-        {"9/25/93", std::nullopt},    // 7 characters
-        {"09/25/1993", std::nullopt}, // 10 characters
-        {"", std::nullopt},
-        {"        ", std::nullopt},
-        {"09 593", std::nullopt},     // a blank among six characters
-        {" 92593", std::nullopt},
-        {"0925a3", std::nullopt},
-        {"09/2A/93", std::nullopt},   // a letter at a digit position
-        {"O9/25/93", std::nullopt},
-        {"09/25/9 ", std::nullopt},   // the trailing blank goes, seven remain
-        {"09252593", "09252593"},     // the separator positions are not checked
+        {"092593", "09/25/93"},       {"09/25/93", "09/25/93"},
+        {"09-25-93", "09-25-93"},     {"09x25x93", "09x25x93"},
+        {"13/45/93", "13/45/93"},                                 // no calendar check
+        {"09/25/93  ", "09/25/93"},                               // trailing blanks are not part of the date
+        {"092593 ", "09/25/93"},      {"9/25/93", std::nullopt},  // 7 characters
+        {"09/25/1993", std::nullopt},                             // 10 characters
+        {"", std::nullopt},           {"        ", std::nullopt},
+        {"09 593", std::nullopt},  // a blank among six characters
+        {" 92593", std::nullopt},     {"0925a3", std::nullopt},
+        {"09/2A/93", std::nullopt},                                // a letter at a digit position
+        {"O9/25/93", std::nullopt},   {"09/25/9 ", std::nullopt},  // the trailing blank goes, seven remain
+        {"09252593", "09252593"},                                  // the separator positions are not checked
     };
     for (const Case& c : cases) EXPECT_EQ(checkDateText(c.typed), c.date) << '"' << c.typed << '"';
 }
@@ -44,16 +38,17 @@ TEST(ToMonthDayYear, RearrangesByStyleExceptForTheTutorialAccount) {
         {"09/25/93", '1', "", "09/25/93"},
         {"25.09.93", '2', "", "09/25/93"},
         {"93-09-25", '3', "", "09/25/93"},
-        {"09-25-93", '\0', "", "09-25-93"},             // no style installed
+        {"09-25-93", '\0', "", "09-25-93"},  // no style installed
         {"09/25/93", '2', "TUTORIAL", "09/25/93"},
         {"09/25/93", '3', "TUTORIAL                     ", "09/25/93"},  // as padded in the account list
         {"25/09/93", '2', "TUTORIALS", "09/25/93"},
         {"25/09/93", '2', " TUTORIAL", "09/25/93"},
-        {"25/09/93", '2', "tutorial", "09/25/93"},      // names are compared as stored
-        {"2509", '2', "", "9 /25/  "},                  // a short field never reads past its end
+        {"25/09/93", '2', "tutorial", "09/25/93"},  // names are compared as stored
+        {"2509", '2', "", "9 /25/  "},              // a short field never reads past its end
     };
     for (const Case& c : cases)
-        EXPECT_EQ(toMonthDayYear(c.date, c.style, c.account), c.monthDayYear) << c.date << " style " << c.style << " account \"" << c.account << '"';
+        EXPECT_EQ(toMonthDayYear(c.date, c.style, c.account), c.monthDayYear)
+            << c.date << " style " << c.style << " account \"" << c.account << '"';
     EXPECT_EQ(toMonthDayYear("93/09/25", '3'), "09/25/93");
 }
 

@@ -29,7 +29,8 @@ public:
     static constexpr std::string_view AccountName = "SMITH FAMILY TRUST";
 
     // A record of an investment still held, priced in the portfolio.
-    static PortfolioRecord held(std::string fileName, std::string name, float holdings = 10, float price = 5) {
+    static PortfolioRecord held(std::string fileName, std::string name, float holdings = 10,
+                                float price = 5) {
         return FolioFiles::held(fileName, std::move(name), holdings, price);
     }
 

@@ -68,7 +68,8 @@ TEST(InvestmentListRows, SkipPlaceholdersSoldOutAndUnpricedInvestmentsAndOtherKi
 }
 
 TEST(InvestmentListRows, OnlyTheFiveMenuChoicesAreListKinds) {
-    for (const char choice : {'0', '1', '2', '3', '4'}) EXPECT_EQ(investmentListKindOf(choice)->choice, choice);
+    for (const char choice : {'0', '1', '2', '3', '4'})
+        EXPECT_EQ(investmentListKindOf(choice)->choice, choice);
     for (const char choice : {'M', '5', '\0', ' '}) EXPECT_EQ(investmentListKindOf(choice), nullptr);
 }
 
@@ -265,8 +266,19 @@ TEST(InvestmentListFromAccountMasterMenu, ShowsTheListThenTheAccountMasterMenu) 
 
 // Records whose numbers and texts are anything the file may hold.
 Records oddRecords(std::mt19937& random) {
-    const float numbers[] = {0, 1, -1, 0.0005f, 5, NaN, std::numeric_limits<float>::infinity(),
-                             -std::numeric_limits<float>::infinity(), 3e38f, 83, 66, 68, 80};
+    const float numbers[] = {0,
+                             1,
+                             -1,
+                             0.0005f,
+                             5,
+                             NaN,
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             3e38f,
+                             83,
+                             66,
+                             68,
+                             80};
     auto number = [&] { return numbers[random() % std::size(numbers)]; };
     auto text = [&](std::size_t longest) {
         std::string t(random() % (longest + 1), ' ');

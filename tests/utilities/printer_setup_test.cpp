@@ -41,7 +41,8 @@ TEST(PrinterSetUp, SendsTheInstalledCodes) {
     } cases[] = {
         {0, 0, false, Esc + std::string(2, '\0') + Esc + "\n\r\n"},
         {15, 66, true, Esc + "\x0f" + "B" + Esc + "\n\r\n"},
-        {300, 99, true, Esc + "E\r\n" + Esc + "&l4E\r\n" + Esc + "&k4S\r\n" + Esc + "&a9L\r\n" + Esc + "&a-4R\r\n"},
+        {300, 99, true,
+         Esc + "E\r\n" + Esc + "&l4E\r\n" + Esc + "&k4S\r\n" + Esc + "&a9L\r\n" + Esc + "&a-4R\r\n"},
     };
     for (const auto& c : cases) {
         InvestmentScenario t;

@@ -19,16 +19,39 @@ TEST(WellFormedInvestmentFileName, TakesATypeLetterAndOneOrTwoDigitsInEitherCase
         std::string_view answer;
         std::optional<std::string> name;
     } cases[] = {
-        {"s12", "S12"}, {"S1", "S1"}, {"b7", "B7"}, {"D01", "D01"}, {"p99", "P99"},
+        {"s12", "S12"},
+        {"S1", "S1"},
+        {"b7", "B7"},
+        {"D01", "D01"},
+        {"p99", "P99"},
         // Too short, too long, no digits, another letter.
-        {"", std::nullopt}, {"S", std::nullopt}, {"S123", std::nullopt}, {"SA", std::nullopt},
-        {"X12", std::nullopt}, {"SA1", std::nullopt}, {"S1A", std::nullopt},
+        {"", std::nullopt},
+        {"S", std::nullopt},
+        {"S123", std::nullopt},
+        {"SA", std::nullopt},
+        {"X12", std::nullopt},
+        {"SA1", std::nullopt},
+        {"S1A", std::nullopt},
         // What would reach beyond the account directory or is no DOS name.
-        {"S1/", std::nullopt}, {"S1\\", std::nullopt}, {"..", std::nullopt}, {"S.1", std::nullopt},
-        {"S 1", std::nullopt}, {" S1", std::nullopt}, {"S1 ", std::nullopt}, {"S-1", std::nullopt},
-        {"S+1", std::nullopt}, {std::string_view("S\0" "1", 3), std::nullopt}, {"S\xB3" "1", std::nullopt},
+        {"S1/", std::nullopt},
+        {"S1\\", std::nullopt},
+        {"..", std::nullopt},
+        {"S.1", std::nullopt},
+        {"S 1", std::nullopt},
+        {" S1", std::nullopt},
+        {"S1 ", std::nullopt},
+        {"S-1", std::nullopt},
+        {"S+1", std::nullopt},
+        {std::string_view("S\0"
+                          "1",
+                          3),
+         std::nullopt},
+        {"S\xB3"
+         "1",
+         std::nullopt},
         // Other files of the account directory.
-        {"PTF", std::nullopt}, {"SNM", std::nullopt},
+        {"PTF", std::nullopt},
+        {"SNM", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(wellFormedInvestmentFileName(c.answer), c.name) << c.answer;
 }

@@ -1,4 +1,4 @@
-#include "reports/data/column_line.h"
+#include "core/column_line.h"
 
 namespace quorbit {
 
