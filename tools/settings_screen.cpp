@@ -177,6 +177,9 @@ void settingsScreen(App& app) {
                 saveChoices(app, before, choices);
                 beginToolScreen(app, "THE SETTINGS OF THE QUORBIT DESK");
                 writeAt(app, 10, 5, "THE SETTINGS ARE SAVED; THEY TAKE EFFECT WHEN THE QUORBIT DESK STARTS.");
+                // The files keep every date as it was typed.
+                if (choices.settings.dateStyle != before.settings.dateStyle)
+                    writeAt(app, 12, 5, "DATES ALREADY ENTERED STAY IN THE STYLE THEY WERE TYPED IN.");
                 waitForEnter(app);
                 goTo(supplementaryMenu);
             default: goTo(supplementaryMenu);

@@ -28,7 +28,10 @@ TEST(SupplementaryMenu, SettingsAreChangedOnTheScreenAndWrittenOnlyWhenSaved) {
     EXPECT_FALSE(s.fileExists("FOLIO/PRINTER"));
     EXPECT_FALSE(s.fileExists("FOLIO/MASTERPW"));
 
-    s.keys.type("S").enter();
+    s.keys.type("S");
+    s.run();
+    EXPECT_TRUE(s.shows(12, 5, "DATES ALREADY ENTERED STAY IN THE STYLE THEY WERE TYPED IN."));
+    s.keys.enter();
     s.run();
     EXPECT_TRUE(onSupplementaryMenu(s));
     EXPECT_EQ(s.readFile("FOLIO/SETIT").substr(0, 3), std::string("0 2"));
