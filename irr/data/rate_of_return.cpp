@@ -28,7 +28,7 @@ constexpr std::array<std::size_t, 4> MonthDayYearPlaces{0, 1, 6, 7};
 
 template <typename... Values>
 bool finite(Values... values) {
-    return (std::isfinite(values) & ...);
+    return (std::isfinite(values) && ...);
 }
 
 RateFailure failure(RateFault fault, std::size_t record = 0, std::size_t previous = 0) {
