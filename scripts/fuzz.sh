@@ -13,7 +13,11 @@ runs=${FUZZ_RUNS:-20000}
 seconds=${FUZZ_SECONDS:-0}
 
 CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIT_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >"$build/build.log" 2>&1; then
+    grep -E 'error|Error' -A3 "$build/build.log" | head -n 40
+    echo "fuzz targets: the build failed"
+    exit 1
+fi
 
 # The files whose lines each target is there to reach.
 declare -A covers=(
