@@ -25,6 +25,7 @@ declare -A covers=(
     [file_readers_fuzz]="investments/data/portfolio_file.cpp investments/data/investment_file.cpp accounts/data/account_store.cpp prices/data/ticker_register.cpp investments/data/subportfolio_list.cpp utilities/data/settings_file.cpp core/whole_file.cpp platform/record_file.cpp"
     [key_decoder_fuzz]="platform/terminal/key_decoder.cpp"
     [number_layout_fuzz]="core/number_layout.cpp"
+    [price_import_fuzz]="tools/data/price_import.cpp"
 )
 
 work=$(mktemp -d)
