@@ -14,10 +14,12 @@
 #include "investments/data/portfolio_file.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
+#include "reports/class_breakdown.h"
 #include "reports/data/investment_ledger.h"
 #include "reports/data/portfolio_listing.h"
 #include "reports/data/portfolio_pass.h"
-#include "reports/portfolio_report_parts.h"
+#include "reports/portfolio_messages.h"
+#include "reports/portfolio_selection.h"
 #include "tests/platform/temp_dir.h"
 
 namespace quorbit {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "platform/errors.h"
@@ -57,7 +58,21 @@ std::string driveRoot(const HostEnvironment& environment) {
 
 std::string printerTarget(const HostEnvironment& environment, const std::string& root) {
     if (!environment.quorbitPrinter.empty()) return environment.quorbitPrinter;
+    if (std::string chosen = chosenPrinterDestination(root); !chosen.empty()) return chosen;
     return root + "/LPT1";
+}
+
+std::string chosenPrinterDestination(const std::string& root) {
+    std::ifstream in(root + "/FOLIO/" + PrinterDestinationFile, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line) || line.size() > PrinterDestinationMaxLength + 1) return {};
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) return {};
+    return line;
 }
 
 void makeDriveRoot(const std::string& path) {

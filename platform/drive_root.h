@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace quorbit {
@@ -20,9 +21,20 @@ struct HostEnvironment {
 // rules ask. Throws FileError when there is no home directory to go by.
 std::string driveRoot(const HostEnvironment& environment);
 
-// The printer device: QUORBIT_PRINTER (a file path, or "|command"), else the
-// file LPT1 in the drive root.
+// The file of the data directory that names the printer destination chosen
+// in the supplementary program's settings: one line, the same forms as
+// QUORBIT_PRINTER.
+inline constexpr const char* PrinterDestinationFile = "PRINTER";
+inline constexpr std::size_t PrinterDestinationMaxLength = 255;
+
+// The printer device: QUORBIT_PRINTER (a file path, "|command" or "pdf:"),
+// else the first line of FOLIO/PRINTER in the drive root when it names one,
+// else the file LPT1 in the drive root.
 std::string printerTarget(const HostEnvironment& environment, const std::string& driveRoot);
+// The destination FOLIO/PRINTER names: its first line without the line end
+// and surrounding blanks; empty when the file is missing, unreadable, too
+// long or holds a control byte.
+std::string chosenPrinterDestination(const std::string& driveRoot);
 
 // Makes the drive root and any missing directories above it, private to the
 // user (0700). An existing directory is left as it is. Throws FileError.

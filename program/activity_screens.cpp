@@ -17,7 +17,7 @@
 #include "networth/net_worth_menu.h"
 #include "prices/price_register_menu.h"
 #include "reports/investment_report.h"
-#include "reports/portfolio_report.h"
+#include "reports/portfolio_screen_report.h"
 #include "reports/report_menus.h"
 #include "shell/activities.h"
 #include "utilities/calculator.h"

@@ -51,7 +51,8 @@ constexpr const char* Usage =
     "  QUORBIT_HOME     the drive root; the data directory is FOLIO inside it\n"
     "                   (default $XDG_DATA_HOME/quorbit, else ~/.local/share/quorbit)\n"
     "  QUORBIT_PRINTER  a file, '|command', 'pdf:FILE.pdf' or 'pdf:DIR/'\n"
-    "                   (default the file LPT1 in the drive root)\n"
+    "                   (when unset: the destination chosen with quorbit-tools,\n"
+    "                   else the file LPT1 in the drive root)\n"
     "\n"
     "Install the data directory first with: quorbit-setup --defaults\n";
 

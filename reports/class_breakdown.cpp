@@ -1,9 +1,10 @@
+#include "reports/class_breakdown.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "core/number_layout.h"
-#include "reports/portfolio_report_parts.h"
 #include "reports/report_output.h"
 #include "shell/app.h"
 #include "shell/console.h"

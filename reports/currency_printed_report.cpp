@@ -1,3 +1,5 @@
+#include "reports/currency_printed_report.h"
+
 #include <algorithm>
 #include <array>
 #include <string>

@@ -1,7 +1,11 @@
 #include "reports/investment_report.h"
 
 #include "core/text.h"
+#include "reports/currency_printed_report.h"
+#include "reports/currency_screen_report.h"
 #include "reports/investment_report_parts.h"
+#include "reports/units_printed_report.h"
+#include "reports/units_screen_report.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"

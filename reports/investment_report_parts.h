@@ -13,8 +13,8 @@ namespace quorbit {
 
 class App;
 
-// The pieces the four forms of the investment report (units and currency,
-// screen and paper) are built from.
+// The pieces of investment_report.cpp the four forms of the investment
+// report (units and currency, screen and paper) are built from.
 
 // True for the fixed and appreciable currency investments.
 bool currencyFamily(const App& app);
@@ -41,15 +41,5 @@ std::optional<PriceAnswer> readPriceAnswer(App& app, std::string_view prompt, bo
 // "2" prints it with the inputs given here, any other key leads to the
 // account master menu.
 [[noreturn]] void endOfScreenReport(App& app, const ScreenFn& again, const ValuationInputs& inputs);
-
-// The screen forms and their viewers.
-[[noreturn]] void screenUnitsReport(App& app);
-void viewUnits(App& app, InvestmentView view);
-[[noreturn]] void screenCurrencyReport(App& app);
-void viewCurrency(App& app, InvestmentView view);
-
-// The printed forms.
-[[noreturn]] void printUnitsReport(App& app, const std::optional<ValuationInputs>& given);
-[[noreturn]] void printCurrencyReport(App& app, const std::optional<ValuationInputs>& given);
 
 }  // namespace quorbit

@@ -1,4 +1,5 @@
-#include "reports/portfolio_report_parts.h"
+#include "reports/portfolio_messages.h"
+#include "reports/portfolio_selection.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -1,10 +1,13 @@
+#include "reports/portfolio_screen_report.h"
+
 #include <array>
 #include <string>
 
 #include "core/number_layout.h"
+#include "reports/class_breakdown.h"
 #include "reports/data/portfolio_pass.h"
-#include "reports/portfolio_report.h"
-#include "reports/portfolio_report_parts.h"
+#include "reports/portfolio_messages.h"
+#include "reports/portfolio_selection.h"
 #include "reports/report_output.h"
 #include "reports/risk_chart.h"
 #include "shell/account_master_menu.h"

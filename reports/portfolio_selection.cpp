@@ -1,9 +1,10 @@
+#include "reports/portfolio_selection.h"
+
 #include <string>
 
 #include "core/number_layout.h"
 #include "core/text.h"
 #include "investments/subportfolio_display.h"
-#include "reports/portfolio_report_parts.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"

@@ -4,7 +4,8 @@
 
 #include "reports/allocation_table.h"
 #include "reports/investment_report.h"
-#include "reports/portfolio_report.h"
+#include "reports/portfolio_printed_report.h"
+#include "reports/portfolio_screen_report.h"
 #include "reports/report_output.h"
 #include "reports/yearly_income_report.h"
 #include "shell/account_master_menu.h"

@@ -1,3 +1,5 @@
+#include "reports/units_printed_report.h"
+
 #include <array>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+#include "reports/units_screen_report.h"
+
 #include <algorithm>
 #include <array>
 #include <string>

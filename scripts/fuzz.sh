@@ -14,7 +14,11 @@ runs=${FUZZ_RUNS:-20000}
 seconds=${FUZZ_SECONDS:-0}
 
 CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIT_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null || { echo "fuzz targets: the build failed"; cmake --build "$build" 2>&1 | tail -n 30; exit 1; }
+if ! cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >"$build/build.log" 2>&1; then
+    grep -E 'error|Error' -A3 "$build/build.log" | head -n 40
+    echo "fuzz targets: the build failed"
+    exit 1
+fi
 
 # The files whose lines each target is there to reach.
 declare -A covers=(
@@ -23,6 +27,7 @@ declare -A covers=(
     [data_rewrites_fuzz]="irr/data/irr_work_file.cpp utilities/data/note_pad_file.cpp networth/data/net_worth_files.cpp investments/data/transaction_rewrite.cpp core/whole_file.cpp investments/data/name_register.cpp accounts/data/account_store.cpp prices/data/ticker_register.cpp investments/data/portfolio_file.cpp investments/data/subportfolio_list.cpp investments/data/investment_file.cpp"
     [key_decoder_fuzz]="platform/terminal/key_decoder.cpp"
     [number_layout_fuzz]="core/number_layout.cpp"
+    [price_import_fuzz]="tools/data/price_import.cpp"
 )
 
 work=$(mktemp -d)

@@ -16,6 +16,7 @@ quorbit_missing_packages() {
             crypt)   [ -f /usr/include/crypt.h ] || missing+=(libcrypt-dev) ;;
             cairo)   pkg-config --exists cairo 2>/dev/null || missing+=(libcairo2-dev) ;;
             fonts)   fc-list 2>/dev/null | grep -q 'DejaVu Sans Mono' || missing+=(fonts-dejavu-core) ;;
+            hledger) command -v hledger >/dev/null 2>&1 || missing+=(hledger) ;;
             pdftotext) command -v pdftotext >/dev/null 2>&1 || missing+=(poppler-utils) ;;
             clangformat) command -v clang-format >/dev/null 2>&1 || missing+=(clang-format) ;;
             clang)   command -v clang++ >/dev/null 2>&1 || missing+=(clang) ;;

@@ -1,22 +1,22 @@
 #include "setup/settings_setup.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <istream>
 #include <ostream>
 
 #include "core/data_directory_name.h"
-#include "core/whole_file.h"
 #include "platform/drive_root.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/record_file.h"
+#include "platform/supplementary_launcher.h"
+#include "tools/data/printer_destination.h"
 #include "utilities/data/master_password.h"
 
 namespace quorbit {
 namespace {
-
-// The work file the new settings are written to before they replace SETIT.
-constexpr const char* SettingsWorkFile = "SETIT.NEW";
 
 struct FieldInfo {
     SettingField field;
@@ -51,6 +51,12 @@ constexpr std::string_view Usage =
     "                        account (stored as a salted hash); \"-\" reads it\n"
     "                        from standard input\n"
     "  --clear-master-password  removes the master password\n"
+    "  --printer DEST        the printer destination when QUORBIT_PRINTER is not\n"
+    "                        set: a file, '|command', 'pdf:FILE.pdf' or\n"
+    "                        'pdf:DIR/'; --printer= removes it\n"
+    "  --launcher            puts SUPLPROG in the data directory, which starts\n"
+    "                        the quorbit-tools beside this program (so does\n"
+    "                        --defaults); a SUPLPROG of your own is kept\n"
     "  --home DIR            the drive root (default: $QUORBIT_HOME, else\n"
     "                        $XDG_DATA_HOME/quorbit, else ~/.local/share/quorbit)\n"
     "  --help                this text\n"
@@ -74,6 +80,26 @@ std::string trimmed(const std::string& line) {
     const std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+// SUPLPROG for the quorbit-tools beside this program. Without one there
+// (a build of the set-up program alone) only an explicit --launcher fails.
+bool putLauncher(const std::string& root, bool asked, std::ostream& out, std::ostream& err) {
+    const std::string tools = besideRunningExecutable("quorbit-tools");
+    if (tools.empty() || ::access(tools.c_str(), X_OK) != 0) {
+        if (!asked) return true;
+        err << "quorbit-setup: there is no quorbit-tools beside quorbit-setup; SUPLPROG not installed\n";
+        return false;
+    }
+    makeDriveRoot(root);
+    HostDrive drive(root);
+    if (!drive.exists(DataDirectoryName)) drive.makeDirectory(DataDirectoryName);
+    const std::string folio = root + "/" + DataDirectoryName;
+    if (installLauncher(folio, tools) == LauncherOutcome::OtherProgramKept)
+        out << "A SUPLPROG of your own is in " << folio << "; it is kept\n";
+    else
+        out << "SUPLPROG installed in " << folio << " (it starts " << tools << ")\n";
+    return true;
 }
 
 }  // namespace
@@ -118,7 +144,14 @@ Settings offeredSettings(const std::optional<Settings>& current) {
 }
 
 bool SetupRequest::interactive() const {
-    if (useDefaults || masterPassword) return false;
+    if (useDefaults || masterPassword || launcher || printer) return false;
+    for (bool g : given)
+        if (g) return false;
+    return true;
+}
+
+bool SetupRequest::launcherOnly() const {
+    if (!launcher || useDefaults || masterPassword || printer) return false;
     for (bool g : given)
         if (g) return false;
     return true;
@@ -142,16 +175,28 @@ ParsedSetup parseSetupArguments(const std::vector<std::string>& arguments) {
             value = option.substr(eq + 1);
             option.resize(eq);
         }
-        if (option == "--help" || option == "--defaults" || option == "--version") {
+        if (option == "--help" || option == "--defaults" || option == "--version" || option == "--launcher") {
             if (value) return {request, "option " + option + " takes no value"};
-            (option == "--help"      ? request.help
-             : option == "--version" ? request.version
-                                     : request.useDefaults) = true;
+            (option == "--help"       ? request.help
+             : option == "--version"  ? request.version
+             : option == "--launcher" ? request.launcher
+                                      : request.useDefaults) = true;
             continue;
         }
         if (option == "--clear-master-password") {
             if (value) return {request, "option --clear-master-password takes no value"};
             request.masterPassword = std::string();
+            continue;
+        }
+        if (option == "--printer") {
+            if (!value) {
+                if (i + 1 >= arguments.size()) return {request, "option --printer needs a destination"};
+                value = arguments[++i];
+            }
+            if (!isValidPrinterDestination(*value))
+                return {request,
+                        "the printer destination has at most 255 characters and no control character"};
+            request.printer = *value;
             continue;
         }
         if (option == "--master-password") {
@@ -214,12 +259,6 @@ std::optional<Settings> readInstalledSettings(const std::string& driveRoot) {
     return decodeSettings(file.read(1));
 }
 
-void writeSettingsFile(Drive& drive, const Settings& settings) {
-    const DirectoryScope dataDirectory(drive, DataDirectory);
-    replaceAllRecords(drive, SettingsFileName, SettingsWorkFile, SettingsRecordLength,
-                      {encodeSettings(settings)});
-}
-
 void installSettings(const std::string& driveRoot, const Settings& settings) {
     makeDriveRoot(driveRoot);
     HostDrive drive(driveRoot);
@@ -247,6 +286,7 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
     try {
         const std::string root =
             request.home.empty() ? driveRoot(HostEnvironment::fromProcess()) : request.home;
+        if (request.launcherOnly()) return putLauncher(root, true, out, err) ? 0 : 1;
         const Settings offered = offeredSettings(readInstalledSettings(root));
         std::optional<Settings> settings = request.resolve(offered);
         if (request.interactive()) {
@@ -277,6 +317,14 @@ int runSetup(const std::vector<std::string>& arguments, std::istream& in, std::o
             writeMasterPasswordFile(drive, *masterPassword);
             out << (masterPassword->empty() ? "Master password cleared\n" : "Master password set\n");
         }
+        if (request.printer) {
+            HostDrive drive(root);
+            writePrinterDestination(drive, *request.printer);
+            out << (request.printer->empty() ? "Printer destination removed\n"
+                                             : "Printer destination set to " + *request.printer + "\n");
+        }
+        if (request.useDefaults || request.launcher)
+            return putLauncher(root, request.launcher, out, err) ? 0 : 1;
         return 0;
     } catch (const FileError& error) {
         err << "quorbit-setup: " << error.what() << "\n";

@@ -39,7 +39,10 @@ Settings offeredSettings(const std::optional<Settings>& current);
 struct SetupRequest {
     bool help = false;
     bool version = false;
-    bool useDefaults = false;                     // --defaults: start from the defaults, not the current file
+    bool useDefaults = false;  // --defaults: start from the defaults, not the current file
+    // --launcher: puts SUPLPROG in the data directory (so does --defaults),
+    // starting the quorbit-tools that lies beside this program.
+    bool launcher = false;
     std::string home;                             // --home: the drive root; empty means the usual place
     Settings values;                              // the fields given as options ...
     std::array<bool, SettingFieldCount> given{};  // ... and which ones
@@ -48,9 +51,14 @@ struct SetupRequest {
     // nothing leaves it as it is.
     std::optional<std::string> masterPassword;
     bool masterPasswordFromInput = false;
+    // --printer DEST: the printer destination kept in FOLIO/PRINTER; an
+    // empty one removes it.
+    std::optional<std::string> printer;
 
     // With no settings option at all, the values are asked for on the terminal.
     bool interactive() const;
+    // --launcher alone: the settings stay as they are.
+    bool launcherOnly() const;
     // The settings to write when the values come from the options alone.
     Settings resolve(const Settings& offered) const;
 };
@@ -71,11 +79,6 @@ std::optional<Settings> askForSettings(std::istream& in, std::ostream& out, cons
 // Record 1 of the settings file in the drive root, or nothing when the file
 // or the data directory is not there.
 std::optional<Settings> readInstalledSettings(const std::string& driveRoot);
-
-// Puts the settings record in place of SETIT in the data directory of the
-// drive, through the work file SETIT.NEW in one step (see replaceAllRecords).
-// The directory that was current is current again. Throws FileError.
-void writeSettingsFile(Drive& drive, const Settings& settings);
 
 // Makes the drive root and its data directory FOLIO when missing (0700) and
 // puts the settings file in place in one step: a work file (0600) is

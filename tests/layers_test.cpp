@@ -34,7 +34,7 @@ const std::map<std::string, Layer> Layers{
 };
 
 const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices",
-                                       "irr",      "reports",     "networth"};
+                                       "irr",      "reports",     "networth",  "tools"};
 
 // The layer of a folder of the source tree; empty for folders outside the
 // program (tests, benchmarks).
@@ -45,7 +45,7 @@ std::string layerOf(const std::string& folder) {
     if (folder == "platform/doubles") return "doubles";
     if (folder == "core") return "data";
     if (folder == "shell") return "shell";
-    if (folder == "program") return "program";
+    if (folder == "program" || folder == "program/tools") return "program";
     if (folder == "setup") return "setup";
     const auto slash = folder.find('/');
     const std::string top = folder.substr(0, slash);
@@ -113,11 +113,19 @@ std::vector<std::string> folderCircles(const std::vector<Include>& includes) {
 
 TEST(Layers, TheTableSortsTheFoldersAsTheReadmeSays) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"platform", "platform"}, {"platform/terminal", "terminal"},
-        {"core", "data"},         {"investments/data", "data"},
-        {"shell", "shell"},       {"investments", "screens"},
-        {"networth", "screens"},  {"program", "program"},
-        {"tests/shell", ""},      {"investments/other", ""},
+        {"platform", "platform"},
+        {"platform/terminal", "terminal"},
+        {"core", "data"},
+        {"investments/data", "data"},
+        {"shell", "shell"},
+        {"investments", "screens"},
+        {"networth", "screens"},
+        {"tools", "screens"},
+        {"tools/data", "data"},
+        {"program", "program"},
+        {"program/tools", "program"},
+        {"tests/shell", ""},
+        {"investments/other", ""},
     };
     for (const auto& [folder, layer] : cases) EXPECT_EQ(layerOf(folder), layer) << folder;
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/dos_name.h"
 #include "platform/errors.h"
 
 namespace quorbit {
@@ -30,6 +31,7 @@ public:
     }
     void writeAt(std::uint64_t offset, std::string_view bytes) override {
         drive_.step();
+        drive_.preserve(number_);
         inner_->writeAt(offset, bytes);
     }
     void flush() override {
@@ -54,7 +56,7 @@ void CrashDrive::settle() {
     for (const auto& entry : fs::recursive_directory_iterator(inner_.hostRoot())) {
         if (!fs::is_regular_file(entry.symlink_status())) continue;
         names_[entry.path().string()] = ++lastFile_;
-        durableContents_[lastFile_] = hostContents(entry.path());
+        durableContents_[lastFile_] = std::nullopt;
     }
     durableNames_ = names_;
     crashAt_ = 0;
@@ -64,7 +66,18 @@ void CrashDrive::settle() {
 void CrashDrive::adopt(const std::string& path) {
     if (names_.count(path) != 0 || !fs::is_regular_file(fs::symlink_status(path))) return;
     names_[path] = durableNames_[path] = ++lastFile_;
-    durableContents_[lastFile_] = hostContents(path);
+    durableContents_[lastFile_] = std::nullopt;
+}
+
+void CrashDrive::preserve(long file) {
+    std::optional<std::string>& contents = durableContents_[file];
+    if (contents) return;
+    for (const auto& [path, number] : names_)
+        if (number == file) {
+            contents = hostContents(path);
+            return;
+        }
+    contents = std::string();
 }
 
 void CrashDrive::crashAt(long step) {
@@ -81,12 +94,13 @@ void CrashDrive::step() {
 }
 
 void CrashDrive::crash() {
+    for (const auto& [path, number] : names_) preserve(number);
     for (const auto& [path, number] : names_) fs::remove(path);
     for (const auto& [path, number] : durableNames_) {
         fs::create_directories(directoryOf(path));
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            const std::string& contents = durableContents_[number];
+            const std::string contents = durableContents_[number].value_or(std::string());
             out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
         }
         // As the drive makes every file.
@@ -108,14 +122,19 @@ void CrashDrive::removeDirectory(std::string_view name) {
 void CrashDrive::deleteFile(std::string_view name) {
     step();
     adopt(inner_.hostPath(name));
+    if (const auto known = names_.find(inner_.hostPath(name)); known != names_.end()) preserve(known->second);
     inner_.deleteFile(name);
     names_.erase(inner_.hostPath(name));
 }
 
 void CrashDrive::deleteMatching(std::string_view pattern) {
     step();
-    for (const auto& entry : fs::directory_iterator(inner_.currentHostDirectory()))
+    for (const auto& entry : fs::directory_iterator(inner_.currentHostDirectory())) {
         adopt(entry.path().string());
+        const auto known = names_.find(entry.path().string());
+        if (known != names_.end() && matchesPattern(entry.path().filename().string(), pattern))
+            preserve(known->second);
+    }
     inner_.deleteMatching(pattern);
     std::erase_if(names_, [](const auto& name) {
         std::error_code error;
@@ -141,6 +160,8 @@ void CrashDrive::renameOver(std::string_view from, std::string_view to) {
     step();
     adopt(inner_.hostPath(from));
     adopt(inner_.hostPath(to));
+    if (const auto replaced = names_.find(inner_.hostPath(to)); replaced != names_.end())
+        preserve(replaced->second);
     inner_.renameOver(from, to);
     moved(inner_.hostPath(from), inner_.hostPath(to));
 }

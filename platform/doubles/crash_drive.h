@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -53,8 +54,10 @@ public:
     std::unique_ptr<BlockFile> open(std::string_view name) override;
     std::string hostPath(std::string_view name) const override { return inner_.hostPath(name); }
 
-    // For the open files: one change of the disk, and a flush made durable.
+    // For the open files: one change of the disk, a file about to change,
+    // and a flush made durable.
     void step();
+    void preserve(long file);
     void flushed(long file, std::string contents) { durableContents_[file] = std::move(contents); }
 
 private:
@@ -64,9 +67,12 @@ private:
     void moved(const std::string& from, const std::string& to);
 
     HostDrive& inner_;
-    // Files by number, as a disk keeps them apart from their names.
+    // Files by number, as a disk keeps them apart from their names. A file
+    // not changed since the drive came to know it is on the disk as the
+    // host holds it: its contents are copied only before its first change,
+    // so a huge file that is only read costs nothing.
     long lastFile_ = 0;
-    std::map<long, std::string> durableContents_;
+    std::map<long, std::optional<std::string>> durableContents_;
     // Host path -> file number, as the directories hold them now and as the
     // disk holds them.
     std::map<std::string, long> names_;

@@ -16,6 +16,9 @@
 #include "prices/data/ticker_register.h"
 #include "setup/settings_setup.h"
 #include "tests/platform/temp_dir.h"
+#include "tools/data/integrity_check.h"
+#include "tools/data/price_import.h"
+#include "tools/data/printer_destination.h"
 #include "utilities/data/master_password.h"
 
 // A power loss at any step of a write, or right after it has returned:
@@ -132,6 +135,16 @@ TEST(CrashSafety, EveryRewriteThroughAWorkFileLeavesTheOldOrTheNewFileWhole) {
         {"installing the settings", "FOLIO/SETIT",
          [](Drive& d) {
              writeSettingsFile(d, Settings{'0', '3', 300, -2});
+         }},
+        {"importing prices", "FOLIO/TIK",
+         [](Drive& d) {
+             const std::vector<TickerRecord> tickers = readRegisterRecords(d);
+             applyPriceImport(d, tickers, planPriceImport("BBB,2.5\nNEW,3\n", tickers));
+         }},
+        {"choosing the printer", "FOLIO/PRINTER", [](Drive& d) { writePrinterDestination(d, "|lp -o raw"); }},
+        {"repairing the portfolio", "FOLIO/ACNT1/PTF",
+         [](Drive& d) {
+             repairFinding(d, Finding{"\\FOLIO\\ACNT1", "PTF", "", Repair::DeletePortfolioRecord, 1});
          }},
     };
     for (const Write& write : writes) EXPECT_GT(crashAtEveryStep(write), 3) << write.what;

@@ -13,5 +13,9 @@ touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >/dev/null 2>&1
 test "$("$root/usr/bin/quorbit" --version)" = "quorbit ${2}"
 test "$("$root/usr/bin/quorbit-setup" --version)" = "quorbit-setup ${2}"
-if command -v man >/dev/null; then man -l "$root/usr/share/man/man1/quorbit.1" | grep "portfolio manager" >/dev/null; fi
+test "$("$root/usr/bin/quorbit-tools" --version)" = "quorbit-tools ${2}"
+if command -v man >/dev/null; then
+    man -l "$root/usr/share/man/man1/quorbit.1" | grep "portfolio manager" >/dev/null
+    man -l "$root/usr/share/man/man1/quorbit-tools.1" | grep "supplementary programs" >/dev/null
+fi
 echo "installed $(basename "$deb") and ran it"

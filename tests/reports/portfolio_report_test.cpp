@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "investments/data/subportfolio_list.h"
-#include "reports/portfolio_report_parts.h"
+#include "reports/portfolio_selection.h"
 #include "tests/reports/report_fixture.h"
 
 namespace quorbit {

@@ -32,6 +32,26 @@ TEST(PrinterTarget, IsTheVariableElseLpt1InTheDriveRoot) {
     EXPECT_EQ(printerTarget(HostEnvironment{"", "", "/h", ""}, "/r"), "/r/LPT1");
 }
 
+TEST(PrinterTarget, TheChosenDestinationComesBetweenTheVariableAndLpt1) {
+    testing::TemporaryDirectory root;
+    std::filesystem::create_directory(root / "FOLIO");
+    const HostEnvironment unset{"", "", "/h", ""};
+    const struct {
+        const char* file;
+        std::string target;
+    } cases[] = {
+        {"pdf:/tmp/out/\n", "pdf:/tmp/out/"},
+        {"  |lp -o raw \r\nsecond line\n", "|lp -o raw"},
+        {"\n", root.string() + "/LPT1"},
+        {"|lp\x1b[2J\n", root.string() + "/LPT1"},  // a control byte: not taken
+    };
+    for (const auto& c : cases) {
+        testing::writeHostFile(root / "FOLIO" / "PRINTER", c.file);
+        EXPECT_EQ(printerTarget(unset, root.string()), c.target) << c.file;
+    }
+    EXPECT_EQ(printerTarget(HostEnvironment{"", "", "/h", "/dev/lp0"}, root.string()), "/dev/lp0");
+}
+
 TEST(MakeDriveRoot, MakesEveryMissingDirectoryPrivateAndLeavesExistingOnesAlone) {
     testing::TemporaryDirectory host;
     std::filesystem::create_directory(host / "kept");

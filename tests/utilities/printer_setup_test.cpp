@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/doubles/scripted_keyboard.h"
+#include "platform/printer.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "tests/utilities/investment_list_fixture.h"
@@ -80,6 +83,26 @@ TEST(PrinterSetUp, AFaultNamesTheReasonAndEndsAtTheIntroductoryMenu) {
         EXPECT_TRUE(t.onIntroductoryMenu());
         EXPECT_EQ(t.s.printer.bytes(), "");
     }
+}
+
+// The real device: a printer file in a directory that does not exist.
+TEST(PrinterSetUp, APrinterThatCannotBeOpenedIsNotOnLine) {
+    InvestmentScenario t;
+    const std::filesystem::path target = t.s.hostPath("NO-SUCH-DIRECTORY/LPT1");
+    DevicePrinter device(target.string());
+    ScriptedKeyboard keyboard;
+    keyboard.type(" ");
+    App app(Platform{t.s.screen, keyboard, t.s.clock, t.s.drive, device, t.s.process});
+    app.state.accountDirectoryName = "ACNT7";
+    bool leftForAHub = false;
+    try {
+        printerSetUp(app);
+    } catch (const Transfer&) {
+        leftForAHub = true;
+    }
+    EXPECT_TRUE(leftForAHub);
+    EXPECT_TRUE(t.pausedShowing(10, 29, "PRINTER NOT ON LINE"));
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST(AdvancePaper, FeedsTheRestOfTheSheetOnOneOnly) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/drive_root.h"
 #include "tests/platform/temp_dir.h"
 
 namespace quorbit {
@@ -191,6 +192,26 @@ TEST_F(InstalledSettings, TheMasterPasswordIsSetFromAnOptionOrTheInputAndCleared
 
     ASSERT_EQ(run({"--clear-master-password"}), 0);
     EXPECT_FALSE(std::filesystem::exists(hashFile));
+}
+
+TEST_F(InstalledSettings, ThePrinterDestinationIsKeptBesideTheSettingsAndRemoved) {
+    const std::filesystem::path printerFile = settingsFile.parent_path() / "PRINTER";
+    ASSERT_EQ(run({"--defaults", "--printer", "pdf:/tmp/reports/"}), 0);
+    EXPECT_EQ(testing::readHostFile(printerFile), "pdf:/tmp/reports/\n");
+    EXPECT_EQ(chosenPrinterDestination(root), "pdf:/tmp/reports/");
+    EXPECT_EQ(run({"--printer", "|lp\x1b"}), 2);
+    ASSERT_EQ(run({"--printer="}), 0);
+    EXPECT_FALSE(std::filesystem::exists(printerFile));
+}
+
+TEST_F(InstalledSettings, TheLauncherAloneLeavesTheSettingsAsTheyAre) {
+    ASSERT_EQ(run({"--colour", "0"}), 0);
+    const std::string before = testing::readHostFile(settingsFile);
+    const int status = run({"--launcher"});
+    EXPECT_EQ(testing::readHostFile(settingsFile), before);
+    // The test program has no quorbit-tools beside it unless the build put one there.
+    const std::filesystem::path launcher = settingsFile.parent_path() / "SUPLPROG";
+    EXPECT_EQ(status == 0, std::filesystem::exists(launcher)) << errors.str();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "utilities/data/dates.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "core/text.h"
@@ -40,33 +41,40 @@ std::optional<std::string> checkDateText(std::string_view typed) {
     return std::nullopt;
 }
 
+namespace {
+
+// The date's three digit pairs in another order, joined by "/": pair i of
+// the result is pair order[i] of the date. A date of another length is
+// taken as blank-padded (or cut), so a damaged field never reads out of range.
+std::string withPairs(std::string_view date, const std::array<std::size_t, 3>& order) {
+    std::string padded(date.substr(0, DateLength));
+    padded.resize(DateLength, ' ');
+    const std::string_view v = padded;
+    return std::string(v.substr(3 * order[0], 2)) + '/' + std::string(v.substr(3 * order[1], 2)) + '/' +
+           std::string(v.substr(3 * order[2], 2));
+}
+
+std::string padded(std::string_view date) {
+    std::string text(date.substr(0, DateLength));
+    text.resize(DateLength, ' ');
+    return text;
+}
+
+}  // namespace
+
 std::string toMonthDayYear(std::string_view date, char dateStyle) {
-    std::string t(date.substr(0, DateLength));
-    t.resize(DateLength, ' ');
-    const std::string_view v = t;
     switch (dateStyle) {
-        case '2':  // day, month, year
-            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' +
-                   std::string(v.substr(6, 2));
-        case '3':  // year, month, day
-            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(6, 2)) + '/' +
-                   std::string(v.substr(0, 2));
-        default: return t;
+        case '2': return withPairs(date, {1, 0, 2});  // day, month, year
+        case '3': return withPairs(date, {1, 2, 0});  // year, month, day
+        default: return padded(date);
     }
 }
 
 std::string fromMonthDayYear(std::string_view date, char dateStyle) {
-    std::string t(date.substr(0, DateLength));
-    t.resize(DateLength, ' ');
-    const std::string_view v = t;
     switch (dateStyle) {
-        case '2':  // day, month, year
-            return std::string(v.substr(3, 2)) + '/' + std::string(v.substr(0, 2)) + '/' +
-                   std::string(v.substr(6, 2));
-        case '3':  // year, month, day
-            return std::string(v.substr(6, 2)) + '/' + std::string(v.substr(0, 2)) + '/' +
-                   std::string(v.substr(3, 2));
-        default: return t;
+        case '2': return withPairs(date, {1, 0, 2});
+        case '3': return withPairs(date, {2, 0, 1});
+        default: return padded(date);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "utilities/data/settings_file.h"
 
+#include "core/whole_file.h"
+
 #include "core/data_directory_name.h"
 #include "core/number_field.h"
 #include "platform/drive.h"
@@ -33,6 +35,12 @@ Settings readSettings(Drive& drive) {
     const DirectoryScope dataDirectory(drive, DataDirectory);
     const RecordFile file(drive, SettingsFileName, SettingsRecordLength);
     return decodeSettings(file.read(1));
+}
+
+void writeSettingsFile(Drive& drive, const Settings& settings) {
+    const DirectoryScope dataDirectory(drive, DataDirectory);
+    replaceAllRecords(drive, SettingsFileName, SettingsWorkFile, SettingsRecordLength,
+                      {encodeSettings(settings)});
 }
 
 }  // namespace quorbit

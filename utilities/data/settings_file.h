@@ -36,4 +36,12 @@ std::string encodeSettings(const Settings& settings);
 // again afterwards.
 Settings readSettings(Drive& drive);
 
+// For the programs that install and change the settings (the program itself
+// never writes them): puts the settings record in place of SETIT in the data
+// directory, through the work file SETIT.NEW in one step (see
+// replaceAllRecords), so an interruption leaves the old settings or the new
+// ones. The directory that was current is current again. Throws FileError.
+inline constexpr const char* SettingsWorkFile = "SETIT.NEW";
+void writeSettingsFile(Drive& drive, const Settings& settings);
+
 }  // namespace quorbit

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <string>
-
 #include "reports/data/portfolio_listing.h"
 
 namespace quorbit {
@@ -26,15 +26,5 @@ PortfolioRun choosePortfolioRun(App& app, bool onPaper);
 // wide for the four columns before the name loses its leading blank, then
 // its trailing one, rather than pushing the name onto a line of its own.
 std::string recordNumberText(std::uint64_t record);
-
-// The breakdown by class, on the screen and on paper.
-void showClassBreakdown(App& app, const PortfolioSums& sums);
-void printClassBreakdown(App& app, const PortfolioSums& sums);
-
-// The screens that end a report with nothing in it (the empty-portfolio
-// messages) and the refusal of the breakdown for a part of the portfolio.
-[[noreturn]] void emptyPortfolioOnScreen(App& app, const PortfolioRun& run);
-[[noreturn]] void emptySelectionOnPaper(App& app, const PortfolioRun& run);
-[[noreturn]] void breakdownRefused(App& app, bool onPaper);
 
 }  // namespace quorbit

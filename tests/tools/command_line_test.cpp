@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/supplementary_launcher.h"
+#include "prices/data/ticker_register.h"
+#include "tests/tools/tools_fixture.h"
+#include "tools/command_line.h"
+
+namespace quorbit::testing {
+namespace {
+
+struct CommandRun {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments, const std::string& input = "",
+               bool interactive = false) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const std::optional<int> status =
+        runToolsCommand(arguments, drive.host, {2022, 1, 1}, in, interactive, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const FixtureInvestment Stock{StockType, "STEEL", "N", {{"01/02/90", 10, 5, 1, 0}}, {6}};
+
+TEST(ToolsCommandLine, EachCommandEndsWithItsStatusAndAMessageOnFailure) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    TemporaryDirectory out;
+    writeHostFile(drive.path("prices.csv"), "ticker,price\nZED,2\n");
+    writeHostFile(drive.path("junk.csv"), "\x01\x02\x03\n");
+    const std::string prices = drive.path("prices.csv").string(), junk = drive.path("junk.csv").string();
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* message;  // on standard error, empty when none
+    } cases[] = {
+        {{"export", "1", out.string()}, 0, ""},
+        {{"export", "2", out.string()}, 1, "there is no account 2"},
+        {{"export", "x1", out.string()}, 2, "\"x1\" is no account number"},
+        {{"export", "1"}, 2, "export takes an account number and a directory"},
+        {{"import-prices", junk, "--yes"}, 1, "nothing to import"},
+        {{"import-prices", prices, "--now"}, 2, "--yes"},
+        {{"import-prices", drive.path("missing.csv").string()}, 1, "cannot open"},
+        {{"check", "--all"}, 2, "check takes only --repair"},
+        {{"check"}, 0, ""},
+        {{"frobnicate"}, 2, "unknown command frobnicate"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun result = run(drive, c.arguments);
+        ASSERT_TRUE(result.status) << c.arguments[0];
+        EXPECT_EQ(*result.status, c.status) << c.arguments[0] << " " << result.err;
+        if (*c.message) {
+            EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        } else {
+            EXPECT_EQ(result.err, "") << c.arguments[0];
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "JOURNAL.TXT"));
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "S1.CSV"));
+    EXPECT_FALSE(run(drive, {}).status) << "no command is the menu";
+}
+
+TEST(ToolsCommandLine, PricesAreWrittenWithYesOrAYesOnTheTerminalOnly) {
+    ToolsDrive drive;
+    writeHostFile(drive.path("prices.csv"), "ZED,2\n");
+    const std::string prices = drive.path("prices.csv").string();
+    CommandRun result = run(drive, {"import-prices", prices});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("0 matched, 1 added, 0 refused"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Nothing written (add --yes to write)."), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TIK")));
+    result = run(drive, {"import-prices", prices}, "n\n", true);
+    EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TIK")));
+    result = run(drive, {"import-prices", prices}, "y\n", true);
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("ZED", "", 2));
+    writeHostFile(drive.path("prices.csv"), "ZED,3\nQ,-1\n");
+    result = run(drive, {"import-prices", prices, "--yes"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find(":2: refused: the price is not above 0"), std::string::npos) << result.out;
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("ZED", "", 3));
+}
+
+TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    writeHostFile(drive.path("FOLIO/TEMPFILE"), "x");
+    CommandRun result = run(drive, {"check"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(readHostFile(drive.path("FOLIO/CHECK.TXT")).find("TEMPFILE"), std::string::npos);
+    result = run(drive, {"check", "--repair"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(drive.path("FOLIO/TEMPFILE.BAK")));
+    std::filesystem::create_directory(drive.path("FOLIO/ACNT9"));
+    result = run(drive, {"check", "--repair"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("1 problem in the data files left that need a decision of yours"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST(SupplementaryLauncher, StartsTheToolsByTheirPathAndKeepsAProgramOfTheUsers) {
+    EXPECT_EQ(launcherScript("/opt/it's here/quorbit-tools"),
+              "#!/bin/sh\n# quorbit-tools launcher\nexec '/opt/it'\\''s here/quorbit-tools' \"$@\"\n");
+    TemporaryDirectory folio;
+    EXPECT_EQ(installLauncher(folio.string(), "/usr/bin/quorbit-tools"), LauncherOutcome::Installed);
+    EXPECT_EQ(installLauncher(folio.string(), "/opt/bin/quorbit-tools"), LauncherOutcome::Installed);
+    const auto script = folio.path() / "SUPLPROG";
+    EXPECT_EQ(readHostFile(script), launcherScript("/opt/bin/quorbit-tools"));
+    EXPECT_EQ(std::filesystem::status(script).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    writeHostFile(script, "#!/bin/sh\necho mine\n");
+    EXPECT_EQ(installLauncher(folio.string(), "/usr/bin/quorbit-tools"), LauncherOutcome::OtherProgramKept);
+    EXPECT_EQ(readHostFile(script), "#!/bin/sh\necho mine\n");
+}
+
+}  // namespace
+}  // namespace quorbit::testing

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/data_directory_name.h"
+#include "tests/platform/fault_loop.h"
+#include "tests/tools/tools_fixture.h"
+#include "tools/data/price_import.h"
+
+namespace quorbit::testing {
+namespace {
+
+std::vector<TickerRecord> registerOf(std::initializer_list<std::pair<const char*, float>> tickers) {
+    std::vector<TickerRecord> records;
+    for (const auto& [ticker, price] : tickers)
+        records.push_back(
+            decodeTickerRecord(encodeTickerRecord(ticker, std::string("NAME OF ") + ticker, price)));
+    return records;
+}
+
+struct LineCase {
+    const char* file;
+    PriceLineOutcome outcome;
+    PriceRefusal refusal;
+    float price;
+};
+
+class PriceLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PriceLines, EachLineIsTakenOrRefusedWithItsReason) {
+    const LineCase& c = GetParam();
+    // A header first, so that a line with a bad price is not taken for one.
+    const std::string file =
+        std::string(c.file).starts_with("\xEF\xBB\xBF") ? c.file : "ticker,price\n" + std::string(c.file);
+    const PriceImportPlan plan = planPriceImport(file, registerOf({{"ACME", 10}}));
+    ASSERT_EQ(plan.lines.size(), 1u) << c.file;
+    EXPECT_EQ(plan.lines[0].outcome, c.outcome) << c.file;
+    EXPECT_EQ(plan.lines[0].refusal, c.refusal) << c.file;
+    if (c.outcome != PriceLineOutcome::Refused) {
+        EXPECT_EQ(plan.lines[0].price, c.price) << c.file;
+    }
+}
+
+using O = PriceLineOutcome;
+using R = PriceRefusal;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PriceLines,
+    ::testing::Values(
+        LineCase{"ACME,12.5", O::Matched, R::None, 12.5f},
+        LineCase{"acme , 12.5\r\n", O::Matched, R::None, 12.5f},
+        LineCase{"\xEF\xBB\xBF"
+                 "ACME;12,5\r\n",
+                 O::Matched, R::None, 12.5f},
+        LineCase{"\"NEW\",\"3\"", O::Added, R::None, 3}, LineCase{"NEW,1e2", O::Added, R::None, 100},
+        LineCase{"ACME,abc", O::Refused, R::PriceNotNumber, 0},  // a first line like this is a header,
+        LineCase{"ACME,1e30", O::Refused, R::PriceTooLarge, 0},  // so these start with their data
+        LineCase{"ACME,-5", O::Refused, R::PriceNotPositive, 0},
+        LineCase{"ACME,0", O::Refused, R::PriceNotPositive, 0},
+        LineCase{"ACME,nan", O::Refused, R::PriceNotPositive, 0},
+        LineCase{"ACME,1e400", O::Refused, R::PriceTooLarge, 0}, LineCase{"ACME", O::Refused, R::NoPrice, 0},
+        LineCase{",5", O::Refused, R::NoTicker, 0},
+        LineCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN,5", O::Refused, R::TickerTooLong, 0},
+        LineCase{"A B,5", O::Refused, R::TickerCharacters, 0},
+        LineCase{"\xC3\x84X,5", O::Refused, R::TickerCharacters, 0},
+        LineCase{"AC\x01ME,5", O::Refused, R::NotText, 0}));
+
+TEST(PriceImport, AFirstLineWithoutANumberIsAHeaderLaterOnesAreRefused) {
+    const PriceImportPlan plan =
+        planPriceImport("ticker;price\nACME;abc\n\nXYZ;2\n", registerOf({{"ACME", 1}}));
+    EXPECT_TRUE(plan.headerSkipped);
+    ASSERT_EQ(plan.lines.size(), 2u);
+    EXPECT_EQ(plan.lines[0].lineNumber, 2u);
+    EXPECT_EQ(plan.lines[0].refusal, PriceRefusal::PriceNotNumber);
+    EXPECT_EQ(plan.lines[1].lineNumber, 4u);
+    EXPECT_EQ(plan.lines[1].outcome, PriceLineOutcome::Added);
+    EXPECT_EQ(refusalText(plan.lines[0]), "the price is not a number");
+}
+
+TEST(PriceImport, ADuplicateTickerIsRefusedNamingTheLineTaken) {
+    const PriceImportPlan plan =
+        planPriceImport("ACME,1\nNEW,2\nacme,3\nNEW ,4\n", registerOf({{"ACME", 1}}));
+    EXPECT_EQ(plan.matched, 1u);
+    EXPECT_EQ(plan.added, 1u);
+    EXPECT_EQ(plan.refused, 2u);
+    EXPECT_EQ(refusalText(plan.lines[2]), "the ticker was on line 1 already");
+    EXPECT_EQ(refusalText(plan.lines[3]), "the ticker was on line 2 already");
+}
+
+TEST(PriceImport, EmptyFilesAndBinaryJunkTakeNothing) {
+    for (const std::string& file : {std::string(), std::string("\r\n\n  \n"), std::string("\xEF\xBB\xBF")}) {
+        const PriceImportPlan plan = planPriceImport(file, {});
+        EXPECT_TRUE(plan.lines.empty());
+    }
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
+    const PriceImportPlan plan = planPriceImport(junk, registerOf({{"ACME", 1}}));
+    EXPECT_EQ(plan.matched + plan.added, 0u);
+    EXPECT_EQ(plan.refused, plan.lines.size());
+}
+
+TEST(PriceImport, AMillionLinesArePlannedWhole) {
+    std::string file = "ticker,price\n";
+    for (int i = 0; i < 1000000; ++i)
+        file += (i % 2 ? "T" : "U") + std::to_string(i % 9999) + "," + (i % 3 ? "1.5" : "x") + "\n";
+    const PriceImportPlan plan = planPriceImport(file, registerOf({{"T1", 1}}));
+    EXPECT_EQ(plan.lines.size(), 1000000u);
+    EXPECT_EQ(plan.matched + plan.added + plan.refused, 1000000u);
+    EXPECT_EQ(plan.matched, 1u);
+}
+
+TEST(PriceImport, TheRegisterIsRewrittenWholeOnlyWhenTheImportIsCarriedOut) {
+    ToolsDrive drive;
+    TickerRegister(drive.host).add("ACME", "ACME STEEL");
+    TickerRegister(drive.host).add("ZED", "ZED MOTORS");
+    const std::string before = readHostFile(drive.path("FOLIO/TIK"));
+    const std::vector<TickerRecord> records = readRegisterRecords(drive.host);
+    const PriceImportPlan plan = planPriceImport("zed,7.25\nNEW,3\nbad\n", records);
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), before) << "planning writes nothing";
+
+    const std::string after = encodeTickerRecord("ACME", "ACME STEEL", 0) +
+                              encodeTickerRecord("ZED", "ZED MOTORS", 7.25f) +
+                              encodeTickerRecord("NEW", "", 3);
+    forEachFaultStep(
+        drive.faulty, [&] { applyPriceImport(drive.faulty, records, plan); },
+        [&](long step, bool) {
+            const std::string now = readHostFile(drive.path("FOLIO/TIK"));
+            EXPECT_TRUE(now == before || now == after) << "step " << step;
+        });
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), after);
+}
+
+TEST(PriceImport, PlanningAgainstNoRegisterCreatesNone) {
+    ToolsDrive drive;
+    EXPECT_TRUE(readRegisterRecords(drive.host).empty());
+    EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TIK")));
+}
+
+}  // namespace
+}  // namespace quorbit::testing

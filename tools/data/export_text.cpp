@@ -1,0 +1,91 @@
+#include "tools/data/export_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/text.h"
+#include "platform/cp437.h"
+
+namespace quorbit {
+namespace {
+
+void appendUtf8(std::string& out, char32_t glyph) {
+    if (glyph < 0x80) {
+        out += static_cast<char>(glyph);
+    } else if (glyph < 0x800) {
+        out += static_cast<char>(0xC0 | (glyph >> 6));
+        out += static_cast<char>(0x80 | (glyph & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (glyph >> 12));
+        out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (glyph & 0x3F));
+    }
+}
+
+std::optional<int> pairAt(std::string_view text, std::size_t at) {
+    if (text.size() < at + 2) return std::nullopt;
+    const char a = text[at], b = text[at + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+    return (a - '0') * 10 + (b - '0');
+}
+
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leapYear(year) ? 29 : Days[month - 1];
+}
+
+}  // namespace
+
+std::string utf8Text(std::string_view stored) {
+    std::string out;
+    for (const char byte : withoutTrailingBlanks(stored)) {
+        const char32_t glyph = byte == '\0' ? U' ' : cp437ToUnicode(static_cast<std::uint8_t>(byte));
+        appendUtf8(out, glyph);
+    }
+    return withoutTrailingBlanks(out);
+}
+
+std::string csvField(std::string_view text) {
+    const bool quoted = text.find_first_of(",;\"\r\n") != std::string_view::npos ||
+                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quoted) return std::string(text);
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::optional<std::string> decimalText(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (value == 0) return "0";
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc{}) return std::nullopt;
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<std::string> decimalText(float value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (value == 0) return "0";
+    char buffer[100];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc{}) return std::nullopt;
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<std::string> calendarDate(std::string_view monthDayYear) {
+    const auto month = pairAt(monthDayYear, 0), day = pairAt(monthDayYear, 3), year = pairAt(monthDayYear, 6);
+    if (!month || !day || !year || *month < 1 || *month > 12) return std::nullopt;
+    const int fullYear = *year < 50 ? 2000 + *year : 1900 + *year;
+    const int wholeDay = std::max(1, std::min(*day, daysInMonth(fullYear, *month)));
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", fullYear, *month, wholeDay);
+    return std::string(text);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorbit {
+
+class Drive;
+
+// The check of the data directory: every fixed-record file a whole number
+// of records long, every investment file with its header, the name
+// registers in step with the investment files, every portfolio record with
+// its investment file, every account of the list with its directory, and no
+// work file left behind by an interrupted rewrite. The check only reads.
+
+enum class Repair : std::uint8_t {
+    None,              // reported only: the user must decide
+    CutPartialRecord,  // the bytes after the last whole record go
+    // A last record that its readers already list (the register and the
+    // note pads count a record more than half there) is completed: with
+    // zero bytes in the register, as it reads, with blanks in a note pad.
+    CompleteLastRecord,
+    PadSettings,            // a settings record cut short is completed with blanks
+    MarkNumberUsed,         // the register marks the number of an existing file used
+    FreeNumber,             // the register frees the number of a missing file
+    DeletePortfolioRecord,  // the record of a missing investment file is marked deleted
+    SetAsideWorkFile,       // a stale work file is renamed to a backup name
+};
+
+struct Finding {
+    std::string directory;  // the drive path: "\FOLIO" or "\FOLIO\ACNT3"
+    std::string file;       // the file concerned
+    std::string problem;    // what is wrong, for the report
+    Repair repair = Repair::None;
+    std::uint64_t record = 0;  // the register or portfolio record concerned
+    std::size_t recordLength = 0;
+    char padding = '\0';  // what completes a last record
+
+    bool repairable() const { return repair != Repair::None; }
+    // "C:\FOLIO\ACNT3\S4: ..." and what the repair does.
+    std::string reportLine() const;
+    std::string repairText() const;
+};
+
+struct IntegrityReport {
+    std::vector<Finding> findings;
+    bool clean() const { return findings.empty(); }
+    // The report as lines of text, ending with a summary line.
+    std::string text() const;
+};
+
+// Checks the data directory of the drive; the drive's current directory is
+// the data directory afterwards. Throws FileError when a file cannot be
+// read at all.
+IntegrityReport checkDataDirectory(Drive& drive);
+
+// Carries out the repair of one finding: the file is first copied, as it
+// is, to a backup beside it, then replaced in one step through a work file.
+// Returns the backup's name. Throws FileError.
+std::string repairFinding(Drive& drive, const Finding& finding);
+
+// The report file in the data directory that the check writes, and the
+// work file it is put in place through.
+inline constexpr const char* CheckReportFile = "CHECK.TXT";
+inline constexpr const char* CheckReportWorkFile = "CHECK.NEW";
+// The work file of every repair.
+inline constexpr const char* RepairWorkFile = "REPAIR.TMP";
+
+}  // namespace quorbit

@@ -1,0 +1,76 @@
+#include <string>
+
+#include "core/data_directory_name.h"
+#include "core/whole_file.h"
+#include "investments/data/name_register.h"
+#include "investments/data/portfolio_file.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
+#include "tools/data/integrity_check.h"
+#include "tools/data/text_file.h"
+#include "utilities/data/settings_file.h"
+
+namespace quorbit {
+namespace {
+
+// The file's bytes with one fixed record replaced (the file grows to hold it
+// when it is shorter).
+std::string withRecord(std::string bytes, std::uint64_t number, std::size_t recordLength,
+                       std::string_view record) {
+    const std::size_t offset = static_cast<std::size_t>(number - 1) * recordLength;
+    if (bytes.size() < offset + recordLength) bytes.resize(offset + recordLength, ' ');
+    bytes.replace(offset, recordLength, std::string(record).substr(0, recordLength));
+    return bytes;
+}
+
+std::string repairedBytes(Drive& drive, const Finding& finding) {
+    std::string bytes = readWholeFile(drive, finding.file);
+    switch (finding.repair) {
+        case Repair::CutPartialRecord:
+            bytes.resize(bytes.size() - bytes.size() % finding.recordLength);
+            return bytes;
+        case Repair::CompleteLastRecord:
+            bytes.resize(bytes.size() + finding.recordLength - bytes.size() % finding.recordLength,
+                         finding.padding);
+            return bytes;
+        case Repair::PadSettings: bytes.resize(SettingsRecordLength, ' '); return bytes;
+        case Repair::MarkNumberUsed:
+        case Repair::FreeNumber: {
+            const int number =
+                finding.repair == Repair::MarkNumberUsed ? static_cast<int>(finding.record) : 0;
+            bytes.resize(bytes.size() - bytes.size() % RegisterRecordLength);
+            return withRecord(bytes, finding.record, RegisterRecordLength, encodeRegisterRecord(number));
+        }
+        case Repair::DeletePortfolioRecord: {
+            const std::size_t offset = static_cast<std::size_t>(finding.record - 1) * PortfolioRecordLength;
+            const PortfolioRecord record = decodePortfolioRecord(
+                std::string_view(bytes).substr(std::min(offset, bytes.size()), PortfolioRecordLength));
+            return withRecord(bytes, finding.record, PortfolioRecordLength,
+                              encodePortfolioRecord(deletedRecord(record)));
+        }
+        case Repair::None:
+        case Repair::SetAsideWorkFile: break;
+    }
+    throw FileError("no repair for " + finding.file);
+}
+
+}  // namespace
+
+std::string repairFinding(Drive& drive, const Finding& finding) {
+    drive.changeDirectory(finding.directory);
+    if (!drive.exists(finding.file) && finding.repair != Repair::MarkNumberUsed)
+        throw FileError(finding.file + " is not there any more");
+    std::string backup;
+    if (finding.repair == Repair::SetAsideWorkFile) {
+        backup = freeBackupName(drive, finding.file);
+        drive.rename(finding.file, backup);
+    } else {
+        const std::string bytes = repairedBytes(drive, finding);
+        if (drive.exists(finding.file)) backup = backUpFile(drive, finding.file);
+        replaceWholeFile(drive, finding.file, RepairWorkFile, bytes);
+    }
+    drive.changeDirectory(DataDirectory);
+    return backup;
+}
+
+}  // namespace quorbit

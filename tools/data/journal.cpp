@@ -1,0 +1,100 @@
+#include "tools/data/journal.h"
+
+#include <cstdio>
+
+#include "investments/data/investment_type.h"
+#include "investments/data/transaction_values.h"
+#include "tools/data/account_export.h"
+#include "tools/data/export_text.h"
+
+namespace quorbit {
+namespace {
+
+// A description ends at a comment mark and must stay on its line.
+std::string descriptionOf(const InvestmentHeader& header) {
+    std::string text = utf8Text(header.name);
+    for (char& c : text)
+        if (c == ';' || c == '\t' || c == '\r' || c == '\n') c = ' ';
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string("(no name)") : text.substr(first);
+}
+
+std::string posting(const std::string& account, const std::string& amount) {
+    std::string line = "    " + account;
+    line.append(line.size() < 40 ? 40 - line.size() : 2, ' ');
+    return line + amount + "\n";
+}
+
+std::string isoDate(const CalendarDate& date) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// One transaction, or the reason it cannot be written.
+struct Entry {
+    std::string text;
+    std::string problem;
+};
+
+Entry entryOf(const AccountContents& account, const ExportedInvestment& investment, std::uint64_t number,
+              const Transaction& stored) {
+    const InvestmentType& type = *investmentTypeOfFile(investment.fileName);
+    const Transaction c =
+        countedTransaction(stored, type.quantityKind, investment.contents.header.reinvested());
+    const std::string where = investment.fileName + " transaction " + std::to_string(number);
+    const std::optional<std::string> date =
+        calendarDate(toMonthDayYear(stored.date, account.dateStyle, account.name));
+    if (!date) return {{}, where + ": the date \"" + utf8Text(stored.date) + "\" is no calendar date"};
+    const bool units = !isExpenseOnly(c) && c.quantity != 0;
+    const auto quantity = decimalText(units ? c.quantity : 0.0), price = decimalText(c.unitPrice);
+    const auto expense = decimalText(c.expense), income = decimalText(-c.income);
+    if (!quantity || !price || !expense || !income) return {{}, where + ": a number that is not finite"};
+
+    const std::string commodity = "\"" + investment.fileName + "\"";
+    std::string text = *date + " " + descriptionOf(investment.contents.header) + "  ; " + where + "\n";
+    text += posting("assets:investments:" + investment.fileName,
+                    *quantity + " " + commodity + (units ? " @ " + *price : std::string()));
+    if (c.expense != 0) text += posting("expenses:investments:" + investment.fileName, *expense);
+    if (c.income != 0) text += posting("income:investments:" + investment.fileName, *income);
+    text += "    assets:cash\n\n";
+    return {text, {}};
+}
+
+}  // namespace
+
+Journal accountJournal(const AccountContents& account, const CalendarDate& today) {
+    Journal journal;
+    journal.text = "; The QUORBIT DESK: the account " + utf8Text(account.name) + " (ACNT" +
+                   std::to_string(account.number) + "), exported " + isoDate(today) +
+                   ".\n; Each investment file is a commodity of its own name; amounts are in the account's "
+                   "currency.\n\n";
+    for (const ExportedInvestment& investment : account.investments) {
+        const InvestmentHeader& header = investment.contents.header;
+        journal.text += "commodity \"" + investment.fileName + "\"\n    ; " + descriptionOf(header) +
+                        (header.ticker.empty() ? std::string() : ", ticker " + utf8Text(header.ticker)) +
+                        "\n\n";
+        std::uint64_t number = 0;
+        for (const Transaction& transaction : investment.contents.transactions) {
+            const Entry entry = entryOf(account, investment, ++number, transaction);
+            if (entry.problem.empty()) {
+                journal.text += entry.text;
+            } else {
+                journal.text += "; left out: " + entry.problem + "\n\n";
+                journal.notes.push_back(entry.problem);
+            }
+        }
+    }
+    for (const PortfolioRecord& record : account.portfolio) {
+        if (!record.inUse() || record.currentPrice == 0) continue;
+        bool exported = false;
+        for (const ExportedInvestment& investment : account.investments)
+            exported = exported || investment.fileName == record.fileName;
+        const std::optional<std::string> price = decimalText(record.currentPrice);
+        if (exported && price)
+            journal.text += "P " + isoDate(today) + " \"" + record.fileName + "\" " + *price + "\n";
+    }
+    return journal;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,60 @@
+#include "tools/supplementary_menu.h"
+
+#include <array>
+#include <string>
+
+#include "shell/app.h"
+#include "shell/menu_engine.h"
+#include "shell/menu_tables.h"
+
+namespace quorbit {
+namespace {
+
+using menu_tables::blankLine;
+using menu_tables::keyLine;
+
+inline constexpr std::array SupplementaryLines{
+    keyLine("TO CHANGE THE SETTINGS ----------------- PRESS 1"),
+    blankLine,
+    keyLine("TO EXPORT AN ACCOUNT (CSV AND JOURNAL) - PRESS 2"),
+    keyLine("TO IMPORT PRICES FROM A CSV FILE ------- PRESS 3"),
+    blankLine,
+    keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
+    keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
+    blankLine,
+    keyLine("TO RETURN TO THE QUORBIT DESK ---------- PRESS R"),
+};
+
+Menu supplementaryMenuData() {
+    return {{"SUPPLEMENTARY PROGRAMS", static_cast<std::int16_t>(SupplementaryLines.size()), 4, 14, 67, 0, 15,
+             15, 1},
+            {SupplementaryLines.begin(), SupplementaryLines.end()}};
+}
+
+}  // namespace
+
+void supplementaryMenu(App& app) {
+    Screen& screen = app.screen();
+    app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, supplementaryMenu};
+    screen.setMode(DisplayMode::Text);
+    screen.resetTextWindow();
+    screen.setColours(14, 9);
+    screen.setBorder(7);
+    screen.clear();
+    screen.showCursor(false);
+    std::string choice = "1";
+    showMenu(app, supplementaryMenuData(), choice);
+    screen.setColours(14, 9);
+    switch (choice[0]) {
+        case '1': goTo(settingsScreen);
+        case '2': goTo(exportScreen);
+        case '3': goTo(priceImportScreen);
+        case '4': goTo(checkScreen);
+        case '5': goTo(tutorialScreen);
+        default: break;
+    }
+    screen.clear();
+    app.io.process.leave(0);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace quorbit {
+
+class App;
+
+// The hub of the supplementary program: settings, export of an account,
+// import of prices, the check of the data files and the tutorial account.
+// "R" ends the program (the composition root then hands back to the
+// portfolio manager).
+void supplementaryMenu(App& app);
+
+// The screens the menu starts; each ends by going back to the menu.
+void settingsScreen(App& app);
+void exportScreen(App& app);
+void priceImportScreen(App& app);
+void checkScreen(App& app);
+void tutorialScreen(App& app);
+
+}  // namespace quorbit
