@@ -13,9 +13,9 @@
 
 #include "accounts/data/account_store.h"
 #include "platform/host_drive.h"
-#include "reports/data/data_directory_check.h"
 #include "tests/core/writing_dialogues.h"
 #include "tests/platform/fault_loop.h"
+#include "tests/support/data_check.h"
 
 namespace quorbit {
 namespace {
@@ -119,11 +119,6 @@ private:
     std::string before_;
 };
 
-std::vector<std::string> faultsOf(const Scenario& s, bool workFilesAreFaults) {
-    HostDrive drive(s.root_.path().string());
-    return dataDirectoryFaults(drive, workFilesAreFaults);
-}
-
 // A new account and a new investment in account 1, made after whatever the
 // run left: the account starts with no password and an empty directory, the
 // investment file holds its header and its one purchase and nothing else,
@@ -169,8 +164,7 @@ void expectNothingInherited(const Scenario& after) {
         decodeTransaction(std::string_view(file).substr(HeaderRecordCount * InvestmentRecordLength)).quantity,
         100);
     EXPECT_EQ(late[0].holdings, 100);
-    HostDrive drive(s.root_.path().string());
-    EXPECT_EQ(dataDirectoryFaults(drive), std::vector<std::string>{});
+    EXPECT_EQ(testing::brokenFiles(s), std::vector<std::string>{});
 }
 
 bool showedTheTrap(const Scenario& s) {
@@ -197,7 +191,7 @@ TEST_P(WritingDialogues, EveryStepFailedOnceAndForGoodLeavesTheDataWhole) {
             WritingDialogue w(d);
             const bool faulted = w.runUnder(step, forGood);
             Scenario& s = w.scenario();
-            EXPECT_EQ(faultsOf(s, !faulted), std::vector<std::string>{});
+            EXPECT_EQ(testing::brokenFiles(s, faulted), std::vector<std::string>{});
             if (d.wholeOrNothing) {
                 EXPECT_TRUE(w.file() == w.before() || w.file() == completed) << d.file << " is neither";
             }
@@ -231,7 +225,7 @@ TEST_P(WritingDialogues, APowerLossAtEveryStepLeavesTheOldOrTheNewRecords) {
     const long steps = testing::forEachFaultStepAfresh([&](long step) {
         WritingDialogue w(d);
         const bool crashed = w.runUntilPowerLoss(step);
-        EXPECT_EQ(faultsOf(w.scenario(), false), std::vector<std::string>{});
+        EXPECT_EQ(testing::brokenFiles(w.scenario()), std::vector<std::string>{});
         if (!crashed) {
             if (d.durable) {
                 EXPECT_EQ(w.file(), completed) << "the finished dialogue's writes are lost with the power";

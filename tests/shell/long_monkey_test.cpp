@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/host_drive.h"
-#include "reports/data/data_directory_check.h"
 #include "tests/core/writing_dialogues.h"
+#include "tests/support/data_check.h"
 #include "tests/support/random_data_files.h"
 
 namespace quorbit {
@@ -132,8 +132,7 @@ private:
     }
 
     static void expectWhole(const Scenario& s, bool corrupt) {
-        HostDrive drive(s.root_.path().string());
-        const std::vector<std::string> faults = dataDirectoryFaults(drive);
+        const std::vector<std::string> faults = testing::brokenFiles(s);
         // Random files start out broken: there the check has only to run.
         if (!corrupt) {
             EXPECT_EQ(faults, std::vector<std::string>{});
