@@ -6,13 +6,14 @@
 // data directory passes its check.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/host_drive.h"
+#include "shell/console.h"
 #include "tests/core/writing_dialogues.h"
 #include "tests/support/data_check.h"
 #include "tests/support/random_data_files.h"
@@ -157,6 +158,24 @@ TEST_P(LongMonkey, RandomKeysThroughEveryScreenLeaveNothingBroken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedGroup, LongMonkey, ::testing::Range(0, SeedGroups));
+
+// The watchdog itself: a screen that waits for ever without asking for a
+// key, by timed reads or by pauses, is stopped and named.
+TEST(MonkeyWatchdog, AScreenThatNeverAsksForTheNextKeyIsCaught) {
+    const std::function<void(App&)> hangs[] = {
+        [](App& app) {
+            for (;;) app.io.keyboard.read(10);
+        },
+        [](App& app) {
+            for (;;) pause(app, 1);
+        },
+    };
+    for (const auto& hang : hangs) {
+        Scenario s;
+        s.stepped.setWatchdog(MostWaitsPerKey);
+        EXPECT_THROW(s.runScreen(hang), testing::WatchdogExpired);
+    }
+}
 
 }  // namespace
 }  // namespace quorbit
