@@ -42,6 +42,10 @@ void openAccount(App& app, const std::string& typed) {
 
     app.state.accountDirectoryName = accountDirectoryName(number);
     app.drive().changeDirectory(DataDirectory);
+    // The name is written before the directory is made: a creation stopped
+    // in between is completed here, or the account could never be opened.
+    if (!app.drive().exists(app.state.accountDirectoryName))
+        app.drive().makeDirectory(app.state.accountDirectoryName);
     app.drive().changeDirectory(app.state.accountDirectoryName);
     screen.clear();
     app.state.modeCode = mode::BackToAccount;

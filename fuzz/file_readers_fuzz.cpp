@@ -2,51 +2,23 @@
 // cut-short file gives whole records or a file error, never a crash, a hang
 // or a read out of bounds.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "accounts/data/account_store.h"
 #include "core/whole_file.h"
+#include "fuzz/fuzz_drive.h"
 #include "fuzz/fuzz_input.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
 #include "platform/errors.h"
-#include "platform/host_drive.h"
 #include "prices/data/ticker_register.h"
 #include "utilities/data/settings_file.h"
 
 using namespace quorbit;
 using fuzzing::broken;
-
-namespace {
-
-// One drive for the whole run, in a directory of its own.
-struct FuzzDrive {
-    FuzzDrive() {
-        // Memory-backed where the machine has it: the readers, not the disk, are under test.
-        char memory[] = "/dev/shm/quorbit-fuzz-XXXXXX";
-        char disk[] = "/tmp/quorbit-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(memory);
-        root = made != nullptr ? made : ::mkdtemp(disk);
-        std::filesystem::create_directories(root / "FOLIO" / "ACNT1");
-        drive = std::make_unique<HostDrive>(root.string());
-    }
-    ~FuzzDrive() { std::filesystem::remove_all(root); }
-    void put(const std::string& path, std::string_view bytes) const {
-        std::ofstream(root / path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
-    }
-    std::filesystem::path root;
-    std::unique_ptr<HostDrive> drive;
-};
-
-FuzzDrive& fuzzDrive() {
-    static FuzzDrive instance;
-    return instance;
-}
-
-}  // namespace
+using fuzzing::FuzzDrive;
+using fuzzing::fuzzDrive;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::FuzzInput input(data, size);

@@ -105,6 +105,8 @@ long AccountStore::numberForNewAccount() {
 void AccountStore::removeAccountDirectory(long number) {
     const std::string directory = accountDirectoryName(number);
     const DirectoryScope dataDirectory(drive_, DataDirectory);
+    // A creation stopped between the name and the directory left none.
+    if (!drive_.exists(directory)) return;
     {
         const DirectoryScope account(drive_, directory);
         RecordFile(drive_, "S99", 5).write(1, "DUMMY");

@@ -51,7 +51,12 @@ std::optional<std::string> assignInvestmentFileName(Drive& drive, const Investme
 }
 
 void freeInvestmentFileName(Drive& drive, std::string_view fileName) {
-    if (drive.exists(fileName)) drive.deleteFile(fileName);
+    if (drive.exists(fileName)) {
+        drive.deleteFile(fileName);
+        // The deletion is on the disk before the number is free: a power
+        // loss must not bring the file back under a free number.
+        drive.syncDirectory();
+    }
     const auto parts = parseInvestmentFileName(fileName);
     if (!parts || !drive.exists(parts->type->registerName)) return;
     RecordFile names(drive, parts->type->registerName, RegisterRecordLength);

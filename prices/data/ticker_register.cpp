@@ -142,7 +142,11 @@ void TickerRegister::remove(std::string_view ticker) {
 }
 
 void TickerRegister::removeAll() {
-    inDataDirectory([&] { drive_.deleteFile(TickerRegisterFile); });
+    inDataDirectory([&] {
+        drive_.deleteFile(TickerRegisterFile);
+        // Gone for good once the screen says so, power loss or not.
+        drive_.syncDirectory();
+    });
 }
 
 }  // namespace quorbit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "accounts/open_account.h"
@@ -221,14 +222,17 @@ TEST(OpenAccount, AnAccountWithoutAPasswordRecordOpensAtOnce) {
     EXPECT_EQ(a.s.drive.currentDirectory(), "C:\\FOLIO\\ACNT2");
 }
 
-TEST(OpenAccount, AMissingAccountDirectoryIsAnUnknownError) {
+// A creation stopped after the name and before the directory: the account
+// opens, with an empty directory made for it.
+TEST(OpenAccount, AMissingAccountDirectoryIsMadeWhenTheAccountOpens) {
     Accounts a;
     a.s.writeFile("FOLIO/STORE", encodeAccountRecord("LOST", 1));
     a.start(workWithAccount);
     a.s.keys.line("1");
     a.run();
-    EXPECT_TRUE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
-    EXPECT_TRUE(a.atIntroductoryMenu());
+    EXPECT_FALSE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
+    EXPECT_EQ(a.s.drive.currentDirectory(), "C:\\FOLIO\\ACNT1");
+    EXPECT_TRUE(std::filesystem::is_empty(a.s.hostPath("FOLIO/ACNT1")));
 }
 
 }  // namespace

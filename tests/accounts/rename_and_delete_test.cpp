@@ -242,14 +242,15 @@ TEST(DeleteAccount, NoOrAWrongPasswordChangesNothing) {
     EXPECT_TRUE(wrong.directoryExists(1));
 }
 
-TEST(DeleteAccount, AMissingDirectoryIsAnUnknownErrorAfterTheRecordsAreMarked) {
+// What a creation stopped before the directory leaves can be deleted.
+TEST(DeleteAccount, AMissingDirectoryIsNoErrorOnceTheRecordsAreMarked) {
     Accounts a;
     a.numberedAccounts(1);
     std::filesystem::remove(a.s.hostPath("FOLIO/ACNT1"));
     a.start(deleteAccount);
     a.s.keys.line("1").type("Y");
     a.run();
-    EXPECT_TRUE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
+    EXPECT_FALSE(a.pausedShowing(1, 1, "UNKNOWN ERROR"));
     EXPECT_TRUE(a.atIntroductoryMenu());
     EXPECT_EQ(a.store(), padded("!", 29) + "\x01\x00 "s);
     EXPECT_EQ(a.passwords(), "NONE    ");

@@ -10,10 +10,23 @@
 
 namespace quorbit::testing {
 
+void SteppedKeyboard::countWait() {
+    if (mostWaits_ > 0 && ++waits_ > mostWaits_) {
+        waits_ = 0;
+        throw WatchdogExpired();
+    }
+}
+
 std::optional<Key> SteppedKeyboard::readKey(int timeoutMs) {
-    if (timeoutMs >= 0) return script_.read(timeoutMs);
+    if (timeoutMs >= 0) {
+        countWait();
+        return script_.read(timeoutMs);
+    }
     for (;;) {
-        if (script_.pending() > 0) return script_.read(-1);
+        if (script_.pending() > 0) {
+            waits_ = 0;
+            return script_.read(-1);
+        }
         std::unique_lock lock(mutex_);
         programWaiting_ = true;
         changed_.notify_all();
@@ -54,7 +67,10 @@ Scenario::Scenario(Options options)
       app(Platform{screen, stepped, clock, drive, printer, process}) {
     provideActivityScreens(app.activities);
     if (options.makeDataDirectory) std::filesystem::create_directory(root_.path() / "FOLIO");
-    clock.onPause([this](double) { pausedScreens.push_back(screen); });
+    clock.onPause([this](double) {
+        pausedScreens.push_back(screen);
+        stepped.countWait();
+    });
 }
 
 Scenario::~Scenario() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,6 +34,13 @@ public:
     explicit SteppedKeyboard(ScriptedKeyboard& script) : script_(script) {}
     std::optional<Key> readKey(int timeoutMs) override;
 
+    // The watchdog on virtual time: once set, the program may wait (a timed
+    // read of the keyboard, a pause) at most this many times between two
+    // keys it is given; one wait more throws WatchdogExpired, a fault no
+    // screen catches. 0 turns it off.
+    void setWatchdog(long mostWaits) { mostWaits_ = mostWaits; }
+    void countWait();
+
     // For the test side: lets the program go on and waits until it waits
     // for keys again or has finished.
     void resumeAndWait(const std::function<bool()>& finished);
@@ -46,6 +54,15 @@ private:
     bool programWaiting_ = false;
     bool resume_ = false;
     bool stopping_ = false;
+    long mostWaits_ = 0;
+    long waits_ = 0;
+};
+
+// What the watchdog throws in the program: a key that never lets it ask for
+// the next one.
+class WatchdogExpired : public std::runtime_error {
+public:
+    WatchdogExpired() : std::runtime_error("the program waited too long without asking for a key") {}
 };
 
 // The whole program against scripted services: a drive root in a temporary
