@@ -17,8 +17,11 @@ namespace quorbit {
 namespace {
 
 constexpr std::string_view PdfPrefix = "pdf:";
-// US letter, half an inch of margin all round, six lines an inch.
+// US letter: 66 lines of six an inch from the top edge to the bottom one,
+// as a printer lays them on its sheet; half an inch of margin at the sides.
 constexpr double PageWidth = 612, PageHeight = 792, Margin = 36, LineHeight = 12;
+// Where a line's glyphs stand in its twelfth of an inch.
+constexpr double Baseline = 9.5;
 
 std::string utf8(char32_t glyph) {
     std::string out;
@@ -80,7 +83,7 @@ void render(const std::vector<PrintedPage>& pages, const std::string& path) {
             const double advance = 72.0 / line.charactersPerInch * scale;
             cairo_set_font_size(cairo.get(), advance / advancePerPoint);
             cairo_move_to(cairo.get(), Margin + line.leftMargin * advance,
-                          Margin + (line.row + 1) * LineHeight);
+                          line.row * LineHeight + Baseline);
             cairo_show_text(cairo.get(), glyphs(line.text).c_str());
         }
         cairo_show_page(cairo.get());

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/pdf/print_layout.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/support/pdf_text.h"
 
 namespace quorbit {
 namespace {
@@ -64,39 +65,9 @@ TEST(PrintLayout, LongJobsRunOverPagesAndAnyBytesLayOut) {
             for (const char c : line.text) EXPECT_GE(static_cast<unsigned char>(c), 32);
 }
 
-std::string pdfText(const std::string& pdf) {
-    const std::string command = "pdftotext -layout '" + pdf + "' -";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
-
-// Each page's lines, pages parted by a form feed. A text extraction guesses
-// the blanks between words from their places, so runs of blanks count as one.
-std::string normalised(const std::string& text) {
-    std::string out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line, '\n')) {
-        for (std::size_t page; (page = line.find('\f')) != std::string::npos;) {
-            out += "|PAGE|";
-            line.erase(page, 1);
-        }
-        const auto first = line.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        line = line.substr(first, line.find_last_not_of(' ') - first + 1);
-        std::string words;
-        for (const char c : line)
-            if (c != ' ' || words.empty() || words.back() != ' ') words += c;
-        out += words + "\n";
-    }
-    return out;
-}
-
-bool hasPdfToText() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
+using testing::hasPdfToText;
+using testing::normalisedText;
+using testing::pdfText;
 
 TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
@@ -115,7 +86,7 @@ TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
     ASSERT_TRUE(std::filesystem::exists(dir.string() + "/job-00002.pdf"));
     EXPECT_EQ(std::filesystem::status(first).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(normalised(pdfText(first)),
+    EXPECT_EQ(normalisedText(pdfText(first)),
               "PORTFOLIO REPORT\nS1 ACME STEEL 1,234.50\n|PAGE|SECOND PAGE \u2500\u2500\u2500 "
               "\u2550\u2550\n|PAGE|");
 }

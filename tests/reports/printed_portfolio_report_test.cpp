@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "investments/data/subportfolio_list.h"
+#include "platform/pdf/pdf_printer.h"
+#include "platform/pdf/print_layout.h"
+#include "tests/platform/temp_dir.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/pdf_text.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit {
 namespace {
@@ -68,6 +73,40 @@ TEST(PrintedPortfolioReport, SixtyRecordsOnTwoPages) {
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 81, lines.end()), totals);
     EXPECT_TRUE(t.s.shows(10, 36, "PRINTING") || t.screenHas("PORTFOLIO BREAKDOWN MENU"));
+}
+
+// The same report printed to a PDF: its text is the printed text, page for
+// page (the printer's sheet of 66 lines; the laser codes' margins).
+TEST(PrintedPortfolioReport, AsAPdfItsTextIsThePrintedText) {
+    if (!testing::hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    std::vector<PortfolioRecord> records;
+    for (int n = 1; n <= 60; ++n)
+        records.push_back(held("S" + std::to_string(n), "STOCK " + std::to_string(n), 10, 2, 15));
+    ReportScenario t;
+    Settings laser;
+    laser.colourFlag = '0';
+    laser.dateStyle = '1';
+    laser.printerCode1 = 300;
+    t.s.writeFile("FOLIO/SETIT", encodeSettings(laser));
+    t.portfolio(records);
+    printPortfolio(t, "0", "1");
+    t.startAtAccountMasterMenu();
+    const std::string bytes = t.s.printer.bytes();
+
+    std::string expected;
+    for (const PrintedPage& page : layOutPrintJob(bytes)) {
+        for (const PrintedLine& line : page.lines) expected += line.text + "\n";
+        expected += "\f";
+    }
+    EXPECT_NE(expected.find("SEE NEXT PAGE"), std::string::npos);
+    const testing::TemporaryDirectory dir;
+    const std::string pdf = dir.string() + "/portfolio.pdf";
+    {
+        PdfPrinter printer("pdf:" + pdf);
+        printer.write(bytes);
+        printer.endJob();
+    }
+    EXPECT_EQ(testing::normalisedText(testing::pdfText(pdf)), testing::normalisedText(expected));
 }
 
 TEST(PrintedPortfolioReport, TheTitleOfASubportfolioIsCentred) {
