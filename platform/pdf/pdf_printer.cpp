@@ -82,8 +82,7 @@ void render(const std::vector<PrintedPage>& pages, const std::string& path) {
         for (const PrintedLine& line : page.lines) {
             const double advance = 72.0 / line.charactersPerInch * scale;
             cairo_set_font_size(cairo.get(), advance / advancePerPoint);
-            cairo_move_to(cairo.get(), Margin + line.leftMargin * advance,
-                          line.row * LineHeight + Baseline);
+            cairo_move_to(cairo.get(), Margin + line.leftMargin * advance, line.row * LineHeight + Baseline);
             cairo_show_text(cairo.get(), glyphs(line.text).c_str());
         }
         cairo_show_page(cairo.get());
