@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace quorbit {
 
@@ -13,5 +14,9 @@ char32_t cp437ToUnicode(std::uint8_t code);
 // The code page 437 byte that shows this glyph, or nothing when the code
 // page has no such glyph. Plain ASCII maps to itself.
 std::optional<std::uint8_t> unicodeToCp437(char32_t glyph);
+
+// A glyph in UTF-8, appended to a text (code page 437 holds only glyphs of
+// the Basic Multilingual Plane, so three bytes at most).
+void appendUtf8(std::string& out, char32_t glyph);
 
 }  // namespace quorbit

@@ -23,24 +23,9 @@ constexpr double PageWidth = 612, PageHeight = 792, Margin = 36, LineHeight = 12
 // Where a line's glyphs stand in its twelfth of an inch.
 constexpr double Baseline = 9.5;
 
-std::string utf8(char32_t glyph) {
-    std::string out;
-    if (glyph < 0x80) {
-        out += static_cast<char>(glyph);
-    } else if (glyph < 0x800) {
-        out += static_cast<char>(0xC0 | (glyph >> 6));
-        out += static_cast<char>(0x80 | (glyph & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (glyph >> 12));
-        out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (glyph & 0x3F));
-    }
-    return out;
-}
-
 std::string glyphs(std::string_view cp437) {
     std::string out;
-    for (const char c : cp437) out += utf8(cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    for (const char c : cp437) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
     return out;
 }
 

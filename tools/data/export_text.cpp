@@ -10,19 +10,6 @@
 namespace quorbit {
 namespace {
 
-void appendUtf8(std::string& out, char32_t glyph) {
-    if (glyph < 0x80) {
-        out += static_cast<char>(glyph);
-    } else if (glyph < 0x800) {
-        out += static_cast<char>(0xC0 | (glyph >> 6));
-        out += static_cast<char>(0x80 | (glyph & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (glyph >> 12));
-        out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (glyph & 0x3F));
-    }
-}
-
 std::optional<int> pairAt(std::string_view text, std::size_t at) {
     if (text.size() < at + 2) return std::nullopt;
     const char a = text[at], b = text[at + 1];
