@@ -9,20 +9,12 @@
 #include <vector>
 
 #include "irr/data/rate_of_return.h"
+#include "tests/irr/monthly_dates.h"
 
 namespace quorbit {
 namespace {
 
-std::string dateOfMonth(int month) {
-    const int monthOfYear = month % 12 + 1;
-    const int year = (90 + month / 12) % 100;
-    std::string text = "  /15/  ";
-    text[0] = static_cast<char>('0' + monthOfYear / 10);
-    text[1] = static_cast<char>('0' + monthOfYear % 10);
-    text[6] = static_cast<char>('0' + year / 10);
-    text[7] = static_cast<char>('0' + year % 10);
-    return text;
-}
+using testing::dateOfMonth;
 
 // A purchase, then a dividend in most months, and the value 30 years on:
 // about 9 % a year.

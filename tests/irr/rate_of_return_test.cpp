@@ -1,4 +1,5 @@
 #include "irr/data/rate_of_return.h"
+#include "tests/irr/monthly_dates.h"
 
 #include <gtest/gtest.h>
 
@@ -265,16 +266,7 @@ double exactValue(const MonthlyFlows& f, double r) {
     return sum - f.startExpense + f.startIncome;
 }
 
-std::string dateOfMonth(int month) {
-    const int monthOfYear = month % 12 + 1;
-    const int year = (90 + month / 12) % 100;
-    std::string text = "  /15/  ";
-    text[0] = static_cast<char>('0' + monthOfYear / 10);
-    text[1] = static_cast<char>('0' + monthOfYear % 10);
-    text[6] = static_cast<char>('0' + year / 10);
-    text[7] = static_cast<char>('0' + year % 10);
-    return text;
-}
+using testing::dateOfMonth;
 
 TEST(RateOfReturn, SteppedSearchLiesWithinItsResolutionOfTheExactRoot) {
     std::mt19937 random(1993);
