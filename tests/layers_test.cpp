@@ -33,8 +33,8 @@ const std::map<std::string, Layer> Layers{
     {"setup", {"setup", {"platform", "data", "setup"}}},
 };
 
-const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices",
-                                       "irr",      "reports",     "networth",  "tools"};
+const std::set<std::string> Subsystems{"accounts", "investments", "utilities", "prices",  "irr",  "reports",
+                                       "networth", "tools",       "imports",   "history", "gains"};
 
 // The layer of a folder of the source tree; empty for folders outside the
 // program (tests, benchmarks).
