@@ -20,7 +20,7 @@ std::string askForItem(App& app, const NetWorthRecordKind& kind) {
     Screen& screen = app.screen();
     for (;;) {
         screen.locate(ItemRow, EntryColumn);
-        std::string item = lineEntry(app, kind.itemPrompt, true);
+        std::string item = lineEntry(app, kind.itemPrompt, true, LongestTypedLine);
         if (item.size() <= NetWorthItemLength) return item;
         bell(app);
         screen.newLine();

@@ -32,6 +32,10 @@ void waitForAnyKey(App& app);
 // answer one longer than a screen allows (or a pasted paragraph) can be
 // typed and refused with the screen's own message.
 std::string lineEntry(App& app, std::string_view prompt, bool questionMark = false, int longest = 0);
+// The longest answer a line entry takes when a screen counts or names the
+// length of what was typed: a whole line of the old keyboard buffer, so the
+// count of characters too many is the count the user typed.
+inline constexpr int LongestTypedLine = 255;
 // A line entry into a number: anything that is not a decimal number gets
 // the line "?Redo from start" and the prompt again; an empty line is 0.
 double numberEntry(App& app, std::string_view prompt, bool questionMark = false);

@@ -25,9 +25,6 @@ namespace {
 constexpr int RestartKey = 6;
 constexpr int TextColumn = 7;
 constexpr int LinesBetweenPauses = 14;
-// The entry takes more than a line holds, so that a line typed or pasted
-// too long is refused whole instead of cut where the row ends.
-constexpr int LongestTypedText = 255;
 // The opening of the pad from the net worth menu and from the portfolio
 // screen, which it goes back to.
 constexpr float FromNetWorthMenu = mode::NetWorth;
@@ -89,7 +86,7 @@ void addLines(App& app) {
     showTypingBar(app, 15, "        TYPE TEXT & PRESS ENTER          PRESS ENTER FOR NOTEPAD MENU         ");
     for (;;) {
         const std::uint64_t number = noteLineCount(app.drive()) + 1;
-        const std::string text = lineEntry(app, "      ", false, LongestTypedText);
+        const std::string text = lineEntry(app, "      ", false, LongestTypedLine);
         if (text.empty()) {
             app.screen().clear();
             return;
@@ -127,7 +124,7 @@ void changeLine(App& app) {
     showNeighbourhood(app, number);
     screen.newLine();
     showTypingBar(app, 16, "   ENTER REVISED TEXT    OR PRESS ENTER TO DELETE    F6 & ENTER TO ESCAPE    ");
-    const std::string text = lineEntry(app, "    ", false, LongestTypedText);
+    const std::string text = lineEntry(app, "    ", false, LongestTypedLine);
     if (storeLine(app, number, text)) screen.clear();
 }
 

@@ -95,10 +95,11 @@ TEST(NetWorthMenu, AnItemTooLongIsAskedAgainWithTheExcess) {
     s.keys.line(std::string(39, 'A')).line("1").enter().type("n");
     s.run();
     EXPECT_EQ(s.account("LIABIL"), liabilityBytes(std::string(39, 'A'), 1));
-    // The asset item has room on its row for one character too many.
-    s.keys.type("3").line(std::string(41, 'B'));
+    // The asset item's prompt leaves fewer columns than the item takes: the
+    // whole answer is counted all the same.
+    s.keys.type("3").line(std::string(45, 'B'));
     s.run();
-    EXPECT_TRUE(s.showedDuringPause(11, 1, "YOU HAVE  1  TOO MANY CHARACTERS-TRY AGAIN."));
+    EXPECT_TRUE(s.showedDuringPause(11, 1, "YOU HAVE  6  TOO MANY CHARACTERS-TRY AGAIN."));
 }
 
 TEST(NetWorthMenu, TheFortyFirstAssetIsRefusedLiabilitiesGrowOn) {
