@@ -1,7 +1,9 @@
 // The yearly income report's pass over one account of 396 investments of
 // 353 transactions each, beside a plain read of the same files.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -78,15 +80,22 @@ void BM_YearlyIncomeReport(benchmark::State& state) {
 }
 BENCHMARK(BM_YearlyIncomeReport)->Unit(benchmark::kMillisecond);
 
-// The same files, read whole and nothing computed.
+// The same files, each read whole by one plain read() of the operating
+// system and nothing computed: the floor any report over them stands on.
 void BM_YearlyIncomePlainRead(benchmark::State& state) {
     Drive& drive = account().drive();
+    std::vector<std::string> paths;
+    for (const PortfolioRecord& record : readPortfolio(drive))
+        paths.push_back(drive.hostPath(record.fileName));
+    std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (const PortfolioRecord& record : readPortfolio(drive)) {
-            for (const std::string& bytesOfRecord :
-                 readAllRecords(drive, record.fileName, InvestmentRecordLength))
-                bytes += bytesOfRecord.size();
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            if (fd < 0) continue;
+            const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+            if (got > 0) bytes += static_cast<std::size_t>(got);
+            ::close(fd);
         }
         benchmark::DoNotOptimize(bytes);
     }

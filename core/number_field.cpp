@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace quorbit {
@@ -19,6 +20,15 @@ std::string littleEndian(Unsigned bits) {
 
 template <typename Unsigned>
 Unsigned fromLittleEndian(std::string_view bytes) {
+    // Every record of every report goes through here: on a little-endian
+    // machine a whole field is its own value.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (bytes.size() >= sizeof(Unsigned)) {
+            Unsigned whole;
+            std::memcpy(&whole, bytes.data(), sizeof(Unsigned));
+            return whole;
+        }
+    }
     Unsigned bits = 0;
     for (std::size_t i = 0; i < sizeof(Unsigned) && i < bytes.size(); ++i)
         bits = static_cast<Unsigned>(

@@ -31,11 +31,17 @@ std::string RecordFile::read(std::uint64_t number) const {
     return bytes;
 }
 
-std::vector<std::string> RecordFile::readAll(std::uint64_t mostRecords) const {
+std::string RecordFile::readAllBytes(std::uint64_t mostRecords) const {
     const std::uint64_t count = this->count();
     if (count > mostRecords || count > MaxRecord) throw FileError("more records than such a file ever holds");
     std::string bytes(count * length_, '\0');
     file_->readAt(0, bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::vector<std::string> RecordFile::readAll(std::uint64_t mostRecords) const {
+    const std::string bytes = readAllBytes(mostRecords);
+    const std::uint64_t count = bytes.size() / length_;
     std::vector<std::string> records;
     records.reserve(count);
     for (std::uint64_t n = 0; n < count; ++n) records.push_back(bytes.substr(n * length_, length_));

@@ -27,6 +27,9 @@ public:
     // before anything is read: a damaged or foreign file of a gigabyte is
     // not read whole only to be turned down.
     std::vector<std::string> readAll(std::uint64_t mostRecords) const;
+    // The same whole records as one string of bytes, record n at
+    // (n - 1) * recordLength, for readers that decode in place.
+    std::string readAllBytes(std::uint64_t mostRecords) const;
     // Writes one whole record in one call; the bytes must be exactly one
     // record long. Writing past the end lengthens the file.
     void write(std::uint64_t number, std::string_view bytes);

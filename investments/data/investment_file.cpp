@@ -1,5 +1,7 @@
 #include "investments/data/investment_file.h"
 
+#include <cstring>
+
 #include "core/number_field.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
@@ -50,15 +52,31 @@ std::string encodeTransaction(const Transaction& transaction) {
            encodeDouble(transaction.income);
 }
 
+namespace {
+
+// Decodes into a transaction already in place, so a file's worth of them is
+// decoded without moving one.
+void decodeInto(std::string_view bytes, Transaction& transaction) {
+    // A record cut short reads as padded with zeros; a whole one is decoded
+    // where it lies.
+    std::string padded;
+    if (bytes.size() < InvestmentRecordLength) {
+        padded = fieldAt(bytes, 0, InvestmentRecordLength);
+        bytes = padded;
+    }
+    transaction.date.resize(DateLength);
+    std::memcpy(transaction.date.data(), bytes.data(), DateLength);
+    transaction.quantity = decodeDouble(bytes.substr(QuantityOffset, NumberLength));
+    transaction.unitPrice = decodeDouble(bytes.substr(UnitPriceOffset, NumberLength));
+    transaction.expense = decodeDouble(bytes.substr(ExpenseOffset, NumberLength));
+    transaction.income = decodeDouble(bytes.substr(IncomeOffset, NumberLength));
+}
+
+}  // namespace
+
 Transaction decodeTransaction(std::string_view bytes) {
-    const std::string record = fieldAt(bytes, 0, InvestmentRecordLength);
-    const std::string_view view(record);
     Transaction transaction;
-    transaction.date = record.substr(0, DateLength);
-    transaction.quantity = decodeDouble(view.substr(QuantityOffset, NumberLength));
-    transaction.unitPrice = decodeDouble(view.substr(UnitPriceOffset, NumberLength));
-    transaction.expense = decodeDouble(view.substr(ExpenseOffset, NumberLength));
-    transaction.income = decodeDouble(view.substr(IncomeOffset, NumberLength));
+    decodeInto(bytes, transaction);
     return transaction;
 }
 
@@ -96,6 +114,30 @@ std::vector<Transaction> InvestmentFile::readTransactions() const {
     return transactions;
 }
 
+InvestmentContents InvestmentFile::readContents() const {
+    // One read of the whole file: the reports go through every investment of
+    // an account, and record-by-record reads of the header cost more than
+    // the transactions.
+    const std::string bytes = file_.readAllBytes(HeaderRecordCount + MostTransactions);
+    const std::string_view all(bytes);
+    const std::size_t records = bytes.size() / InvestmentRecordLength;
+    auto record = [&](std::size_t n) {
+        return all.substr(n * InvestmentRecordLength, InvestmentRecordLength);
+    };
+    std::array<std::string, HeaderRecordCount> header;
+    for (std::size_t n = 0; n < HeaderRecordCount; ++n)
+        // A header cut short keeps the bytes of its partial record, padded
+        // with zeros, as reading it record by record gives them.
+        header[n] = n < records ? std::string(record(n)) : file_.read(n + 1);
+    InvestmentContents contents;
+    contents.hasHeader = isHeaderRecordPresent(header[0]);
+    contents.header = decodeHeader(header);
+    contents.transactions.resize(transactionCountOf(records));
+    for (std::size_t n = HeaderRecordCount; n < records; ++n)
+        decodeInto(record(n), contents.transactions[n - HeaderRecordCount]);
+    return contents;
+}
+
 void InvestmentFile::writeTransaction(std::uint64_t number, const Transaction& transaction) {
     if (number < 1) throw FileError("no transaction 0");
     file_.write(fileRecordOfTransaction(number), encodeTransaction(transaction));
@@ -112,11 +154,7 @@ std::uint64_t InvestmentFile::appendTransaction(const Transaction& transaction) 
 std::optional<InvestmentContents> readInvestmentFile(Drive& drive, std::string_view fileName) {
     if (!drive.exists(fileName)) return std::nullopt;
     const InvestmentFile file(drive, fileName);
-    InvestmentContents contents;
-    contents.hasHeader = file.hasHeader();
-    contents.header = file.readHeader();
-    contents.transactions = file.readTransactions();
-    return contents;
+    return file.readContents();
 }
 
 }  // namespace quorbit

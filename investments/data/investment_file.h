@@ -111,6 +111,13 @@ constexpr std::uint64_t transactionCountOf(std::uint64_t fileRecords) {
 // must not create anything use readInvestmentFile below. A file of more
 // than MostTransactions is refused as it is opened. Every failure is a
 // FileError.
+// An investment as its readers (reports, rate of return, recording) take it.
+struct InvestmentContents {
+    bool hasHeader = false;
+    InvestmentHeader header;
+    std::vector<Transaction> transactions;
+};
+
 class InvestmentFile {
 public:
     InvestmentFile(Drive& drive, std::string_view fileName);
@@ -126,6 +133,8 @@ public:
     // Transaction numbers start at 1; one beyond the last reads as zeros.
     Transaction readTransaction(std::uint64_t number) const;
     std::vector<Transaction> readTransactions() const;
+    // The header and every whole transaction, in one read of the file.
+    InvestmentContents readContents() const;
     // Throws FileError for number 0, which would overwrite the header.
     void writeTransaction(std::uint64_t number, const Transaction& transaction);
     // Writes after the last transaction (never into the header, even of a
@@ -139,12 +148,6 @@ private:
     RecordFile file_;
 };
 
-// An investment as its readers (reports, rate of return, recording) take it.
-struct InvestmentContents {
-    bool hasHeader = false;
-    InvestmentHeader header;
-    std::vector<Transaction> transactions;
-};
 // Reads the whole file without creating or changing anything: nothing when
 // the file is missing; a file cut short gives what it holds (its header
 // padded with zeros, its whole transaction records). Throws FileError.

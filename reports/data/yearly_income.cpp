@@ -8,9 +8,27 @@ double yearToMatch(std::string_view yearText) {
     return leadingNumber(yearText.size() >= 2 ? yearText.substr(yearText.size() - 2) : yearText);
 }
 
-double yearOfDate(std::string_view storedDate, char dateStyle, std::string_view accountName) {
-    const std::string normal = toMonthDayYear(storedDate, dateStyle, accountName);
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The year pair of a date stored in the given style (the account's style
+// already settled).
+double yearOfStoredDate(std::string_view storedDate, char storedStyle) {
+    // Two digits, as every date the program writes has them, are read where
+    // they stand: the year is the first pair of a year-first date and the
+    // last pair otherwise.
+    const std::size_t at = storedStyle == '3' ? 0 : 6;
+    if (storedDate.size() >= DateLength && isDigit(storedDate[at]) && isDigit(storedDate[at + 1]))
+        return (storedDate[at] - '0') * 10 + (storedDate[at + 1] - '0');
+    const std::string normal = toMonthDayYear(storedDate, storedStyle);
     return leadingNumber(std::string_view(normal).substr(6, 2));
+}
+
+}  // namespace
+
+double yearOfDate(std::string_view storedDate, char dateStyle, std::string_view accountName) {
+    return yearOfStoredDate(storedDate, storedDateStyle(dateStyle, accountName));
 }
 
 bool typeChoiceKeeps(char typeChoice, std::string_view investmentFileName) {
@@ -27,8 +45,9 @@ bool namesAnInvestment(const PortfolioRecord& record) {
 YearSums sumYear(const std::vector<Transaction>& transactions, double year, char dateStyle,
                  std::string_view accountName) {
     YearSums sums;
+    const char storedStyle = storedDateStyle(dateStyle, accountName);
     for (const Transaction& transaction : transactions) {
-        if (yearOfDate(transaction.date, dateStyle, accountName) != year) continue;
+        if (yearOfStoredDate(transaction.date, storedStyle) != year) continue;
         sums.expense += transaction.expense;
         sums.income += transaction.income;
     }
