@@ -2,6 +2,8 @@
 // what it costs only to read and rewrite every portfolio file once: 999
 // accounts of 50 priced records each and a register of 500 tickers.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -106,9 +108,10 @@ void BM_UpdateAllAccounts(benchmark::State& state) {
 }
 
 // The least any update must do: every PTF read and written back whole, in
-// one read and one write; with the argument 1 each also flushed to the disk,
-// as an update that says "done" only when a power loss can take nothing
-// must do.
+// one read and one write; with the argument 1 each also flushed to the disk
+// before the next is read; with the argument 2 all made durable at the end
+// by one sync of the whole file system, the least an update that says
+// "done" only when a power loss can take nothing must do.
 void BM_ReadAndRewriteEveryPortfolio(benchmark::State& state) {
     Accounts999& data = accounts();
     Drive& drive = data.drive();
@@ -122,11 +125,17 @@ void BM_ReadAndRewriteEveryPortfolio(benchmark::State& state) {
             file->writeAt(0, bytes);
             if (flushed) file->flush();
         }
+        if (state.range(0) == 2) {
+            drive.changeDirectory("\\FOLIO");
+            const int fd = ::open(drive.hostPath("STORE").c_str(), O_RDONLY);
+            if (fd < 0 || ::syncfs(fd) != 0) state.SkipWithError("no sync");
+            if (fd >= 0) ::close(fd);
+        }
     }
     state.SetItemsProcessed(state.iterations() * Accounts * RecordsPerPortfolio);
 }
 
-BENCHMARK(BM_ReadAndRewriteEveryPortfolio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndRewriteEveryPortfolio)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAllAccounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

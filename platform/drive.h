@@ -53,6 +53,10 @@ public:
     // Forces the names of the current directory (files made, renamed or
     // deleted) to the disk.
     virtual void syncDirectory() = 0;
+    // Forces everything written on the drive, contents and names of every
+    // directory, to the disk at once: one wait on the disk where flushing
+    // many files one by one would wait for each.
+    virtual void syncAll() = 0;
 
     // Puts a finished work file in place of the original in one step: the
     // work file is flushed, renamed over the original and the directory

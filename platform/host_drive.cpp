@@ -195,6 +195,16 @@ void HostDrive::syncDirectory() {
     if (synced != 0) fail("flush " + directory);
 }
 
+void HostDrive::syncAll() {
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail("open " + root_);
+    const int synced = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (synced != 0) fail("flush " + root_);
+}
+
 std::unique_ptr<BlockFile> HostDrive::open(std::string_view name) {
     const std::string path = hostPath(name);
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

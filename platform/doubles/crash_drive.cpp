@@ -175,6 +175,14 @@ void CrashDrive::syncDirectory() {
         if (directoryOf(path) == directory) durableNames_[path] = number;
 }
 
+void CrashDrive::syncAll() {
+    step();
+    inner_.syncAll();
+    for (const auto& [path, number] : names_)
+        if (fs::is_regular_file(fs::symlink_status(path))) durableContents_[number] = hostContents(path);
+    durableNames_ = names_;
+}
+
 std::unique_ptr<BlockFile> CrashDrive::open(std::string_view name) {
     step();
     adopt(inner_.hostPath(name));

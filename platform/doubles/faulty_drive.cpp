@@ -92,6 +92,11 @@ void FaultyDrive::syncDirectory() {
     inner_.syncDirectory();
 }
 
+void FaultyDrive::syncAll() {
+    step();
+    inner_.syncAll();
+}
+
 std::unique_ptr<BlockFile> FaultyDrive::open(std::string_view name) {
     step();
     return std::make_unique<FaultyFile>(inner_.open(name), *this);

@@ -35,6 +35,7 @@ public:
     void rename(std::string_view from, std::string_view to) override;
     void renameOver(std::string_view from, std::string_view to) override;
     void syncDirectory() override;
+    void syncAll() override;
     std::unique_ptr<BlockFile> open(std::string_view name) override;
     std::string hostPath(std::string_view name) const override { return inner_.hostPath(name); }
 

@@ -51,14 +51,22 @@ std::vector<std::string> accountRecords(Drive& drive) {
     return records;
 }
 
-// One account's portfolio, read in one piece; false when a zero price ended
-// the update. Each record whose price changes is written back in place with
-// its neighbours that changed too, in one write, before any record after
-// them is looked at; so what a failure leaves is a run of records with new
-// prices from the first record on, then records with their old ones. A
-// missing PTF is a portfolio without records (it is not made).
-bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsUpdateWatch& watch) {
-    if (!drive.exists(PortfolioFileName)) return true;
+// How the update of one portfolio ended.
+struct PortfolioUpdate {
+    bool zeroPrice = false;  // a zero price ended the whole update
+    bool written = false;    // a record of it was written
+};
+
+// One account's portfolio, read in one piece. Each record whose price
+// changes is written back in place with its neighbours that changed too, in
+// one write, before any record after them is looked at; so what a failure
+// leaves is a run of records with new prices from the first record on, then
+// records with their old ones. A missing PTF is a portfolio without records
+// (it is not made).
+PortfolioUpdate updatePortfolio(Drive& drive, const RegisterPrices& prices,
+                                const AccountsUpdateWatch& watch) {
+    PortfolioUpdate update;
+    if (!drive.exists(PortfolioFileName)) return update;
     const std::unique_ptr<BlockFile> file = drive.open(PortfolioFileName);
     const std::uint64_t count = file->size() / PortfolioRecordLength;
     if (count > MostPortfolioRecords) throw FileError("the portfolio is longer than any portfolio grows");
@@ -66,18 +74,12 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
     file->readAt(0, bytes.data(), bytes.size());
     std::size_t runStart = 0;
     std::size_t runEnd = 0;
-    bool written = false;
     auto writeRun = [&] {
         if (runEnd > runStart) {
             file->writeAt(runStart, std::string_view(bytes).substr(runStart, runEnd - runStart));
-            written = true;
+            update.written = true;
         }
         runStart = runEnd = 0;
-    };
-    // The account's portfolio is done: on the disk before the next one.
-    auto finish = [&] {
-        writeRun();
-        if (written) file->flush();
     };
     for (std::size_t at = 0; at < bytes.size(); at += PortfolioRecordLength) {
         const std::string_view record = std::string_view(bytes).substr(at, PortfolioRecordLength);
@@ -86,8 +88,9 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
             if (watch.lookUp) watch.lookUp();
             const RegisterLookup found = prices.lookUp(record.substr(TickerOffset, PortfolioTickerLength));
             if (found.outcome == RegisterLookup::Outcome::ZeroPrice) {
-                finish();
-                return false;
+                writeRun();
+                update.zeroPrice = true;
+                return update;
             }
             if (found.outcome == RegisterLookup::Outcome::Found) {
                 const std::string field = encodeNumberField(found.price);
@@ -102,8 +105,8 @@ bool updatePortfolio(Drive& drive, const RegisterPrices& prices, const AccountsU
         if (runEnd != at) runStart = at;
         runEnd = at + PortfolioRecordLength;
     }
-    finish();
-    return true;
+    writeRun();
+    return update;
 }
 
 }  // namespace
@@ -133,16 +136,25 @@ AccountsUpdate updateAllAccountPrices(Drive& drive, const RegisterPrices& prices
     AccountsUpdate update;
     drive.changeDirectory(DataDirectory);
     const std::vector<std::string> accounts = accountRecords(drive);
+    bool written = false;
     for (std::size_t a = 1; a <= accounts.size(); ++a) {
         if (isDeleted(decodeAccountRecord(accounts[a - 1]))) continue;
         update.lastAccountDirectory = accountDirectoryName(static_cast<long>(a));
         if (watch.account) watch.account(update.lastAccountDirectory);
         drive.changeDirectory(std::string(DataDirectory) + "\\" + update.lastAccountDirectory);
-        if (!updatePortfolio(drive, prices, watch)) {
+        const PortfolioUpdate portfolio = updatePortfolio(drive, prices, watch);
+        written = written || portfolio.written;
+        if (portfolio.zeroPrice) {
             update.end = AccountsUpdate::End::ZeroPrice;
-            return update;
+            break;
         }
     }
+    // The portfolios written are made durable together once all are
+    // written: a flush of each before the next is read would wait on the
+    // disk for every account.
+    if (written) drive.syncAll();
+    if (!update.lastAccountDirectory.empty())
+        drive.changeDirectory(std::string(DataDirectory) + "\\" + update.lastAccountDirectory);
     return update;
 }
 

@@ -74,8 +74,10 @@ struct AccountsUpdateWatch {
 // A zero price met by a search ends the update at once: what was written
 // stays. A failure (an account directory that is not there, a disk error)
 // throws FileError; every record written before it keeps its new price and
-// no record is ever half written. Starts from the data directory and leaves
-// the last account's directory current.
+// no record is ever half written. Every portfolio written is flushed to the
+// disk once all are written, before the update returns, so a power loss
+// after the screen says it is done loses nothing. Starts from the data
+// directory and leaves the last account's directory current.
 AccountsUpdate updateAllAccountPrices(Drive& drive, const RegisterPrices& prices,
                                       const AccountsUpdateWatch& watch = {});
 

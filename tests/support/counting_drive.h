@@ -31,6 +31,7 @@ public:
     void rename(std::string_view from, std::string_view to) override { inner_.rename(from, to); }
     void renameOver(std::string_view from, std::string_view to) override { inner_.renameOver(from, to); }
     void syncDirectory() override { inner_.syncDirectory(); }
+    void syncAll() override { inner_.syncAll(); }
     std::unique_ptr<BlockFile> open(std::string_view name) override {
         ++opens;
         return std::make_unique<CountedFile>(inner_.open(name), *this);
