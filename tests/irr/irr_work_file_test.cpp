@@ -50,6 +50,15 @@ TEST(IrrWorkFile, RecordsAreLaidOutAndReadBack) {
     EXPECT_EQ(back.ratePercent, 12);
     EXPECT_EQ(back.weighted, 1200);
 
+    // A loss keeps its sign in every field: the sign is the field's first
+    // character, right at its start.
+    const std::string loss = *encodeIrrRecord(irrRunOf("B3", "SHORT", 2500, -12.5f));
+    EXPECT_EQ(loss.substr(33), padded(" 2500", 10) + padded("-12.5", 7) + padded("-312.5", 10));
+    const IrrRun lossBack = decodeIrrRecord(loss);
+    EXPECT_EQ(lossBack.ratePercent, -12.5f);
+    EXPECT_EQ(lossBack.weighted, -312.5f);
+    EXPECT_EQ(decodeIrrRecord(*encodeIrrRecord(irrRunOf("B3", "OWED", -2500, 4))).value, -2500);
+
     // A value past ten million keeps its exponent instead of losing it.
     const IrrRun large = decodeIrrRecord(*encodeIrrRecord(irrRunOf("S1", "BIG", 12345678, 9.5f)));
     EXPECT_EQ(large.value, 12345678);

@@ -175,6 +175,23 @@ TEST(RateOfReturn, EdgeCases) {
               "  19.9");
 }
 
+// A later purchase counts as money put in only when it is more than 1.
+TEST(RateOfReturn, APurchaseOfOneOrLessIsNotMoneyPutIn) {
+    const struct {
+        double shares;
+        double price;
+        float flow;  // of the purchase's month
+    } cases[] = {{1, 0.5, 0}, {1, 1, 0}, {2, 0.5, 0}, {1, 1.25, -1.25f}, {101, 0.01f, -1.01f}};
+    for (const auto& c : cases) {
+        Investment investment = dividendExample();
+        investment.transactions.insert(investment.transactions.begin() + 1,
+                                       buy("03/15/90", c.shares, c.price));
+        const FlowsOutcome outcome = buildMonthlyFlows(investment.run());
+        ASSERT_FALSE(outcome.failure) << c.shares << " x " << c.price;
+        EXPECT_FLOAT_EQ(outcome.flows.cashFlow[2], c.flow) << c.shares << " x " << c.price;
+    }
+}
+
 // Runs that must come out alike: the rates of each group are equal.
 TEST(RateOfReturn, WhatCountsAndWhatDoesNot) {
     Investment base = dividendExample();

@@ -57,6 +57,8 @@ TEST(CalculatorKeys, WorksLeftToRightWithItsMemoryAndRefusals) {
         {"M- with a number subtracts it and acts as -", "5+3S", Event::None, "8.0000", -3},
         {"lower case keys", "5=a", Event::None, "5.0000", 5},
         {"C keeps the memory", "5=AC", Event::Cleared, "", 5},
+        {"MR brings back digits a single could not hold", "12345678.9=ACR=", Event::None, "12,345,678.9000",
+         12345678.9},
         {"E erases it", "5=AE", Event::MemoryErased, "5.0000", 0},
         {"X leaves and clears it", "5=AX", Event::Leave, "", 0},
         {"a letter is refused", "5Q", Event::Refused, "", 0},
