@@ -1,9 +1,17 @@
 #include "reports/data/investment_ledger.h"
 
+#include "core/sound_figure.h"
+
 namespace quorbit {
 namespace {
 
 bool notAbove(float value) { return !(value > 0); }
+
+// Checked before the figures are narrowed to single precision, where a
+// value beyond its range has no defined result.
+bool storedFiguresSound(const Transaction& stored) {
+    return allSoundFigures({stored.quantity, stored.unitPrice, stored.expense, stored.income});
+}
 
 }  // namespace
 
@@ -14,6 +22,9 @@ bool soldOut(float units) { return units >= -0.01f && units <= 0.01f; }
 
 UnitsRow UnitsLedger::add(const Transaction& stored) {
     UnitsRow row;
+    row.grossInvested = totals_.grossInvested;
+    row.damaged = !storedFiguresSound(stored);
+    if (row.damaged) return row;
     row.units = static_cast<float>(stored.quantity);
     row.price = static_cast<float>(stored.unitPrice);
     row.expense = static_cast<float>(stored.expense);
@@ -29,6 +40,9 @@ UnitsRow UnitsLedger::add(const Transaction& stored) {
         if (row.price == 0 && row.units != 0) row.price = row.income / row.units;
     }
     row.cost = row.units * row.price;
+    // A price worked out from the income can still run out of range.
+    row.damaged = !allSoundFigures({row.units, row.price, row.cost});
+    if (row.damaged) return row;
 
     totals_.units += row.units;
     totals_.cost += row.cost;
@@ -53,6 +67,10 @@ CurrencyLedger::CurrencyLedger(std::string_view reinvestmentFlag) : reinvested_(
 
 CurrencyRow CurrencyLedger::add(const Transaction& stored) {
     CurrencyRow row;
+    row.cumulativeInvestment = totals_.netInvested;
+    row.grossInvested = totals_.grossInvested;
+    row.damaged = !storedFiguresSound(stored);
+    if (row.damaged) return row;
     row.amount = static_cast<float>(stored.quantity);
     row.expense = static_cast<float>(stored.expense);
     row.income = static_cast<float>(stored.income);

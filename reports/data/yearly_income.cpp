@@ -1,5 +1,6 @@
 #include "reports/data/yearly_income.h"
 
+#include "core/sound_figure.h"
 #include "core/text.h"
 #include "utilities/data/dates.h"
 
@@ -29,6 +30,10 @@ YearSums sumYear(const std::vector<Transaction>& transactions, double year, char
     YearSums sums;
     for (const Transaction& transaction : transactions) {
         if (yearOfDate(transaction.date, dateStyle, accountName) != year) continue;
+        if (!allSoundFigures({transaction.expense, transaction.income})) {
+            sums.damaged = true;
+            continue;
+        }
         sums.expense += transaction.expense;
         sums.income += transaction.income;
     }
