@@ -16,7 +16,9 @@ namespace quorbit {
 // finite sum in single precision.
 inline constexpr double LargestSoundFigure = 1e15;
 
-inline bool isSoundFigure(double value) { return std::isfinite(value) && std::fabs(value) <= LargestSoundFigure; }
+inline bool isSoundFigure(double value) {
+    return std::isfinite(value) && std::fabs(value) <= LargestSoundFigure;
+}
 
 // Whether every figure a record contributes to a report is sound.
 inline bool allSoundFigures(std::initializer_list<double> figures) {

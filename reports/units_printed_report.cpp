@@ -72,7 +72,7 @@ struct Page {
     void row(std::uint64_t number, const std::string& date, const UnitsRow& values) const {
         if (values.damaged) {
             const std::array<ColumnPiece, 3> texts{
-                {{1, formatWithMask(static_cast<double>(number), "###")}, {6, date}, damagedRecordPiece(14)}};
+                {{1, formatWithMask(static_cast<double>(number), "###")}, {6, date}, damagedRecordPiece(17)}};
             printColumns(app, texts);
             return;
         }
