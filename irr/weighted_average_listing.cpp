@@ -51,7 +51,8 @@ void runsAndTotals(App& app, const std::vector<IrrRun>& runs, const LineSink& si
         if (run.damaged())
             line.at(53, DamagedRecordText);
         else
-            line.at(53, formatWithMask(run.value, ValueMask)).at(68, formatWithMask(run.ratePercent, RateMask));
+            line.at(53, formatWithMask(run.value, ValueMask))
+                .at(68, formatWithMask(run.ratePercent, RateMask));
         send(line, sink);
     }
     const WeightedAverage totals = weightedAverageOf(runs);

@@ -65,8 +65,9 @@ void listEntries(App& app, const StatementPart& part, int linesPerScreen, bool z
         }
         if (!entry.listed) continue;
         if (entry.damaged)
-            printColumns(screen,
-                         {{1, plainNumber(entry.recordNumber)}, {6, entry.item}, {LowerColumn, DamagedRecordText}});
+            printColumns(
+                screen,
+                {{1, plainNumber(entry.recordNumber)}, {6, entry.item}, {LowerColumn, DamagedRecordText}});
         else
             printColumns(screen, {{1, plainNumber(entry.recordNumber)},
                                   {6, entry.item},

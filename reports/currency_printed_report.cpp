@@ -74,8 +74,9 @@ struct Page {
     }
     void row(std::uint64_t number, const std::string& date, const CurrencyRow& values) const {
         if (values.damaged) {
-            const std::array<ColumnPiece, 3> texts{
-                {{4, formatWithMask(static_cast<double>(number), "###")}, {10, date}, damagedRecordPiece(21)}};
+            const std::array<ColumnPiece, 3> texts{{{4, formatWithMask(static_cast<double>(number), "###")},
+                                                    {10, date},
+                                                    damagedRecordPiece(21)}};
             printColumns(app, texts);
             return;
         }

@@ -21,38 +21,28 @@ using testing::assetBytes;
 using testing::liabilityBytes;
 using testing::NetWorthScenario;
 using testing::showsUndefinedFigure;
+using testing::stockRecord;
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
-
-PortfolioRecord stock(const std::string& name, float holdings, float netInvested, float price) {
-    PortfolioRecord record;
-    record.investmentName = name;
-    record.holdings = holdings;
-    record.netInvested = netInvested;
-    record.enteredPrice = record.currentPrice = price;
-    record.typeCode = 83;
-    record.fileName = "S1";
-    return record;
-}
 
 // Sound: a house (100,000 / 150,000), 100 shares at 40 (4,000 / 4,000) and a
 // mortgage of 60,000. Everything else is damaged.
 void putDamagedAccount(NetWorthScenario& s) {
     s.putInAccount("ASSETS", assetBytes("HOUSE", 100000, 150000) + assetBytes("BOAT", NaN, 5000) +
                                  assetBytes("CAR", 3000, Inf));
-    s.putInAccount("PTF", encodePortfolioRecord(stock("MJ CO.", 100, 5000, 40)) +
-                              encodePortfolioRecord(stock("UNCOUNTED CO.", NaN, 5000, 40)) +
-                              encodePortfolioRecord(stock("OVERPRICED CO.", 100, 5000, Inf)));
+    s.putInAccount("PTF", encodePortfolioRecord(stockRecord("MJ CO.", 100, 5000, 40)) +
+                              encodePortfolioRecord(stockRecord("UNCOUNTED CO.", NaN, 5000, 40)) +
+                              encodePortfolioRecord(stockRecord("OVERPRICED CO.", 100, 5000, Inf)));
     s.putInAccount("LIABIL", liabilityBytes("MORTGAGE", 60000) + liabilityBytes("LOAN", -Inf) +
                                  liabilityBytes("NOTE", NaN) + liabilityBytes(" ", NaN));
 }
 
 TEST(DamagedStatement, TheTotalsAreThoseOfTheSoundRecords) {
-    const FinancialStatement statement =
-        computeFinancialStatement({{"HOUSE", {100000, 150000}}, {"BOAT", {NaN, 5000}}, {"CAR", {3000, -Inf}}},
-                                  {stock("MJ CO.", 100, 5000, 40), stock("HUGE CO.", 1e10f, 5000, 1e10f)},
-                                  {{"MORTGAGE", {60000, 0}}, {"LOAN", {Inf, 0}}, {" ", {NaN, 0}}});
+    const FinancialStatement statement = computeFinancialStatement(
+        {{"HOUSE", {100000, 150000}}, {"BOAT", {NaN, 5000}}, {"CAR", {3000, -Inf}}},
+        {stockRecord("MJ CO.", 100, 5000, 40), stockRecord("HUGE CO.", 1e10f, 5000, 1e10f)},
+        {{"MORTGAGE", {60000, 0}}, {"LOAN", {Inf, 0}}, {" ", {NaN, 0}}});
     std::vector<bool> damaged;
     for (const StatementPart* part : {&statement.personal, &statement.investments, &statement.liabilities})
         for (const StatementEntry& entry : part->entries) damaged.push_back(entry.damaged);

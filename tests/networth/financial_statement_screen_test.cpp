@@ -17,14 +17,7 @@ using testing::NetWorthScenario;
 const std::string Box = std::string(21, ' ') + "  ";
 
 std::string stock(const std::string& name, float holdings, float netInvested, float price) {
-    PortfolioRecord record;
-    record.investmentName = name;
-    record.holdings = holdings;
-    record.netInvested = netInvested;
-    record.enteredPrice = record.currentPrice = price;
-    record.typeCode = 83;
-    record.fileName = "S1";
-    return encodePortfolioRecord(record);
+    return encodePortfolioRecord(testing::stockRecord(name, holdings, netInvested, price));
 }
 
 std::string rows(const std::vector<std::string>& lines) {
