@@ -8,9 +8,11 @@ namespace {
 bool notAbove(float value) { return !(value > 0); }
 
 // Checked before the figures are narrowed to single precision, where a
-// value beyond its range has no defined result.
-bool storedFiguresSound(const Transaction& stored) {
-    return allSoundFigures({stored.quantity, stored.unitPrice, stored.expense, stored.income});
+// value beyond its range has no defined result. A currency investment has
+// no unit price: whatever its field holds is never used.
+bool storedFiguresSound(const Transaction& stored, bool unitPriceUsed) {
+    return allSoundFigures(
+        {stored.quantity, unitPriceUsed ? stored.unitPrice : 0.0, stored.expense, stored.income});
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ bool soldOut(float units) { return units >= -0.01f && units <= 0.01f; }
 UnitsRow UnitsLedger::add(const Transaction& stored) {
     UnitsRow row;
     row.grossInvested = totals_.grossInvested;
-    row.damaged = !storedFiguresSound(stored);
+    row.damaged = !storedFiguresSound(stored, true);
     if (row.damaged) return row;
     row.units = static_cast<float>(stored.quantity);
     row.price = static_cast<float>(stored.unitPrice);
@@ -69,7 +71,7 @@ CurrencyRow CurrencyLedger::add(const Transaction& stored) {
     CurrencyRow row;
     row.cumulativeInvestment = totals_.netInvested;
     row.grossInvested = totals_.grossInvested;
-    row.damaged = !storedFiguresSound(stored);
+    row.damaged = !storedFiguresSound(stored, false);
     if (row.damaged) return row;
     row.amount = static_cast<float>(stored.quantity);
     row.expense = static_cast<float>(stored.expense);

@@ -154,7 +154,8 @@ TEST(DamagedRecords, LedgersLeaveDamagedTransactionsOutOfTheTotals) {
     EXPECT_EQ(reinvested.totals().units, 0);
 
     CurrencyLedger currency("N");
-    EXPECT_FALSE(currency.add(deal(1000, 0, 10, 0)).damaged);
+    EXPECT_FALSE(currency.add(deal(1000, NaN, 10, 0)).damaged)
+        << "a currency record has no unit price to use";
     const CurrencyRow bad = currency.add(deal(0, 0, -Inf, 35));
     EXPECT_TRUE(bad.damaged);
     EXPECT_EQ(bad.cumulativeInvestment, 1000) << "the running figures stand as they were";
