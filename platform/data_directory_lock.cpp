@@ -121,7 +121,8 @@ DataDirectoryLock lockDataDirectory(const std::string& hostDataDirectory, LockMo
         if (errno != EWOULDBLOCK) throw FileError("cannot lock " + path);
         if (std::chrono::steady_clock::now() >= giveUp) {
             lock.mode_ = LockMode::Shared;  // what the holder wrote stays
-            throw DataInUse("the data in " + hostDataDirectory + " are in use by " + holderText(descriptor));
+            throw DataInUse("the data in " + hostDataDirectory + " are in use by " + holderText(descriptor) +
+                            "; end that copy first");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

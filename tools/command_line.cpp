@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/data_directory_name.h"
+#include "platform/data_directory_lock.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
@@ -47,12 +48,22 @@ std::optional<long> accountNumberOf(const std::string& text) {
     return value;
 }
 
-void requireDataDirectory(Drive& drive) {
+// How long a command that only reads waits for a copy that writes.
+constexpr std::chrono::seconds ReaderWait(10);
+
+// The data directory, there and locked for the command (exclusive for one
+// that writes), made current. Every command starts with it. Throws
+// FileError, DataInUse.
+DataDirectoryLock holdDataDirectory(Drive& drive, LockMode mode) {
     drive.changeDirectory("\\");
     if (!drive.exists(DataDirectoryName))
         throw FileError("there is no data directory " + drive.hostPath(DataDirectoryName) +
                         " (install it with quorbit-setup --defaults)");
+    DataDirectoryLock lock =
+        lockDataDirectory(drive.hostPath(DataDirectoryName), mode,
+                          mode == LockMode::Shared ? ReaderWait : std::chrono::seconds(0));
     drive.changeDirectory(DataDirectory);
+    return lock;
 }
 
 int exportCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
@@ -60,7 +71,7 @@ int exportCommand(const std::vector<std::string>& arguments, Drive& drive, const
     if (arguments.size() != 3) return bad(err, "export takes an account number and a directory");
     const std::optional<long> number = accountNumberOf(arguments[1]);
     if (!number) return bad(err, "\"" + arguments[1] + "\" is no account number");
-    requireDataDirectory(drive);
+    const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
     try {
         const AccountExport exported = buildAccountExport(readAccountContents(drive, *number), today);
         writeExportFiles(arguments[2], exported.files);
@@ -79,7 +90,8 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, std::
     const bool yes = arguments.size() == 3 && arguments[2] == "--yes";
     if (arguments.size() < 2 || arguments.size() > 3 || (arguments.size() == 3 && !yes))
         return bad(err, "import-prices takes a CSV file and, to write without asking, --yes");
-    requireDataDirectory(drive);
+    const DataDirectoryLock lock =
+        holdDataDirectory(drive, yes || interactive ? LockMode::Exclusive : LockMode::Shared);
     const std::string bytes = readHostFile(arguments[1]);
     const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
     const PriceImportPlan plan = planPriceImport(bytes, tickers);
@@ -112,7 +124,7 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     const bool repair = arguments.size() == 2 && arguments[1] == "--repair";
     if (arguments.size() > 2 || (arguments.size() == 2 && !repair))
         return bad(err, "check takes only --repair");
-    requireDataDirectory(drive);
+    const DataDirectoryLock lock = holdDataDirectory(drive, repair ? LockMode::Exclusive : LockMode::Shared);
     const IntegrityReport report = checkDataDirectory(drive);
     std::string text = report.text();
     out << text;
@@ -163,6 +175,9 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         return bad(err, "unknown command " + command);
     } catch (const FileError& error) {
         err << "quorbit-tools: " << error.what() << "\n";
+        return 1;
+    } catch (const DataInUse& inUse) {
+        err << "quorbit-tools: " << inUse.what() << "\n";
         return 1;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "core/data_directory_name.h"
 #include "platform/clock.h"
+#include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
 #include "platform/printer.h"
@@ -44,12 +45,15 @@ int runMenu(quorbit::HostDrive& drive, const std::string& printerTarget) {
     }
 }
 
-// The portfolio manager beside this program takes the terminal over.
-int handBack() {
+// The portfolio manager beside this program takes the terminal and the
+// lock of the data directory over.
+int handBack(quorbit::DataDirectoryLock& lock) {
     const std::string quorbit = quorbit::besideRunningExecutable("quorbit");
     if (quorbit.empty() || ::access(quorbit.c_str(), X_OK) != 0) return 0;
     char* const argv[] = {const_cast<char*>(quorbit.c_str()), nullptr};
+    lock.handOver();
     ::execv(quorbit.c_str(), argv);
+    lock.keep();
     std::cerr << "quorbit-tools: cannot start " << quorbit << "\n";
     return 1;
 }
@@ -71,8 +75,11 @@ int main(int argc, char** argv) {
             std::cerr << quorbit::missingDataDirectoryMessage(drive.hostPath(quorbit::DataDirectoryName));
             return 1;
         }
+        // The menu writes; "P" of the portfolio manager handed its lock over.
+        quorbit::DataDirectoryLock lock = quorbit::lockDataDirectory(
+            drive.hostPath(quorbit::DataDirectoryName), quorbit::LockMode::Exclusive);
         const int status = runMenu(drive, quorbit::printerTarget(environment, root));
-        return status == 0 ? handBack() : status;
+        return status == 0 ? handBack(lock) : status;
     } catch (const std::exception& error) {
         std::cerr << "quorbit-tools: " << error.what() << "\n";
         return 1;

@@ -38,7 +38,8 @@ TEST(DataDirectoryLock, AWriterIsAloneReadersShare) {
     const std::string dir = folio.string();
     {
         const DataDirectoryLock writer = lockDataDirectory(dir, LockMode::Exclusive);
-        const std::string inUse = "the data in " + dir + " are in use by " + thisProcess();
+        const std::string inUse =
+            "the data in " + dir + " are in use by " + thisProcess() + "; end that copy first";
         EXPECT_EQ(refusal(dir, LockMode::Exclusive), inUse);
         EXPECT_EQ(refusal(dir, LockMode::Shared, milliseconds(250)), inUse)
             << "a reader waits, then gives up";
@@ -51,7 +52,7 @@ TEST(DataDirectoryLock, AWriterIsAloneReadersShare) {
         EXPECT_EQ(refusal(dir, LockMode::Shared), "");
         // The last writer's name went with it: nobody is named.
         EXPECT_EQ(refusal(dir, LockMode::Exclusive),
-                  "the data in " + dir + " are in use by another copy of the program");
+                  "the data in " + dir + " are in use by another copy of the program; end that copy first");
     }
     EXPECT_EQ(refusal(dir, LockMode::Exclusive), "");
     // Nothing to protect where there is no directory yet.

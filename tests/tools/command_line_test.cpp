@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/data_directory_lock.h"
 #include "platform/supplementary_launcher.h"
 #include "prices/data/ticker_register.h"
 #include "tests/tools/tools_fixture.h"
@@ -101,6 +102,35 @@ TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {
     EXPECT_NE(result.err.find("1 problem in the data files left that need a decision of yours"),
               std::string::npos)
         << result.err;
+}
+
+// Another copy holds the data directory: a command that writes ends at once
+// with nothing written; one that only reads shares the directory with
+// other readers.
+TEST(ToolsCommandLine, ACommandThatWritesIsRefusedWhileAnotherCopyHoldsTheData) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    writeHostFile(drive.path("prices.csv"), "ZED,2\n");
+    writeHostFile(drive.path("FOLIO/TEMPFILE"), "x");
+    const std::string folio = drive.path("FOLIO").string();
+    for (const LockMode held : {LockMode::Exclusive, LockMode::Shared}) {
+        const DataDirectoryLock other = lockDataDirectory(folio, held);
+        for (const std::vector<std::string>& writer :
+             {std::vector<std::string>{"import-prices", drive.path("prices.csv").string(), "--yes"},
+              std::vector<std::string>{"check", "--repair"}}) {
+            const CommandRun result = run(drive, writer);
+            EXPECT_EQ(result.status, 1) << writer[0];
+            EXPECT_NE(result.err.find("quorbit-tools: the data in " + folio + " are in use by "),
+                      std::string::npos)
+                << result.err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TIK")));
+        EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TEMPFILE.BAK")));
+    }
+    const DataDirectoryLock reader = lockDataDirectory(folio, LockMode::Shared);
+    TemporaryDirectory out;
+    EXPECT_EQ(run(drive, {"export", "1", out.string()}).status, 0);
+    EXPECT_EQ(run(drive, {"import-prices", drive.path("prices.csv").string()}).status, 0) << "a summary only";
 }
 
 TEST(SupplementaryLauncher, StartsTheToolsByTheirPathAndKeepsAProgramOfTheUsers) {
