@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
+#include "platform/hidden_line.h"
 #include "platform/host_drive.h"
 #include "platform/printer.h"
 #include "platform/process.h"
@@ -67,9 +68,10 @@ int main(int argc, char** argv) {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
+        const quorbit::ToolsCommandIo io{std::cin, ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr,
+                                         quorbit::readHiddenLine};
         if (const auto status =
-                quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), std::cin,
-                                         ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr))
+                quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), io))
             return *status;
         if (!drive.exists(quorbit::DataDirectoryName)) {
             std::cerr << quorbit::missingDataDirectoryMessage(drive.hostPath(quorbit::DataDirectoryName));
