@@ -51,3 +51,27 @@ TEST_F(ProgramTest, ASecondCopySaysTheDataAreInUseAndEnds) {
 
 }  // namespace
 }  // namespace quorbit::tmux
+
+namespace quorbit::tmux {
+namespace {
+
+// The export command on a terminal asks for the account's password and
+// does not show what is typed.
+TEST_F(ProgramTest, TheExportCommandAsksForThePasswordOutOfSight) {
+    install("1");
+    folio().accounts({"SMITH"}, {"SECRET"});
+    SessionOptions options;
+    options.environment = {"QUORBIT_HOME=" + home_};
+    TmuxSession tools(
+        std::string(QUORBIT_TOOLS_BINARY) + " export 1 " + shellQuote(home_ + "/out") + "; echo \"EXIT=$?\"",
+        options);
+    ASSERT_TRUE(tools.waitForText("Password of account 1:")) << tools.captureAll();
+    tools.sendText("secret");
+    tools.sendKeys({"Enter"});
+    ASSERT_TRUE(tools.waitForText("EXIT=0")) << tools.captureAll();
+    EXPECT_EQ(tools.captureAll().find("secret"), std::string::npos) << tools.captureAll();
+    EXPECT_TRUE(std::filesystem::exists(hostPath("out/JOURNAL.TXT")));
+}
+
+}  // namespace
+}  // namespace quorbit::tmux
