@@ -24,7 +24,7 @@ void exportScreen(App& app) {
     const double number = numberEntry(app, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)", true);
     app.screen().setColours(14, 9);
     if (number == 0) goTo(supplementaryMenu);
-    if (number < 1 || number > HighestAccountNumber) {
+    if (!(number >= 1 && number <= HighestAccountNumber)) {
         toolMessage(app, "NO ACCOUNT HAS THAT NUMBER");
         goTo(supplementaryMenu);
     }
