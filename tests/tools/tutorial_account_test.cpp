@@ -5,6 +5,7 @@
 #include "core/whole_file.h"
 #include "prices/data/account_price_update.h"
 #include "prices/data/ticker_register.h"
+#include "tests/prices/register_scenario.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/data/tutorial_account.h"
 
@@ -48,6 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RegisterCase{"TickerWithoutPrice", {{"TSTL", "ADDED BY HAND", 0}}, 26.5f},
                       RegisterCase{"TickerPricedAlready", {{"TSTL", "ADDED BY HAND", 31.25f}}, 31.25f}),
     [](const ::testing::TestParamInfo<RegisterCase>& c) { return std::string(c.param.name); });
+
+// What a user does first: the tutorial installed (after the stock's ticker
+// was entered unpriced), then "U" and "2" on the introductory menu.
+TEST(TutorialAccount, TheUpdateOfAllAccountsRunsRightAfterTheInstallation) {
+    Scenario s;
+    s.writeFile("FOLIO/TIK", tikRecord("TSTL", "ENTERED UNPRICED"));
+    installTutorialAccount(s.hostDrive);
+    s.keys.type("2");
+    startAtRegisterMenu(s, std::nullopt);
+    EXPECT_TRUE(s.shows(7, 20, "UPDATE COMPLETE - PRESS ENTER")) << s.screen.dump();
+    EXPECT_EQ(tik(s), tikRecord("TSTL", "ENTERED UNPRICED", 26.5f));
+}
 
 }  // namespace
 }  // namespace quorbit::testing
