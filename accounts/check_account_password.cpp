@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 #include "utilities/data/master_password.h"
 
 namespace quorbit {
@@ -17,15 +18,15 @@ void checkAccountPassword(App& app, long number) {
     if (stored == NoPassword) return;
 
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
-    screen.setColours(4, 0);
+    screen.setColours(palette::PasswordPrompt);
     writeAt(app, 4, 31, " ENTER THE PASSWORD ");
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 10, 36, std::string(PasswordRecordLength, ' '));
 
     const std::string typed = passwordEntry(app, 10, 35, true);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     // Trailing blanks cannot be told from the padding of the record. The
     // installation's master password opens every account.
     if (withoutTrailingBlanks(typed) == stored || matchesMasterPassword(app.drive(), typed)) return;
@@ -33,7 +34,7 @@ void checkAccountPassword(App& app, long number) {
     bell(app);
     writeAt(app, 17, 32, "ILLEGAL PASSWORD");
     pause(app, 2);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     goTo(introductoryMenu);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/printed_lines.h"
 
 namespace quorbit {
@@ -27,9 +28,9 @@ void printEmptyLines(App& app, int count) {
 
 void writeGain(Screen& screen, int column, float gain, std::string_view mask) {
     screen.moveToColumn(column);
-    screen.setColours(gain >= 0 ? 0 : 4, 15);
+    screen.setColours(gain >= 0 ? palette::Gain : palette::Loss);
     screen.print(formatWithMask(gain, mask));
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 std::string reportDate(App& app) { return headerStripDate(app.io.clock.today()); }
@@ -40,7 +41,7 @@ namespace {
     Screen& screen = app.screen();
     screen.setMode(DisplayMode::Text);
     screen.resetTextWindow();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     bell(app);
     writeAt(app, 10, 29, "PRINTER NOT ON LINE");

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "tools/data/account_export.h"
 #include "tools/supplementary_menu.h"
 #include "tools/tool_screen.h"
@@ -16,10 +17,10 @@ void exportScreen(App& app) {
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "ONE CSV FILE PER INVESTMENT FILE, ONE OF THE PORTFOLIO (PTF.CSV) AND A");
     writeAt(app, 6, 5, "JOURNAL OF ALL TRANSACTIONS AND PRICES (JOURNAL.TXT) FOR HLEDGER OR LEDGER.");
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     app.screen().locate(9, 5);
     const double number = numberEntry(app, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)", true);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     if (number == 0) goTo(supplementaryMenu);
     const std::string directory = askLine(app, 11, "DIRECTORY TO WRITE THEM IN? ");
     if (directory.empty()) goTo(supplementaryMenu);
