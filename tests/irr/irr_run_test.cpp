@@ -186,7 +186,9 @@ TEST(IrrRun, EveryFifteenRunsTheListingWaits) {
     t.s.writeFile("FOLIO/ACNT12/IRRDAT", t.workFile() + bytes.substr(0, 15 * IrrRecordLength));
     t.keys("2");
     EXPECT_TRUE(t.s.shows(20, 1, "PRESS ENTER TO CONTINUE"));
+    EXPECT_SCREEN(t.s.screen, "irr/screens/weighted_average_listing_full_page");
     t.line("");
+    EXPECT_SCREEN(t.s.screen, "irr/screens/weighted_average_listing_last_page");
     // The totals are lifted clear of the two choices below them.
     EXPECT_TRUE(t.s.shows(20, 10, "S1   RUN 15"));
     EXPECT_TRUE(t.s.shows(22, 15, "TOTAL VALUE & WEIGHTED AVERAGE IRR"));
@@ -229,6 +231,7 @@ TEST(IrrRun, APrinterThatFailsDuringTheListingSaysSo) {
     t.keys("3");
     t.keys(" ");  // the printer is on line
     ASSERT_TRUE(t.s.shows(1, 1, "PRESS ENTER TO CONTINUE"));
+    EXPECT_SCREEN(t.s.screen, "irr/screens/printing_weighted_average");
     t.s.printer.setFault(true);
     t.line("");
     EXPECT_TRUE(t.s.showedDuringPause(10, 29, "PRINTER NOT ON LINE"));
