@@ -80,12 +80,27 @@ void writeMixedAccount(ReportScenario& t) {
                                              encodeSubportfolio({"HOLIDAYS", "53G"}));
 }
 
+// Long enough for every listing to stop for a key: twenty investments,
+// each with income in 1993, and two files of ten transactions.
+void writeLongAccount(ReportScenario& t) {
+    std::vector<PortfolioRecord> records;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string file = "S" + std::to_string(n);
+        records.push_back(coded(file, "4", 10, 5));
+        t.investment(file, {"FUND " + file, "", "4", "", "", "", "N"},
+                     std::vector<Transaction>(n == 1 ? 10 : 1, deal(10, 5, 1, 2)));
+    }
+    t.portfolio(records);
+    t.investment("D1", {"FUND D1", "", "1", "", "", "", "N"},
+                 std::vector<Transaction>(10, deal(100, 0, 0, 0)));
+}
+
 // Every other screen of the screening and printing menus, reached from the
 // account master menu as the user reaches it, each where it waits. A message
 // shown for a pause is pictured as it stood during the pause.
 TEST(ReportScreens, EveryDialogueFromTheAccountMasterMenu) {
     enum Wait { ForKeys, ForPause };
-    enum Data { Mixed, Empty, PrinterFault };
+    enum Data { Mixed, Empty, PrinterFault, Long };
     const struct {
         const char* name;
         const char* keys;
@@ -96,6 +111,10 @@ TEST(ReportScreens, EveryDialogueFromTheAccountMasterMenu) {
         {"put_printer_on_line", "52"},
         {"printer_not_on_line", "52 ", ForPause, PrinterFault},
         {"investment_file_question", "41"},
+        {"units_report_pause", "41S1\r", ForKeys, Long},
+        {"currency_report_pause", "41D1\r", ForKeys, Long},
+        {"portfolio_report_pause", "4201", ForKeys, Long},
+        {"yearly_income_pause", "4311993\r0", ForKeys, Long},
         {"market_price_question", "41S1\r"},
         {"units_report_bonds", "41B2\r99\r"},
         {"mortgage_question", "41P1\r"},
@@ -131,6 +150,8 @@ TEST(ReportScreens, EveryDialogueFromTheAccountMasterMenu) {
         ReportScenario t;
         if (c.data == Empty)
             t.portfolio({});
+        else if (c.data == Long)
+            writeLongAccount(t);
         else
             writeMixedAccount(t);
         t.s.keys.type(c.keys);
