@@ -128,6 +128,7 @@ TEST(ReportScreens, EveryDialogueFromTheAccountMasterMenu) {
         {"printed_portfolio_has_no_investments", "52 01", ForKeys, Empty},
         {"printed_portfolio_breakdown_menu", "52 01"},
         {"printing_notice", "52 01", ForPause},
+        {"printed_breakdown_only_for_all_classifications", "52 111"},
         {"portfolio_kind_menu", "42"},
         {"portfolio_exclusion_menu", "420"},
         {"subportfolio_question", "4203"},
