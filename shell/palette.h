@@ -22,9 +22,10 @@ inline constexpr Colours BrightStandard{15, 9};
 inline constexpr Colours DarkStandard{14, 0};
 // The title screen's "PRESS ANY KEY TO CONTINUE" bar.
 inline constexpr Colours ContinueBar{15, 1};
-// Notes and questions in bright white on black; the title box after the
-// opening picture.
+// Notes and questions in bright white on black.
 inline constexpr Colours Note{15, 0};
+// The opening picture and the title box drawn on it.
+inline constexpr Colours OpeningPicture{15, 0};
 // The two-colour chart mode shows white on black whatever was set.
 inline constexpr Colours Monochrome{15, 0};
 // The sixteen-colour chart and the text of the rate of return's dialogue.

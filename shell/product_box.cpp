@@ -67,7 +67,7 @@ void drawProductBox(App& app, bool afterPicture) {
     Screen& screen = app.screen();
     screen.showCursor(false);
     if (afterPicture) {
-        screen.setColours(palette::Note);
+        screen.setColours(palette::OpeningPicture);
         border(app, 8, DoubleTop);
     } else {
         border(app, 6, DoubleTop);
