@@ -15,9 +15,9 @@ namespace {
 const Masked TypedDirectory{11, 33, 48};
 
 // Every screen of the supplementary program, from its menu, each where it
-// waits for the next key. "<csv>", "<bad>" and "<dir>" in the keys stand
-// for a file of prices, one of refused lines only and a directory in the
-// test's own drive root.
+// waits for the next key. "<csv>", "<bad>", "<many>" and "<dir>" in the
+// keys stand for a file of prices, one of a refused line only, one of more
+// refusals than a screen holds, and a directory in the test's own drive root.
 TEST(ToolScreens, AsTheUserSeesThem) {
     const struct {
         const char* name;
@@ -42,6 +42,7 @@ TEST(ToolScreens, AsTheUserSeesThem) {
         {"price_import_summary", "3<csv>\r"},
         {"price_import_written", "3<csv>\rY"},
         {"price_import_nothing_to_import", "3<bad>\r"},
+        {"price_import_more_refusals", "3<many>\r"},
         {"price_import_unreadable", "3/nonexistent/prices.csv\r"},
         {"check_report", "4"},
         {"check_repair_question", "5Y\r4\r"},
@@ -57,9 +58,13 @@ TEST(ToolScreens, AsTheUserSeesThem) {
         s.writeFile("FOLIO/TIK", encodeTickerRecord("ACME", "ACME STEEL", 1));
         s.writeFile("prices.csv", "ticker,price\nACME,12.5\nNEW,3\nACME,4\nBAD,abc\n");
         s.writeFile("bad.csv", "BAD,abc\n");
+        std::string many = "ACME,2\n";
+        for (int n = 1; n <= 20; ++n) many += "T" + std::to_string(n) + ",abc\n";
+        s.writeFile("many.csv", many);
         std::string keys = c.keys;
         for (const auto& [mark, path] : {std::pair{"<csv>", s.hostPath("prices.csv").string()},
                                          std::pair{"<bad>", s.hostPath("bad.csv").string()},
+                                         std::pair{"<many>", s.hostPath("many.csv").string()},
                                          std::pair{"<dir>", s.hostPath("export").string()}})
             if (const std::size_t at = keys.find(mark); at != std::string::npos)
                 keys.replace(at, std::string_view(mark).size(), path);
