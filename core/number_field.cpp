@@ -46,7 +46,7 @@ float decodeSingle(std::string_view bytes) {
 
 std::string encodeDouble(double value) { return littleEndian(std::bit_cast<std::uint64_t>(value)); }
 
-double decodeDouble(std::string_view bytes) {
+double decodePaddedDouble(std::string_view bytes) {
     return std::bit_cast<double>(fromLittleEndian<std::uint64_t>(bytes));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,20 @@ float decodeNumberField(std::string_view bytes);
 
 // The 8 bytes of a 64-bit number, and back (missing bytes read as zeros).
 std::string encodeDouble(double value);
-double decodeDouble(std::string_view bytes);
+// The bytes taken as padded with zeros to 8.
+double decodePaddedDouble(std::string_view bytes);
+// Every transaction of every report is decoded here: a whole field on a
+// little-endian machine is its own value, without a call.
+inline double decodeDouble(std::string_view bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (bytes.size() >= sizeof(double)) {
+            double value;
+            std::memcpy(&value, bytes.data(), sizeof value);
+            return value;
+        }
+    }
+    return decodePaddedDouble(bytes);
+}
 // The 4 bytes of a 32-bit number, and back (missing bytes read as zeros).
 std::string encodeSingle(float value);
 float decodeSingle(std::string_view bytes);
