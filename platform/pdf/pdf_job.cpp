@@ -18,6 +18,9 @@ namespace quorbit {
 namespace {
 
 constexpr const char* WorkSuffix = ".part";
+// cairo hands its output over in thousands of small pieces; they reach the
+// file in blocks of this size.
+constexpr std::size_t WriteBlock = 16384;
 
 [[noreturn]] void fail(const std::string& what) { throw PrinterFault(what + ": " + std::strerror(errno)); }
 
@@ -118,7 +121,14 @@ std::string writePdfJob(std::string_view job, const std::string& destination, Pd
     const std::string work = files.createWork(directory, stem);
     std::string placed = work;
     try {
-        renderPdf(pages, [&files](std::string_view bytes) { files.write(bytes); });
+        std::string block;
+        renderPdf(pages, [&](std::string_view bytes) {
+            block.append(bytes);
+            if (block.size() < WriteBlock) return;
+            files.write(block);
+            block.clear();
+        });
+        if (!block.empty()) files.write(block);
         files.flush();
         files.close();
         for (int n = 1; n <= MaxPdfJobsPerDestination; ++n) {
