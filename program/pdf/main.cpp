@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
         std::cerr << "quorbit-pdf: one destination is needed\nTry quorbit-pdf --help.\n";
         return 2;
     }
+    // A file size limit is a write that fails, as on a full disk: the work
+    // file is then removed, not left behind by a killed process.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string job;
     if (!readJob(job)) {
         std::cerr << "quorbit-pdf: the job cannot be read (or is larger than " << quorbit::MaxPdfJobBytes

@@ -67,39 +67,49 @@ struct EarlierJob {
     std::map<std::string, std::string> before;
 };
 
+// A long statement and a note pad of three lines, whose PDF takes one write.
+struct Job {
+    const char* what;
+    std::string bytes;
+};
+const Job Jobs[] = {{"3,000 lines", longStatement()}, {"a note pad", "A NOTE\r\nOF THREE\r\nLINES\r\n\f"}};
+
 TEST(PdfJob, EveryStepFailedOnceAndForGoodIsAFaultThatLeavesTheEarlierPdf) {
-    const std::string job = longStatement();
-    long runs = 0;
-    for (const bool forGood : {false, true}) {
-        SCOPED_TRACE(forGood ? "failing for good" : "failing once");
-        runs += testing::forEachFaultStepAfresh([&](long step) {
-            EarlierJob earlier;
-            SteppedPdfFiles files;
-            files.failAt(step, forGood);
-            std::string name;
-            bool threw = false;
-            try {
-                name = writePdfJob(job, earlier.destination(), files);
-            } catch (const PrinterFault&) {
-                threw = true;
-            }
-            const std::map<std::string, std::string> added = earlier.added();
-            EXPECT_EQ(threw, files.faultHappened());
-            if (files.faultHappened()) {
-                EXPECT_TRUE(added.empty())
-                    << added.size() << " files left, the first " << added.begin()->first;
-                return false;
-            }
-            EXPECT_EQ(name, earlier.dir.string() + "/out-2.pdf");
-            EXPECT_EQ(added.size(), 1u);
-            EXPECT_TRUE(added.count("out-2.pdf") && wholePdf(added.at("out-2.pdf")));
-            return true;
-        });
+    for (const Job& job : Jobs) {
+        SCOPED_TRACE(job.what);
+        long runs = 0;
+        for (const bool forGood : {false, true}) {
+            SCOPED_TRACE(forGood ? "failing for good" : "failing once");
+            runs += testing::forEachFaultStepAfresh([&](long step) {
+                EarlierJob earlier;
+                SteppedPdfFiles files;
+                files.failAt(step, forGood);
+                std::string name;
+                bool threw = false;
+                try {
+                    name = writePdfJob(job.bytes, earlier.destination(), files);
+                } catch (const PrinterFault&) {
+                    threw = true;
+                }
+                const std::map<std::string, std::string> added = earlier.added();
+                EXPECT_EQ(threw, files.faultHappened());
+                if (files.faultHappened()) {
+                    EXPECT_TRUE(added.empty())
+                        << added.size() << " files left, the first " << added.begin()->first;
+                    return false;
+                }
+                EXPECT_EQ(name, earlier.dir.string() + "/out-2.pdf");
+                EXPECT_EQ(added.size(), 1u);
+                EXPECT_TRUE(added.count("out-2.pdf") && wholePdf(added.at("out-2.pdf")));
+                return true;
+            });
+        }
+        const std::string summary = std::string("fault loop, PDF job of ") + job.what + ": " +
+                                    std::to_string(runs) + " steps (once and for good), " +
+                                    (HasFailure() ? "failures" : "0 failures");
+        std::cout << summary << "\n";
+        RecordProperty(std::string("summary ") + job.what, summary);
     }
-    const std::string summary = "fault loop, PDF job of 3,000 lines: " + std::to_string(runs) +
-                                " steps (once and for good), " + (HasFailure() ? "failures" : "0 failures");
-    std::cout << summary << "\n";
-    RecordProperty("summary", summary);
 }
 
 // A power loss at any step leaves the earlier PDF, and under the job's name

@@ -137,6 +137,33 @@ TEST(PdfPrinter, EachJobGetsAFileOfItsOwnBesideTheNamedOne) {
     EXPECT_EQ(normalisedText(pdfText(dir.string() + "/out-5.pdf")), "LEFT UNENDED\n|PAGE|");
 }
 
+// The disk fills up part-way through a long statement (a file size limit of
+// 4 KiB on the filter stands in for it): the job is a printer fault, the
+// earlier PDF is as it was and no part of the new one is left.
+TEST(PdfPrinter, ADiskThatFillsUpPartWayIsAPrinterFaultAndKeepsTheEarlierPdf) {
+    TemporaryDirectory dir;
+    const std::string target = "pdf:" + dir.string() + "/out.pdf";
+    {
+        PdfFilterPrinter printer = pdfPrinter(target);
+        printer.write("GOOD\r\n");
+        printer.endJob();
+    }
+    const std::map<std::string, std::size_t> before = digests(dir.path());
+    const fs::path small = dir.path() / "small-disk";
+    fs::create_directory(small);
+    testing::writeHostFile(small / "filter", "#!/bin/bash\nulimit -f 4\nexec '" +
+                                                 std::string(QUORBIT_PDF_BINARY) + "' \"$@\"\n");
+    fs::permissions(small / "filter", fs::perms::owner_all);
+    std::string statement;
+    for (int line = 1; line <= 3000; ++line)
+        statement += "LINE " + std::to_string(line) + " ACME 1,234.50\r\n";
+    PdfFilterPrinter printer(target, (small / "filter").string());
+    printer.write(statement);
+    EXPECT_THROW(printer.endJob(), PrinterFault);
+    fs::remove_all(small);
+    EXPECT_EQ(digests(dir.path()), before);
+}
+
 TEST(PdfPrinter, AJobTheFilterCannotFinishIsAPrinterFaultAndChangesNothing) {
     TemporaryDirectory dir;
     {
