@@ -11,6 +11,7 @@
 #include "tests/platform/fault_loop.h"
 #include "tests/platform/stepped_pdf_files.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/support/pdf_text.h"
 
 namespace quorbit {
 namespace {
@@ -45,8 +46,6 @@ std::string longStatement() {
         job += "01/15/93  PURCHASE  " + std::to_string(line) + "  ACME STEEL   1,234.50\r\n";
     return job;
 }
-
-bool wholePdf(const std::string& file) { return file.starts_with("file:%PDF-") && file.ends_with("%%EOF\n"); }
 
 // The destination's directory with the PDF of an earlier job in it.
 struct EarlierJob {
@@ -100,7 +99,7 @@ TEST(PdfJob, EveryStepFailedOnceAndForGoodIsAFaultThatLeavesTheEarlierPdf) {
                 }
                 EXPECT_EQ(name, earlier.dir.string() + "/out-2.pdf");
                 EXPECT_EQ(added.size(), 1u);
-                EXPECT_TRUE(added.count("out-2.pdf") && wholePdf(added.at("out-2.pdf")));
+                EXPECT_TRUE(added.count("out-2.pdf") && testing::isWholePdf(added.at("out-2.pdf")));
                 return true;
             });
         }
@@ -129,7 +128,7 @@ TEST(PdfJob, APowerLossAtEveryStepLeavesWholePdfsOnly) {
         const std::map<std::string, std::string> added = earlier.added();
         for (const auto& [name, bytes] : added) {
             const bool workFile = name.starts_with("out.pdf.") && name.ends_with(".part");
-            EXPECT_TRUE(workFile || (name == "out-2.pdf" && wholePdf(bytes))) << name;
+            EXPECT_TRUE(workFile || (name == "out-2.pdf" && testing::isWholePdf(bytes))) << name;
         }
         if (files.powerCut()) return false;
         EXPECT_TRUE(added.count("out-2.pdf")) << "the finished job is lost with the power";

@@ -85,10 +85,6 @@ std::map<std::string, std::size_t> digests(const fs::path& dir) {
     return out;
 }
 
-bool wholePdf(const std::string& bytes) {
-    return bytes.starts_with("file:%PDF-") && bytes.ends_with("%%EOF\n");
-}
-
 TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
     TemporaryDirectory dir;
     PdfFilterPrinter printer = pdfPrinter("pdf:" + dir.string() + "/");
@@ -130,7 +126,7 @@ TEST(PdfPrinter, EachJobGetsAFileOfItsOwnBesideTheNamedOne) {
     ASSERT_EQ(files.size(), 5u);
     EXPECT_EQ(files.at("out-2.pdf"), "file:" + earlier);
     for (const char* name : {"out.pdf", "out-3.pdf", "out-4.pdf", "out-5.pdf"})
-        EXPECT_TRUE(wholePdf(files.at(name))) << name;
+        EXPECT_TRUE(testing::isWholePdf(files.at(name))) << name;
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(normalisedText(pdfText(dir.string() + "/out.pdf")), "PORTFOLIO\n|PAGE|");
     EXPECT_EQ(normalisedText(pdfText(dir.string() + "/out-4.pdf")), "RISK TABLE\n|PAGE|");
