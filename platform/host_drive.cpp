@@ -11,6 +11,7 @@
 
 #include "platform/dos_name.h"
 #include "platform/errors.h"
+#include "platform/host_directory.h"
 
 namespace quorbit {
 namespace {
@@ -160,22 +161,11 @@ void HostDrive::deleteMatching(std::string_view pattern) {
 void HostDrive::rename(std::string_view from, std::string_view to) {
     const std::string source = hostPath(from);
     const std::string target = hostPath(to);
-    // The kernel refuses to replace a file that is there, even one made
-    // after any check of ours could look.
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
-    if (errno == EEXIST) throw FileError("file already exists: " + target);
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) fail("rename " + source);
-    // A file system that cannot refuse in the rename: a second name made
-    // with link() fails just as surely when the new name is taken.
-    if (::link(source.c_str(), target.c_str()) == 0) {
-        if (::unlink(source.c_str()) != 0) fail("rename " + source);
-        return;
+    switch (renameWithoutReplacing(source, target)) {
+        case RenameOutcome::Renamed: return;
+        case RenameOutcome::NameTaken: throw FileError("file already exists: " + target);
+        case RenameOutcome::Failed: fail("rename " + source);
     }
-    if (errno == EEXIST) throw FileError("file already exists: " + target);
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) fail("rename " + source);
-    // Nor links: the check and the rename are as close as they can be.
-    if (exists(to)) throw FileError("file already exists: " + target);
-    if (::rename(source.c_str(), target.c_str()) != 0) fail("rename " + source);
 }
 
 void HostDrive::renameOver(std::string_view from, std::string_view to) {
@@ -186,13 +176,7 @@ void HostDrive::renameOver(std::string_view from, std::string_view to) {
 
 void HostDrive::syncDirectory() {
     const std::string directory = currentHostDirectory();
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) fail("open " + directory);
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    if (synced != 0) fail("flush " + directory);
+    if (!syncHostDirectory(directory)) fail("flush " + directory);
 }
 
 void HostDrive::syncAll() {

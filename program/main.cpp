@@ -11,8 +11,8 @@
 #include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
-#include "platform/pdf/pdf_printer.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_keyboard.h"
@@ -23,12 +23,6 @@
 #include "shell/start_program.h"
 
 namespace {
-
-// The printer the destination names: a PDF file or directory, or a device.
-std::unique_ptr<quorbit::Printer> makePrinter(const std::string& target) {
-    if (quorbit::isPdfTarget(target)) return std::make_unique<quorbit::PdfPrinter>(target);
-    return std::make_unique<quorbit::DevicePrinter>(target);
-}
 
 int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, quorbit::DataDirectoryLock& lock,
                   std::string& message) {
@@ -96,7 +90,7 @@ int main(int argc, char** argv) {
         quorbit::DataDirectoryLock lock = quorbit::lockDataDirectory(
             drive.hostPath(quorbit::DataDirectoryName), quorbit::LockMode::Exclusive);
         const std::unique_ptr<quorbit::Printer> printer =
-            makePrinter(quorbit::printerTarget(environment, root));
+            quorbit::makePrinter(quorbit::printerTarget(environment, root));
         std::string message;
         const int status = runInTerminal(drive, *printer, lock, message);
         std::cerr << message;

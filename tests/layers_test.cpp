@@ -45,7 +45,7 @@ std::string layerOf(const std::string& folder) {
     if (folder == "platform/doubles") return "doubles";
     if (folder == "core") return "data";
     if (folder == "shell") return "shell";
-    if (folder == "program" || folder == "program/tools") return "program";
+    if (folder == "program" || folder == "program/tools" || folder == "program/pdf") return "program";
     if (folder == "setup") return "setup";
     const auto slash = folder.find('/');
     const std::string top = folder.substr(0, slash);
@@ -124,6 +124,7 @@ TEST(Layers, TheTableSortsTheFoldersAsTheReadmeSays) {
         {"tools/data", "data"},
         {"program", "program"},
         {"program/tools", "program"},
+        {"program/pdf", "program"},
         {"tests/shell", ""},
         {"investments/other", ""},
     };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/pixel_blocks.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "utilities/printed_lines.h"
@@ -13,7 +14,8 @@ void copyScreenToPrinter(App& app) {
     Screen& screen = app.screen();
     std::string copy;
     for (int row = 1; row <= Screen::Rows; ++row) {
-        std::string text = screen.rowText(row);
+        // A chart's bars live on the pixel layer; they go out as blocks.
+        std::string text = rowTextWithPixels(screen, row);
         text.erase(text.find_last_not_of(' ') + 1);
         // The pictures of the control codes would be commands to a printer.
         copy += printable(text) + "\r\n";

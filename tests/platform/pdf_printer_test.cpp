@@ -1,9 +1,11 @@
-#include "platform/pdf/pdf_printer.h"
+#include "platform/pdf_filter_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace quorbit {
 namespace {
 
+using testing::hostTree;
 using testing::TemporaryDirectory;
 using namespace std::string_literals;
 
@@ -68,11 +71,23 @@ TEST(PrintLayout, LongJobsRunOverPagesAndAnyBytesLayOut) {
 using testing::hasPdfToText;
 using testing::normalisedText;
 using testing::pdfText;
+namespace fs = std::filesystem;
+
+PdfFilterPrinter pdfPrinter(const std::string& target) {
+    return PdfFilterPrinter(target, QUORBIT_PDF_BINARY);
+}
+
+// The names in a directory, each with a digest of its bytes: what a failed
+// job must leave as it was, and short enough to show when it did not.
+std::map<std::string, std::size_t> digests(const fs::path& dir) {
+    std::map<std::string, std::size_t> out;
+    for (const auto& [name, bytes] : hostTree(dir)) out[name] = std::hash<std::string>{}(bytes);
+    return out;
+}
 
 TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
-    if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     TemporaryDirectory dir;
-    PdfPrinter printer("pdf:" + dir.string() + "/");
+    PdfFilterPrinter printer = pdfPrinter("pdf:" + dir.string() + "/");
     printer.write(
         "\x1b"
         "E\r\n\x1b&l4E\r\n\x1b&k4S\r\n\x1b&a9L\r\n\x1b&a-4R\r\n");
@@ -82,21 +97,96 @@ TEST(PdfPrinter, EachJobIsAPdfWhoseTextIsThePrintedText) {
     printer.write("ANOTHER JOB\r\n");
     printer.endJob();
     const std::string first = dir.string() + "/job-00001.pdf";
-    ASSERT_TRUE(std::filesystem::exists(first));
-    ASSERT_TRUE(std::filesystem::exists(dir.string() + "/job-00002.pdf"));
-    EXPECT_EQ(std::filesystem::status(first).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(fs::exists(first));
+    ASSERT_TRUE(fs::exists(dir.string() + "/job-00002.pdf"));
+    EXPECT_EQ(fs::status(first).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(normalisedText(pdfText(first)),
               "PORTFOLIO REPORT\nS1 ACME STEEL 1,234.50\n|PAGE|SECOND PAGE \u2500\u2500\u2500 "
               "\u2550\u2550\n|PAGE|");
 }
 
-TEST(PdfPrinter, ADestinationThatCannotBeWrittenIsAPrinterFault) {
+// The portfolio, its breakdown and the risk table, printed one after the
+// other, are three files: a later job never replaces an earlier one, nor a
+// file that was there before.
+TEST(PdfPrinter, EachJobGetsAFileOfItsOwnBesideTheNamedOne) {
     TemporaryDirectory dir;
-    PdfPrinter printer("pdf:" + dir.string() + "/missing/report.pdf");
-    printer.write("X\r\n");
+    const std::string earlier = "an earlier file the user keeps";
+    testing::writeHostFile(dir.path() / "out-2.pdf", earlier);
+    {
+        PdfFilterPrinter printer = pdfPrinter("pdf:" + dir.string() + "/out.pdf");
+        for (const char* job : {"PORTFOLIO\r\n\f", "BREAKDOWN\r\n\f", "RISK TABLE\r\n\f"}) {
+            printer.write(job);
+            printer.endJob();
+        }
+        printer.write("LEFT UNENDED\r\n");  // the program ends with it: it is printed then
+    }
+    const std::map<std::string, std::string> files = hostTree(dir.path());
+    ASSERT_EQ(files.size(), 5u);
+    EXPECT_EQ(files.at("out-2.pdf"), "file:" + earlier);
+    for (const char* name : {"out.pdf", "out-3.pdf", "out-4.pdf", "out-5.pdf"})
+        EXPECT_TRUE(testing::isWholePdf(files.at(name))) << name;
+    if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(normalisedText(pdfText(dir.string() + "/out.pdf")), "PORTFOLIO\n|PAGE|");
+    EXPECT_EQ(normalisedText(pdfText(dir.string() + "/out-4.pdf")), "RISK TABLE\n|PAGE|");
+    EXPECT_EQ(normalisedText(pdfText(dir.string() + "/out-5.pdf")), "LEFT UNENDED\n|PAGE|");
+}
+
+// The disk fills up part-way through a long statement (a file size limit of
+// 4 KiB on the filter stands in for it): the job is a printer fault, the
+// earlier PDF is as it was and no part of the new one is left.
+TEST(PdfPrinter, ADiskThatFillsUpPartWayIsAPrinterFaultAndKeepsTheEarlierPdf) {
+    TemporaryDirectory dir;
+    const std::string target = "pdf:" + dir.string() + "/out.pdf";
+    {
+        PdfFilterPrinter printer = pdfPrinter(target);
+        printer.write("GOOD\r\n");
+        printer.endJob();
+    }
+    const std::map<std::string, std::size_t> before = digests(dir.path());
+    const fs::path small = dir.path() / "small-disk";
+    fs::create_directory(small);
+    testing::writeHostFile(small / "filter", "#!/bin/bash\nulimit -f 4\nexec '" +
+                                                 std::string(QUORBIT_PDF_BINARY) + "' \"$@\"\n");
+    fs::permissions(small / "filter", fs::perms::owner_all);
+    std::string statement;
+    for (int line = 1; line <= 3000; ++line)
+        statement += "LINE " + std::to_string(line) + " ACME 1,234.50\r\n";
+    PdfFilterPrinter printer(target, (small / "filter").string());
+    printer.write(statement);
     EXPECT_THROW(printer.endJob(), PrinterFault);
-    PdfPrinter unnamed("pdf:");
+    fs::remove_all(small);
+    EXPECT_EQ(digests(dir.path()), before);
+}
+
+TEST(PdfPrinter, AJobTheFilterCannotFinishIsAPrinterFaultAndChangesNothing) {
+    TemporaryDirectory dir;
+    {
+        PdfFilterPrinter printer = pdfPrinter("pdf:" + dir.string() + "/out.pdf");
+        printer.write("GOOD\r\n");
+        printer.endJob();
+    }
+    const std::map<std::string, std::size_t> before = digests(dir.path());
+    const struct {
+        const char* what;
+        std::string target, filter;
+    } cases[] = {
+        {"a directory that is not there", "pdf:" + dir.string() + "/missing/out.pdf", QUORBIT_PDF_BINARY},
+        {"a directory that is a file", "pdf:" + dir.string() + "/out.pdf/x.pdf", QUORBIT_PDF_BINARY},
+        {"a filter that fails", "pdf:" + dir.string() + "/out.pdf", "/bin/false"},
+        {"a filter that is not there", "pdf:" + dir.string() + "/out.pdf", dir.string() + "/quorbit-pdf"},
+        {"a filter that is no program", "pdf:" + dir.string() + "/out.pdf", dir.string()},
+        {"a filter named without its path", "pdf:" + dir.string() + "/out.pdf", "quorbit-pdf"},
+    };
+    for (const auto& c : cases) {
+        PdfFilterPrinter printer(c.target, c.filter);
+        printer.write("FAILED\r\n");
+        EXPECT_THROW(printer.endJob(), PrinterFault) << c.what;
+        EXPECT_EQ(digests(dir.path()), before) << c.what;
+        printer.endJob();  // the failed job is gone
+    }
+    PdfFilterPrinter unnamed = pdfPrinter("pdf:");
     EXPECT_THROW(unnamed.write("X"), PrinterFault);
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "investments/data/subportfolio_list.h"
-#include "platform/pdf/pdf_printer.h"
 #include "platform/pdf/print_layout.h"
+#include "platform/pdf_filter_printer.h"
 #include "tests/platform/temp_dir.h"
 #include "tests/reports/report_fixture.h"
 #include "tests/support/pdf_text.h"
@@ -102,7 +102,7 @@ TEST(PrintedPortfolioReport, AsAPdfItsTextIsThePrintedText) {
     const testing::TemporaryDirectory dir;
     const std::string pdf = dir.string() + "/portfolio.pdf";
     {
-        PdfPrinter printer("pdf:" + pdf);
+        PdfFilterPrinter printer("pdf:" + pdf, QUORBIT_PDF_BINARY);
         printer.write(bytes);
         printer.endJob();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "shell/console.h"
 #include "tests/support/screen_picture.h"
 #include "tests/utilities/investment_list_fixture.h"
+#include "utilities/print_screen.h"
 
 namespace quorbit {
 namespace {
@@ -88,6 +90,32 @@ TEST(RiskChart, ColourFormDrawsFilledBoxes) {
     // Level 3 below zero: no bar at all.
     EXPECT_EQ(screen.pixel(150, 75 + 8 * 4), 0);
     EXPECT_EQ(screen.pixel(149, 75 + 8 * 4), 0);
+}
+
+// The copy sent to the printer has no pixel layer: the colour form's bars go
+// out as the blocks the two-colour form prints.
+TEST(RiskChart, TheScreenCopyOfTheColourFormKeepsTheBars) {
+    InvestmentScenario t;
+    t.s.writeSettings('1');
+    t.s.keys.fkey(9);
+    t.s.keys.type("\r");
+    t.start([](App& app) {
+        armPrintScreenKey(app);
+        riskChart(app, example());
+    });
+    const std::string copy = t.s.printer.bytes();
+    const auto row = [&copy](int n) {
+        std::size_t at = 0;
+        for (int r = 1; r < n; ++r) at = copy.find("\r\n", at) + 2;
+        return copy.substr(at, copy.find("\r\n", at) - at);
+    };
+    EXPECT_EQ(row(8).substr(25, 24), "GRAPHICAL REPRESENTATION");
+    const std::string empty = std::string(18, ' ') + "\xB3" + std::string(45, ' ') + "0.00   0.00%";
+    EXPECT_EQ(row(10), "7 EXTREMELY HIGH" + empty.substr(16));
+    EXPECT_EQ(row(12).substr(18, 12), "\xB3" + std::string(9, '\xDC') + "  ");
+    EXPECT_EQ(row(15).substr(18, 22), "\xB3" + std::string(19, '\xDC') + "  ");
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\xDC'), 9 + 19);
+    EXPECT_TRUE(t.onAccountMasterMenu());
 }
 
 TEST(RiskTable, PrintsTheSameFiguresEachTime) {

@@ -20,6 +20,12 @@ inline std::string pdfText(const std::string& pdf) {
     return out;
 }
 
+// Whether an entry of hostTree() is a file that holds a PDF from its header
+// to its end-of-file mark, as a reader needs it.
+inline bool isWholePdf(const std::string& treeEntry) {
+    return treeEntry.starts_with("file:%PDF-") && treeEntry.ends_with("%%EOF\n");
+}
+
 // Each page's non-empty lines, pages parted by "|PAGE|". A text extraction
 // guesses the blanks between words from their places, so runs of blanks
 // count as one and blanks around a line do not count.

@@ -72,9 +72,10 @@ protected:
 
     // The program in an 80 x 25 pane; the shell reports its exit status and
     // whether echo is back on once it has ended.
-    void start() {
+    void start(const std::vector<std::string>& environment = {}) {
         SessionOptions options;
         options.environment = {"QUORBIT_HOME=" + home_};
+        options.environment.insert(options.environment.end(), environment.begin(), environment.end());
         session_ = std::make_unique<TmuxSession>(
             std::string(QUORBIT_BINARY) + "; echo \"EXIT=$?\"; stty -a | grep -q ' echo ' && echo ECHO-ON",
             options);

@@ -1,6 +1,7 @@
 // The portfolio report in a real terminal.
 #include "investments/data/portfolio_file.h"
 #include "program_fixture.h"
+#include "tests/support/pdf_text.h"
 
 namespace quorbit::tmux {
 namespace {
@@ -33,6 +34,15 @@ protected:
                       encodePortfolioRecord(record("CITY BONDS", "B2", 66, 10, 98.5f, 1000)) +
                       encodePortfolioRecord(record("HOUSE ON ELM STREET", "P1", 80, 1, 120000, 20000)));
     }
+    // From the start of the program to the account's master menu.
+    void openTheAccount() {
+        ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
+        pane().sendKeys({"x"});
+        ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
+        pane().sendKeys({"w"});
+        ASSERT_TRUE(pane().waitForText("LISTING OF ACCOUNT NUMBERS"));
+        pane().sendKeys({"1", "Enter"});
+    }
 };
 
 TEST_F(ReportsInTerminal, ScreensThePortfolioOfThreeInvestments) {
@@ -63,6 +73,41 @@ TEST_F(ReportsInTerminal, ScreensThePortfolioOfThreeInvestments) {
     pane().sendKeys({"m"});
     ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
     EXPECT_EQ(readFile("FOLIO/ACNT1/PTF"), portfolio);
+}
+
+// Each printed report is a PDF of its own: the second printing of the
+// portfolio leaves the first one as it was, beside it.
+TEST_F(ReportsInTerminal, PrintingThePortfolioTwiceMakesTwoPdfs) {
+    accountOfThreeInvestments();
+    start({"QUORBIT_PRINTER=pdf:" + home_ + "/out.pdf"});
+    openTheAccount();
+    std::string first;
+    for (const char* pdf : {"out.pdf", "out-2.pdf"}) {
+        SCOPED_TRACE(pdf);
+        ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
+        pane().sendKeys({"5"});
+        ASSERT_TRUE(pane().waitForText("PRINTING MENU"));
+        pane().sendKeys({"2"});
+        ASSERT_TRUE(pane().waitForText("PUT PRINTER ON LINE"));
+        pane().sendKeys({"x"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
+        pane().sendKeys({"0"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
+        pane().sendKeys({"1"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO BREAKDOWN MENU"));
+        ASSERT_TRUE(std::filesystem::exists(hostPath(pdf))) << pane().capture();
+        pane().sendKeys({"m"});
+        if (first.empty()) first = readFile("out.pdf");
+    }
+    ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
+    EXPECT_EQ(readFile("out.pdf"), first);
+    EXPECT_FALSE(std::filesystem::exists(hostPath("out-3.pdf")));
+    if (!testing::hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* pdf : {"out.pdf", "out-2.pdf"}) {
+        const std::string text = testing::pdfText(hostPath(pdf));
+        EXPECT_NE(text.find("INVESTMENT PORTFOLIO"), std::string::npos) << pdf;
+        EXPECT_NE(text.find("HOUSE ON ELM STREET"), std::string::npos) << pdf;
+    }
 }
 
 }  // namespace
