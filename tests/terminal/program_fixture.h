@@ -83,9 +83,9 @@ protected:
 
     TmuxSession& pane() { return *session_; }
 
-    // From the opening picture to the whole portfolio of account 1 (without
-    // a password) on the screen, as the user reaches it.
-    void screenThePortfolioOfAccountOne() {
+    // From the opening picture to the master menu of account 1 (without a
+    // password), as the user reaches it.
+    void openAccountOne() {
         ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
         pane().sendKeys({"x"});
         ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
@@ -93,6 +93,12 @@ protected:
         ASSERT_TRUE(pane().waitForText("LISTING OF ACCOUNT NUMBERS"));
         pane().sendKeys({"1", "Enter"});
         ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
+    }
+
+    // From the opening picture to the whole portfolio of account 1 on the
+    // screen.
+    void screenThePortfolioOfAccountOne() {
+        ASSERT_NO_FATAL_FAILURE(openAccountOne());
         pane().sendKeys({"4"});
         ASSERT_TRUE(pane().waitForText("SCREENING MENU"));
         pane().sendKeys({"2"});

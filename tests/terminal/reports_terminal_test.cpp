@@ -34,15 +34,6 @@ protected:
                       encodePortfolioRecord(record("CITY BONDS", "B2", 66, 10, 98.5f, 1000)) +
                       encodePortfolioRecord(record("HOUSE ON ELM STREET", "P1", 80, 1, 120000, 20000)));
     }
-    // From the start of the program to the account's master menu.
-    void openTheAccount() {
-        ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
-        pane().sendKeys({"x"});
-        ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
-        pane().sendKeys({"w"});
-        ASSERT_TRUE(pane().waitForText("LISTING OF ACCOUNT NUMBERS"));
-        pane().sendKeys({"1", "Enter"});
-    }
 };
 
 TEST_F(ReportsInTerminal, ScreensThePortfolioOfThreeInvestments) {
@@ -80,7 +71,7 @@ TEST_F(ReportsInTerminal, ScreensThePortfolioOfThreeInvestments) {
 TEST_F(ReportsInTerminal, PrintingThePortfolioTwiceMakesTwoPdfs) {
     accountOfThreeInvestments();
     start({"QUORBIT_PRINTER=pdf:" + home_ + "/out.pdf"});
-    openTheAccount();
+    ASSERT_NO_FATAL_FAILURE(openAccountOne());
     std::string first;
     for (const char* pdf : {"out.pdf", "out-2.pdf"}) {
         SCOPED_TRACE(pdf);
