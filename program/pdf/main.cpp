@@ -1,15 +1,13 @@
 // The PDF print filter: the printer of quorbit hands it each job for a
 // "pdf:" destination. It is a program of its own so that the graphics
 // libraries a PDF needs are loaded only when a PDF is made.
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/pdf/pdf_job.h"
+#include "platform/pdf/pdf_job_input.h"
 #include "platform/pdf_filter_printer.h"
 
 namespace {
@@ -23,19 +21,6 @@ constexpr const char* Usage =
     "...); an existing file is never written over. The PDF appears under its\n"
     "name only when it is whole on the disk. Prints the name it wrote.\n"
     "Exit status: 0 done, 1 the PDF could not be made, 2 wrong arguments.\n";
-
-// The whole job, or nothing when it cannot be read or is too large.
-bool readJob(std::string& job) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        job.append(buffer, static_cast<std::size_t>(n));
-        if (job.size() > quorbit::MaxPdfJobBytes) return false;
-    }
-}
 
 }  // namespace
 
@@ -53,18 +38,16 @@ int main(int argc, char** argv) {
         std::cerr << "quorbit-pdf: one destination is needed\nTry quorbit-pdf --help.\n";
         return 2;
     }
-    // A file size limit is a write that fails, as on a full disk: the work
-    // file is then removed, not left behind by a killed process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::string job;
-    if (!readJob(job)) {
+    quorbit::treatFileSizeLimitAsFullDisk();
+    const std::optional<std::string> job = quorbit::readPdfJobFromStandardInput();
+    if (!job) {
         std::cerr << "quorbit-pdf: the job cannot be read (or is larger than " << quorbit::MaxPdfJobBytes
                   << " bytes)\n";
         return 1;
     }
     try {
         quorbit::HostPdfFiles files;
-        std::cout << quorbit::writePdfJob(job, argument, files) << "\n";
+        std::cout << quorbit::writePdfJob(*job, argument, files) << "\n";
         return 0;
     } catch (const quorbit::PrinterFault& fault) {
         std::cerr << "quorbit-pdf: " << fault.what() << "\n";
