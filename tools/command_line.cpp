@@ -119,9 +119,16 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     if (repair) {
         for (const Finding& finding : report.findings) {
             if (!finding.repairable()) continue;
-            const std::string backup = repairFinding(drive, finding);
-            const std::string line =
-                "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
+            // One file that cannot be repaired leaves the others to be.
+            std::string line;
+            try {
+                const std::string backup = repairFinding(drive, finding);
+                line =
+                    "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
+            } catch (const FileError& error) {
+                line = "Not repaired " + finding.reportLine() + ": " + error.what() + "\n";
+                err << "quorbit-tools: " << line;
+            }
             out << line;
             text += line;
         }

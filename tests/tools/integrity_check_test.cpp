@@ -44,7 +44,9 @@ TEST_P(PlantedFaults, AreFoundAndRepairedWithABackup) {
         drive.path((finding.directory.size() > 6 ? "FOLIO/ACNT1/" : "FOLIO/") + finding.file);
     const std::string before = std::filesystem::exists(original) ? readHostFile(original) : std::string();
     const std::string backup = repairFinding(drive.host, finding);
-    if (!before.empty()) {
+    if (finding.repair == Repair::RemoveWorkFile) {
+        EXPECT_FALSE(std::filesystem::exists(original)) << fault.what;
+    } else if (!before.empty()) {
         EXPECT_EQ(readHostFile(original.parent_path() / backup), before) << fault.what;
     }
     EXPECT_TRUE(checkDataDirectory(drive.host).clean()) << fault.what << "\n"
@@ -74,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "SETIT", Repair::PadSettings},
         PlantedFault{"a stale work file",
                      [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/ACNT1/TEMP"), "x"); }, "TEMP",
-                     Repair::SetAsideWorkFile},
+                     Repair::RemoveWorkFile},
         PlantedFault{"a stale register work file",
                      [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/TEMPFILE"), ""); }, "TEMPFILE",
-                     Repair::SetAsideWorkFile},
+                     Repair::RemoveWorkFile},
         PlantedFault{"a file the register does not know",
                      [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/ACNT1/SNM"), "  "); }, "SNM",
                      Repair::MarkNumberUsed},

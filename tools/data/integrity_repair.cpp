@@ -41,6 +41,15 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
             bytes.resize(bytes.size() - bytes.size() % RegisterRecordLength);
             return withRecord(bytes, finding.record, RegisterRecordLength, encodeRegisterRecord(number));
         }
+        case Repair::CutZeroRecords: {
+            const std::size_t offset = static_cast<std::size_t>(finding.record - 1) * finding.recordLength;
+            // Only what is still zero bytes goes: the file may have been
+            // written since it was checked.
+            if (offset > bytes.size() || bytes.find_first_not_of('\0', offset) != std::string::npos)
+                throw FileError(finding.file + " has changed since it was checked");
+            bytes.resize(offset);
+            return bytes;
+        }
         case Repair::DeletePortfolioRecord: {
             const std::size_t offset = static_cast<std::size_t>(finding.record - 1) * PortfolioRecordLength;
             const PortfolioRecord record = decodePortfolioRecord(
@@ -49,7 +58,7 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
                               encodePortfolioRecord(deletedRecord(record)));
         }
         case Repair::None:
-        case Repair::SetAsideWorkFile: break;
+        case Repair::RemoveWorkFile: break;
     }
     throw FileError("no repair for " + finding.file);
 }
@@ -57,19 +66,25 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
 }  // namespace
 
 std::string repairFinding(Drive& drive, const Finding& finding) {
-    drive.changeDirectory(finding.directory);
-    if (!drive.exists(finding.file) && finding.repair != Repair::MarkNumberUsed)
-        throw FileError(finding.file + " is not there any more");
-    std::string backup;
-    if (finding.repair == Repair::SetAsideWorkFile) {
-        backup = freeBackupName(drive, finding.file);
-        drive.rename(finding.file, backup);
-    } else {
-        const std::string bytes = repairedBytes(drive, finding);
-        if (drive.exists(finding.file)) backup = backUpFile(drive, finding.file);
-        replaceWholeFile(drive, finding.file, RepairWorkFile, bytes);
+    const DirectoryScope scope(drive, finding.directory);
+    const bool there = drive.exists(finding.file);
+    if (finding.repair == Repair::RemoveWorkFile) {
+        // Gone already: an earlier repair in this run put its own work file
+        // of that name in place, or another run removed it.
+        if (!there) return {};
+        drive.deleteFile(finding.file);
+        drive.syncDirectory();
+        return {};
     }
-    drive.changeDirectory(DataDirectory);
+    if (!there && finding.repair != Repair::MarkNumberUsed)
+        throw FileError(finding.file + " is not there any more");
+    if (there && !drive.isPlainFile(finding.file))
+        throw FileError("a directory or a link stands where " + finding.file + " should be");
+    const std::string bytes = repairedBytes(drive, finding);
+    // A repair already done (by a run stopped after it) is not done again.
+    if (there && bytes == readWholeFile(drive, finding.file)) return {};
+    const std::string backup = there ? backUpFile(drive, finding.file, BackupWorkFile) : std::string();
+    replaceWholeFile(drive, finding.file, RepairWorkFile, bytes);
     return backup;
 }
 
