@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/platform/fault_loop.h"
+#include "tests/tools/case_names.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/data/account_export.h"
 #include "tools/data/integrity_check.h"
@@ -20,6 +21,8 @@ struct PlantedFault {
     const char* file;
     Repair repair;
 };
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) { *out << fault.what; }
 
 class PlantedFaults : public ::testing::TestWithParam<PlantedFault> {};
 
@@ -104,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Repair::None},
         PlantedFault{"a directory no account owns",
                      [](ToolsDrive& d) { std::filesystem::create_directory(d.path("FOLIO/ACNT5")); }, "ACNT5",
-                     Repair::None}));
+                     Repair::None}),
+    CaseName());
 
 TEST(IntegrityCheck, TheTutorialAccountIsInOrderAndHasAllFourTypes) {
     ToolsDrive drive('2');
