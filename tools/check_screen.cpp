@@ -52,7 +52,7 @@ void checkScreen(App& app) {
         if (!askYesOrNo(app, 12, "REPAIR IT?")) continue;
         try {
             const std::string backup = repairFinding(app.drive(), finding);
-            text += "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
+            text += repairedLine(finding, backup);
             writeAt(app, 14, 5,
                     "REPAIRED." + (backup.empty() ? std::string() : " THE BACKUP IS " + backup + "."));
             waitForEnter(app);

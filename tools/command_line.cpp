@@ -117,21 +117,10 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     std::string text = report.text();
     out << text;
     if (repair) {
-        for (const Finding& finding : report.findings) {
-            if (!finding.repairable()) continue;
-            // One file that cannot be repaired leaves the others to be.
-            std::string line;
-            try {
-                const std::string backup = repairFinding(drive, finding);
-                line =
-                    "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
-            } catch (const FileError& error) {
-                line = "Not repaired " + finding.reportLine() + ": " + error.what() + "\n";
-                err << "quorbit-tools: " << line;
-            }
-            out << line;
-            text += line;
-        }
+        const RepairRun run = repairAll(drive, report);
+        out << run.lines;
+        text += run.lines;
+        if (!run.allDone) err << "quorbit-tools: some repairs failed; run the check again to finish them\n";
     }
     drive.changeDirectory(DataDirectory);
     replaceWholeFile(drive, CheckReportFile, CheckReportWorkFile, text);

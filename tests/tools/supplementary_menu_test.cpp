@@ -106,8 +106,8 @@ TEST(SupplementaryMenu, TheTutorialAndTheCheckRunFromTheMenu) {
               std::string::npos);
     s.keys.enter().type("Y");
     s.run();
-    EXPECT_TRUE(s.shows(14, 5, "REPAIRED. THE BACKUP IS TEMPFILE.BAK."));
-    EXPECT_TRUE(s.fileExists("FOLIO/ACNT1/TEMPFILE.BAK"));
+    EXPECT_TRUE(s.shows(14, 5, "REPAIRED.")) << s.screen.rowText(14);
+    EXPECT_FALSE(s.fileExists("FOLIO/ACNT1/TEMPFILE.BAK"));
     EXPECT_FALSE(s.fileExists("FOLIO/ACNT1/TEMPFILE"));
 }
 

@@ -78,6 +78,18 @@ IntegrityReport checkDataDirectory(Drive& drive);
 // was made. Throws FileError.
 std::string repairFinding(Drive& drive, const Finding& finding);
 
+// The report's line for a repair done: "Repaired C:\FOLIO\S1: ...; backup S1.BAK".
+std::string repairedLine(const Finding& finding, const std::string& backup);
+
+// Repairs every repairable finding of the report in turn, each on its own:
+// one that fails is reported ("Not repaired ...: why") and the others are
+// still done. Gives the report's lines, and whether every repair was done.
+struct RepairRun {
+    std::string lines;
+    bool allDone = true;
+};
+RepairRun repairAll(Drive& drive, const IntegrityReport& report);
+
 // The report file in the data directory that the check writes, and the
 // work file it is put in place through.
 inline constexpr const char* CheckReportFile = "CHECK.TXT";

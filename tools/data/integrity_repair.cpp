@@ -88,4 +88,22 @@ std::string repairFinding(Drive& drive, const Finding& finding) {
     return backup;
 }
 
+std::string repairedLine(const Finding& finding, const std::string& backup) {
+    return "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
+}
+
+RepairRun repairAll(Drive& drive, const IntegrityReport& report) {
+    RepairRun run;
+    for (const Finding& finding : report.findings) {
+        if (!finding.repairable()) continue;
+        try {
+            run.lines += repairedLine(finding, repairFinding(drive, finding));
+        } catch (const FileError& error) {
+            run.lines += "Not repaired " + finding.reportLine() + ": " + error.what() + "\n";
+            run.allDone = false;
+        }
+    }
+    return run;
+}
+
 }  // namespace quorbit
