@@ -1,0 +1,146 @@
+// The check's repair stopped at any of its steps, by a failing disk or a
+// power loss: every backup it leaves is a whole copy of the damaged file,
+// and the next run finishes the work at once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "networth/data/net_worth_files.h"
+#include "platform/doubles/crash_drive.h"
+#include "tests/platform/fault_loop.h"
+#include "tests/tools/tools_fixture.h"
+#include "tools/command_line.h"
+#include "tools/data/integrity_check.h"
+#include "utilities/data/note_pad_file.h"
+
+namespace quorbit::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const FixtureInvestment Stock{StockType, "STEEL", "N", {{"01/02/90", 10, 5, 1, 0}}, {6}};
+
+int checkAndRepair(Drive& drive, std::string* err = nullptr) {
+    std::istringstream in;
+    std::ostringstream out, errors;
+    const std::optional<int> status =
+        runToolsCommand({"check", "--repair"}, drive, {2022, 1, 1}, in, false, out, errors);
+    if (err != nullptr) *err = out.str() + errors.str();
+    return status.value_or(-1);
+}
+
+// A repairable fault of a different kind in each of seven files of both
+// directories, work files of interrupted runs among them; gives the damaged
+// files' bytes by host path, which is what their backups must hold.
+std::map<std::string, std::string> plantRepairableFaults(ToolsDrive& d) {
+    d.addAccount(1, "ALICE", {Stock});
+    const std::map<std::string, std::string> damaged{
+        {"FOLIO/NOTEPAD.DAT", std::string(NoteLineLength, 'N') + std::string(40, 'P')},
+        {"FOLIO/ACNT1/ASSETS", encodeNetWorthRecord(AssetFile, "HOUSE", {1, 2}) + "ABCDE"},
+        {"FOLIO/ACNT1/PTF",
+         readHostFile(d.path("FOLIO/ACNT1/PTF")) + std::string(PortfolioRecordLength, '\0')},
+        {"FOLIO/ACNT1/SNM", "  "},
+    };
+    for (const auto& [path, bytes] : damaged) writeHostFile(d.path(path), bytes);
+    writeHostFile(d.path("FOLIO/TEMPFILE"), "a price import's");
+    writeHostFile(d.path("FOLIO/ACNT1/REPAIR.TMP"), "a repair's");
+    writeHostFile(d.path("FOLIO/ACNT1/BACKUP.TMP"), "a backup's");
+    return damaged;
+}
+
+// Every backup beside a damaged file is a whole copy of it as planted.
+void expectWholeBackups(const ToolsDrive& d, const std::map<std::string, std::string>& damaged) {
+    for (const auto& [path, bytes] : damaged) {
+        const fs::path original = d.path(path);
+        const std::string stem = original.stem().string();
+        for (const auto& entry : fs::directory_iterator(original.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            const bool backup = name.starts_with(stem + ".B") && name.size() == stem.size() + 4;
+            if (backup) {
+                EXPECT_EQ(readHostFile(entry.path()), bytes) << name;
+            }
+        }
+    }
+}
+
+// The next run, with nothing failing, repairs whatever is left.
+void expectTheNextRunFinishes(ToolsDrive& d) {
+    std::string said;
+    EXPECT_EQ(checkAndRepair(d.host, &said), 0) << said;
+    const IntegrityReport report = checkDataDirectory(d.host);
+    EXPECT_TRUE(report.clean()) << report.text();
+}
+
+TEST(InterruptedRepair, AStaleWorkFileOfARepairIsRemovedAndTheFileBesideItRepaired) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    const std::string assets = encodeNetWorthRecord(AssetFile, "HOUSE", {1, 2}) + "ABCDE";
+    writeHostFile(drive.path("FOLIO/ACNT1/ASSETS"), assets);
+    writeHostFile(drive.path("FOLIO/ACNT1/REPAIR.TMP"), "left by a killed repair");
+    std::string said;
+    EXPECT_EQ(checkAndRepair(drive.host, &said), 0) << said;
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/ACNT1/ASSETS")), assets.substr(0, 63));
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/ACNT1/ASSETS.BAK")), assets);
+    EXPECT_FALSE(fs::exists(drive.path("FOLIO/ACNT1/REPAIR.TMP")));
+    EXPECT_TRUE(checkDataDirectory(drive.host).clean());
+}
+
+TEST(InterruptedRepair, AllPlantedFaultsAreRepairedInOneRun) {
+    ToolsDrive drive;
+    const std::map<std::string, std::string> damaged = plantRepairableFaults(drive);
+    const IntegrityReport report = checkDataDirectory(drive.host);
+    EXPECT_EQ(report.findings.size(), 7u) << report.text();
+    for (const Finding& finding : report.findings) EXPECT_TRUE(finding.repairable()) << finding.reportLine();
+    expectTheNextRunFinishes(drive);
+    expectWholeBackups(drive, damaged);
+}
+
+// The disk failing at step 1, 2, 3 ... of a run, once and for good.
+TEST(InterruptedRepair, AFailureAtAnyStepLeavesWholeBackupsAndTheNextRunFinishes) {
+    for (const bool forGood : {false, true}) {
+        SCOPED_TRACE(forGood ? "failing for good" : "failing once");
+        const long steps = forEachFaultStepAfresh([&](long step) {
+            ToolsDrive drive;
+            const std::map<std::string, std::string> damaged = plantRepairableFaults(drive);
+            drive.faulty.failAt(step, forGood);
+            try {
+                checkAndRepair(drive.faulty);
+            } catch (const FileError&) {
+            }
+            const bool faulted = drive.faulty.faultHappened();
+            drive.faulty.failAt(0);
+            expectWholeBackups(drive, damaged);
+            expectTheNextRunFinishes(drive);
+            expectWholeBackups(drive, damaged);
+            return !faulted;
+        });
+        EXPECT_GT(steps, 20);
+    }
+}
+
+// The power lost at step 1, 2, 3 ... of a run: what the disk keeps is the
+// same as after a failure.
+TEST(InterruptedRepair, APowerLossAtAnyStepLeavesWholeBackupsAndTheNextRunFinishes) {
+    const long steps = forEachFaultStepAfresh([&](long step) {
+        ToolsDrive drive;
+        const std::map<std::string, std::string> damaged = plantRepairableFaults(drive);
+        CrashDrive crashing(drive.host);
+        crashing.crashAt(step);
+        try {
+            checkAndRepair(crashing);
+        } catch (const SimulatedCrash&) {
+        }
+        const bool crashed = crashing.crashHappened();
+        crashing.crashAt(0);
+        crashing.crash();
+        expectWholeBackups(drive, damaged);
+        expectTheNextRunFinishes(drive);
+        return !crashed;
+    });
+    EXPECT_GT(steps, 20);
+}
+
+}  // namespace
+}  // namespace quorbit::testing
