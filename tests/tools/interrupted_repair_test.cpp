@@ -9,10 +9,12 @@
 
 #include "networth/data/net_worth_files.h"
 #include "platform/doubles/crash_drive.h"
+#include "prices/data/ticker_register.h"
 #include "tests/platform/fault_loop.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/command_line.h"
 #include "tools/data/integrity_check.h"
+#include "tools/data/price_import.h"
 #include "utilities/data/note_pad_file.h"
 
 namespace quorbit::testing {
@@ -140,6 +142,61 @@ TEST(InterruptedRepair, APowerLossAtAnyStepLeavesWholeBackupsAndTheNextRunFinish
         return !crashed;
     });
     EXPECT_GT(steps, 20);
+}
+
+// The price import stopped at any step, by a failure or a power loss: the
+// register is the old one or the new one, the check finds at most the
+// import's work file, and the repair removes it.
+TEST(InterruptedPriceImport, LeavesAtMostAWorkFileThatTheRepairRemoves) {
+    const std::string old = encodeTickerRecord("STL", "STEEL", 5) + encodeTickerRecord("GLD", "GOLD", 0);
+    auto importPrices = [](Drive& drive) {
+        const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
+        applyPriceImport(drive, tickers, planPriceImport("STL,6\nNEW,2.5\n", tickers));
+    };
+    std::string imported;
+    {
+        ToolsDrive drive;
+        writeHostFile(drive.path("FOLIO/TIK"), old);
+        importPrices(drive.host);
+        imported = readHostFile(drive.path("FOLIO/TIK"));
+    }
+    auto expectWholeAndRepairable = [&](ToolsDrive& drive) {
+        const std::string now = readHostFile(drive.path("FOLIO/TIK"));
+        EXPECT_TRUE(now == old || now == imported) << "the register is neither";
+        for (const Finding& finding : checkDataDirectory(drive.host).findings)
+            EXPECT_EQ(finding.repair, Repair::RemoveWorkFile) << finding.reportLine();
+        expectTheNextRunFinishes(drive);
+    };
+    for (const bool forGood : {false, true}) {
+        forEachFaultStepAfresh([&](long step) {
+            ToolsDrive drive;
+            writeHostFile(drive.path("FOLIO/TIK"), old);
+            drive.faulty.failAt(step, forGood);
+            try {
+                importPrices(drive.faulty);
+            } catch (const FileError&) {
+            }
+            const bool faulted = drive.faulty.faultHappened();
+            drive.faulty.failAt(0);
+            expectWholeAndRepairable(drive);
+            return !faulted;
+        });
+    }
+    forEachFaultStepAfresh([&](long step) {
+        ToolsDrive drive;
+        writeHostFile(drive.path("FOLIO/TIK"), old);
+        CrashDrive crashing(drive.host);
+        crashing.crashAt(step);
+        try {
+            importPrices(crashing);
+        } catch (const SimulatedCrash&) {
+        }
+        const bool crashed = crashing.crashHappened();
+        crashing.crashAt(0);
+        crashing.crash();
+        expectWholeAndRepairable(drive);
+        return !crashed;
+    });
 }
 
 }  // namespace
