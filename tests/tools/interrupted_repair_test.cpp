@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -75,6 +76,34 @@ void expectTheNextRunFinishes(ToolsDrive& d) {
     EXPECT_TRUE(report.clean()) << report.text();
 }
 
+// Runs the operation on the drive failing at the step; true when it met
+// the fault.
+bool failingAt(ToolsDrive& drive, long step, bool forGood, const std::function<void(Drive&)>& operation) {
+    drive.faulty.failAt(step, forGood);
+    try {
+        operation(drive.faulty);
+    } catch (const FileError&) {
+    }
+    const bool faulted = drive.faulty.faultHappened();
+    drive.faulty.failAt(0);
+    return faulted;
+}
+
+// Runs the operation with the power lost at the step and every one after;
+// true when it was lost. The host is then as a restart finds it.
+bool losingPowerAt(ToolsDrive& drive, long step, const std::function<void(Drive&)>& operation) {
+    CrashDrive crashing(drive.host);
+    crashing.crashAt(step);
+    try {
+        operation(crashing);
+    } catch (const SimulatedCrash&) {
+    }
+    const bool crashed = crashing.crashHappened();
+    crashing.crashAt(0);
+    crashing.crash();
+    return crashed;
+}
+
 TEST(InterruptedRepair, AStaleWorkFileOfARepairIsRemovedAndTheFileBesideItRepaired) {
     ToolsDrive drive;
     drive.addAccount(1, "ALICE", {Stock});
@@ -106,13 +135,7 @@ TEST(InterruptedRepair, AFailureAtAnyStepLeavesWholeBackupsAndTheNextRunFinishes
         const long steps = forEachFaultStepAfresh([&](long step) {
             ToolsDrive drive;
             const std::map<std::string, std::string> damaged = plantRepairableFaults(drive);
-            drive.faulty.failAt(step, forGood);
-            try {
-                checkAndRepair(drive.faulty);
-            } catch (const FileError&) {
-            }
-            const bool faulted = drive.faulty.faultHappened();
-            drive.faulty.failAt(0);
+            const bool faulted = failingAt(drive, step, forGood, [](Drive& d) { checkAndRepair(d); });
             expectWholeBackups(drive, damaged);
             expectTheNextRunFinishes(drive);
             expectWholeBackups(drive, damaged);
@@ -128,15 +151,7 @@ TEST(InterruptedRepair, APowerLossAtAnyStepLeavesWholeBackupsAndTheNextRunFinish
     const long steps = forEachFaultStepAfresh([&](long step) {
         ToolsDrive drive;
         const std::map<std::string, std::string> damaged = plantRepairableFaults(drive);
-        CrashDrive crashing(drive.host);
-        crashing.crashAt(step);
-        try {
-            checkAndRepair(crashing);
-        } catch (const SimulatedCrash&) {
-        }
-        const bool crashed = crashing.crashHappened();
-        crashing.crashAt(0);
-        crashing.crash();
+        const bool crashed = losingPowerAt(drive, step, [](Drive& d) { checkAndRepair(d); });
         expectWholeBackups(drive, damaged);
         expectTheNextRunFinishes(drive);
         return !crashed;
@@ -171,13 +186,7 @@ TEST(InterruptedPriceImport, LeavesAtMostAWorkFileThatTheRepairRemoves) {
         forEachFaultStepAfresh([&](long step) {
             ToolsDrive drive;
             writeHostFile(drive.path("FOLIO/TIK"), old);
-            drive.faulty.failAt(step, forGood);
-            try {
-                importPrices(drive.faulty);
-            } catch (const FileError&) {
-            }
-            const bool faulted = drive.faulty.faultHappened();
-            drive.faulty.failAt(0);
+            const bool faulted = failingAt(drive, step, forGood, importPrices);
             expectWholeAndRepairable(drive);
             return !faulted;
         });
@@ -185,15 +194,7 @@ TEST(InterruptedPriceImport, LeavesAtMostAWorkFileThatTheRepairRemoves) {
     forEachFaultStepAfresh([&](long step) {
         ToolsDrive drive;
         writeHostFile(drive.path("FOLIO/TIK"), old);
-        CrashDrive crashing(drive.host);
-        crashing.crashAt(step);
-        try {
-            importPrices(crashing);
-        } catch (const SimulatedCrash&) {
-        }
-        const bool crashed = crashing.crashHappened();
-        crashing.crashAt(0);
-        crashing.crash();
+        const bool crashed = losingPowerAt(drive, step, importPrices);
         expectWholeAndRepairable(drive);
         return !crashed;
     });
