@@ -128,6 +128,20 @@ TEST(InterruptedRepair, AllPlantedFaultsAreRepairedInOneRun) {
     expectWholeBackups(drive, damaged);
 }
 
+// A finding repaired already, by a run that stopped before its check
+// afterwards, is not repaired a second time: nothing is cut, added or
+// backed up again.
+TEST(InterruptedRepair, ARepairDoneAlreadyIsNotDoneAgain) {
+    ToolsDrive drive;
+    plantRepairableFaults(drive);
+    const IntegrityReport report = checkDataDirectory(drive.host);
+    repairAll(drive.host, report);
+    const std::map<std::string, std::string> repaired = hostTree(drive.path("FOLIO"));
+    const RepairRun again = repairAll(drive.host, report);
+    EXPECT_TRUE(again.allDone) << again.lines;
+    EXPECT_EQ(hostTree(drive.path("FOLIO")), repaired);
+}
+
 // The disk failing at step 1, 2, 3 ... of a run, once and for good.
 TEST(InterruptedRepair, AFailureAtAnyStepLeavesWholeBackupsAndTheNextRunFinishes) {
     for (const bool forGood : {false, true}) {

@@ -53,6 +53,9 @@ struct FixedFile {
     std::string_view recordWord = "record";
 };
 
+// The fixed-record files of the data directory and of each account
+// directory, each with its limit and the rule its records follow: a new
+// data file joins the check as one more line in its table.
 constexpr std::array DataDirectoryFiles{
     FixedFile{"STORE", AccountRecordLength},
     FixedFile{"PASSWORD", PasswordRecordLength},
@@ -60,7 +63,6 @@ constexpr std::array DataDirectoryFiles{
     FixedFile{NotePadFileName, NoteLineLength, HighestNoteLine, ' ', ZeroRecords::InsideOnly},
 };
 
-// Room for the files that later join the check: each is a line here.
 constexpr std::array AccountFixedFiles{
     FixedFile{PortfolioFileName, PortfolioRecordLength, MostPortfolioRecords, std::nullopt,
               ZeroRecords::Never, portfolioRecordProblem},

@@ -30,8 +30,10 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
             bytes.resize(bytes.size() - bytes.size() % finding.recordLength);
             return bytes;
         case Repair::CompleteLastRecord:
-            bytes.resize(bytes.size() + finding.recordLength - bytes.size() % finding.recordLength,
-                         finding.padding);
+            // A file whole already (completed by a run stopped after it) stays.
+            if (bytes.size() % finding.recordLength != 0)
+                bytes.resize(bytes.size() + finding.recordLength - bytes.size() % finding.recordLength,
+                             finding.padding);
             return bytes;
         case Repair::PadSettings: bytes.resize(SettingsRecordLength, ' '); return bytes;
         case Repair::MarkNumberUsed:
