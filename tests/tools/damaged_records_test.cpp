@@ -274,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "more than such a file ever holds", Repair::None},
         PlantedDamage{"a sparse investment file of a gibibyte", sparse(account("S1"), Gibibyte), "S1",
                       "more than such a file ever holds (100007)", Repair::None},
+        PlantedDamage{"a sparse account list of a gibibyte", sparse("FOLIO/STORE", Gibibyte), "STORE",
+                      "more than such a file ever holds (999)", Repair::None},
         PlantedDamage{"a sparse price register of a gibibyte", sparse("FOLIO/TIK", Gibibyte), "TIK",
                       "more than such a file ever holds (1000000)", Repair::None},
         // Something else where a file should be.

@@ -57,8 +57,9 @@ struct FixedFile {
 // directory, each with its limit and the rule its records follow: a new
 // data file joins the check as one more line in its table.
 constexpr std::array DataDirectoryFiles{
-    FixedFile{"STORE", AccountRecordLength},
-    FixedFile{"PASSWORD", PasswordRecordLength},
+    // No account is numbered past the highest number.
+    FixedFile{"STORE", AccountRecordLength, HighestAccountNumber},
+    FixedFile{"PASSWORD", PasswordRecordLength, HighestAccountNumber},
     FixedFile{TickerRegisterFile, TickerRecordLength, MostTickerRecords, '\0'},
     FixedFile{NotePadFileName, NoteLineLength, HighestNoteLine, ' ', ZeroRecords::InsideOnly},
 };
