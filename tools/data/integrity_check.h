@@ -43,7 +43,7 @@ struct Finding {
     std::string file;       // the file concerned
     std::string problem;    // what is wrong, for the report
     Repair repair = Repair::None;
-    std::uint64_t record = 0;  // the register or portfolio record concerned
+    std::uint64_t record = 0;  // the register or portfolio record concerned, or the first record of zeros
     std::size_t recordLength = 0;
     char padding = '\0';  // what completes a last record
 
