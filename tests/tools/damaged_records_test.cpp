@@ -237,7 +237,22 @@ INSTANTIATE_TEST_SUITE_P(
                           writeHostFile(d.path(account("ASSETS")),
                                         std::string(AssetFile.recordLength(), '\0') + assetRecord(1, 2));
                       },
-                      "ASSETS", "record 1: zero bytes", Repair::None},
+                      "ASSETS", "record 1 is zero bytes inside the file", Repair::EmptyZeroRecords},
+        PlantedDamage{
+            "zero records inside PTF",
+            [](ToolsDrive& d) {
+                const std::string ptf = readHostFile(d.path(account("PTF")));
+                const std::string zeros(PortfolioRecordLength, '\0');
+                writeHostFile(d.path(account("PTF")), zeros + ptf.substr(0, PortfolioRecordLength) + zeros +
+                                                          ptf.substr(PortfolioRecordLength));
+            },
+            "PTF", "2 records, the first record 1, are zero bytes inside the file", Repair::EmptyZeroRecords},
+        PlantedDamage{"a zero record inside IRRDAT",
+                      [](ToolsDrive& d) {
+                          writeHostFile(d.path(account("IRRDAT")),
+                                        std::string(IrrRecordLength, '\0') + irrRecord());
+                      },
+                      "IRRDAT", "record 1: zero bytes", Repair::None},
         PlantedDamage{"zero records in LIABIL",
                       [](ToolsDrive& d) { append(d, account("LIABIL"), std::string(2 * 51, '\0')); },
                       "LIABIL", "2 records from record 2 on are zero bytes", Repair::CutZeroRecords},
@@ -315,6 +330,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "ACNT1", "a file or a link stands where the account's directory should be",
                       Repair::None}),
     CaseName());
+
+// Records of zero bytes inside a net worth file become deleted ones in
+// place: every other record keeps its number and its bytes.
+TEST(IntegrityRepair, ZeroRecordsInsideAFileBecomeDeletedRecordsInPlace) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    const std::string zeros(AssetFile.recordLength(), '\0');
+    writeHostFile(drive.path(account("ASSETS")), zeros + assetRecord(1, 2) + zeros + assetRecord(3, 4));
+    const IntegrityReport report = checkDataDirectory(drive.host);
+    ASSERT_EQ(report.findings.size(), 1u) << report.text();
+    repairFinding(drive.host, report.findings[0]);
+    const NetWorthRecord deleted = deletedNetWorthRecord();
+    const std::string empty = encodeNetWorthRecord(AssetFile, deleted.item, deleted.amounts);
+    EXPECT_EQ(readHostFile(drive.path(account("ASSETS"))),
+              empty + assetRecord(1, 2) + empty + assetRecord(3, 4));
+    EXPECT_TRUE(checkDataDirectory(drive.host).clean());
+}
 
 // Tickers without a price, and tickers no account holds, are listed for
 // the user to see to; they are not faults.

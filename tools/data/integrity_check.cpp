@@ -51,6 +51,9 @@ struct FixedFile {
     // report numbers the others from it.
     std::uint64_t firstRecord = 1;
     std::string_view recordWord = "record";
+    // What a record of zero bytes inside the file becomes; without one such
+    // records are only reported.
+    std::string (*emptyRecord)() = nullptr;
 };
 
 // The fixed-record files of the data directory and of each account
@@ -66,12 +69,12 @@ constexpr std::array DataDirectoryFiles{
 
 constexpr std::array AccountFixedFiles{
     FixedFile{PortfolioFileName, PortfolioRecordLength, MostPortfolioRecords, std::nullopt,
-              ZeroRecords::Never, portfolioRecordProblem},
+              ZeroRecords::Never, portfolioRecordProblem, 1, "record", emptyPortfolioRecord},
     FixedFile{SubportfolioListName, SubportfolioRecordLength, MostSubportfolioRecords},
     FixedFile{AssetFile.name, AssetFile.recordLength(), AssetFile.mostRecords, std::nullopt,
-              ZeroRecords::Never, assetRecordProblem},
+              ZeroRecords::Never, assetRecordProblem, 1, "record", emptyAssetRecord},
     FixedFile{LiabilityFile.name, LiabilityFile.recordLength(), LiabilityFile.mostRecords, std::nullopt,
-              ZeroRecords::Never, liabilityRecordProblem},
+              ZeroRecords::Never, liabilityRecordProblem, 1, "record", emptyLiabilityRecord},
     FixedFile{NotePadFileName, NoteLineLength, HighestNoteLine, ' ', ZeroRecords::InsideOnly},
     FixedFile{IrrWorkFileName, IrrRecordLength, MostIrrRuns, std::nullopt, ZeroRecords::Never,
               irrRecordProblem},
@@ -205,13 +208,20 @@ private:
         }
         int listed = 0;
         std::size_t unlisted = 0;
+        std::size_t zerosInside = 0;
+        std::size_t firstZeros = 0;
         for (std::size_t i = first; i < end; ++i) {
             std::optional<std::string> problem;
-            if (isZeroFilled(records[i]))
-                problem = file.zeros == ZeroRecords::Never ? std::optional<std::string>("zero bytes")
-                                                           : std::nullopt;
-            else if (file.rule != nullptr)
+            if (isZeroFilled(records[i])) {
+                if (file.zeros != ZeroRecords::Never) continue;
+                if (file.emptyRecord != nullptr) {
+                    if (zerosInside++ == 0) firstZeros = i;
+                    continue;
+                }
+                problem = "zero bytes";
+            } else if (file.rule != nullptr) {
                 problem = file.rule(records[i]);
+            }
             if (!problem) continue;
             if (listed++ < ListedRecordsPerFile)
                 add(file.name, recordName(file, i) + ": " + *problem);
@@ -219,6 +229,17 @@ private:
                 ++unlisted;
         }
         if (unlisted > 0) add(file.name, std::to_string(unlisted) + " more damaged records like these");
+        if (zerosInside == 0) return;
+        const std::string firstName = recordName(file, firstZeros);
+        Finding& finding = add(
+            file.name,
+            (zerosInside == 1 ? firstName + " is"
+                              : std::to_string(zerosInside) + " records, the first " + firstName + ", are") +
+                " zero bytes inside the file, which no dialogue writes",
+            Repair::EmptyZeroRecords);
+        finding.record = firstZeros + 1;
+        finding.recordLength = file.recordLength;
+        finding.replacement = file.emptyRecord();
     }
 
     void checkSettings() {
@@ -400,6 +421,8 @@ std::string Finding::repairText() const {
         case Repair::FreeNumber: return "mark the number free in the register";
         case Repair::DeletePortfolioRecord: return "mark the portfolio record deleted";
         case Repair::CutZeroRecords: return "cut the records of zero bytes from the end of the file";
+        case Repair::EmptyZeroRecords:
+            return "make each record of zero bytes an empty one, as a deletion leaves it";
         case Repair::RemoveWorkFile: return "delete the work file";
     }
     return {};

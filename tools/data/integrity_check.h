@@ -32,6 +32,9 @@ enum class Repair : std::uint8_t {
     // Records of zero bytes at the end of a file, from record `record` on,
     // go: space the file was given and never written.
     CutZeroRecords,
+    // Records of zero bytes inside a file become what a deletion leaves
+    // (`replacement`), so every other record keeps its number.
+    EmptyZeroRecords,
     // A stale work file goes: every rewrite puts its work file in place in
     // one step, so the original is whole and the work file holds nothing
     // that is not in it.
@@ -45,7 +48,8 @@ struct Finding {
     Repair repair = Repair::None;
     std::uint64_t record = 0;  // the register or portfolio record concerned, or the first record of zeros
     std::size_t recordLength = 0;
-    char padding = '\0';  // what completes a last record
+    char padding = '\0';        // what completes a last record
+    std::string replacement{};  // what takes the place of a record of zeros
 
     bool repairable() const { return repair != Repair::None; }
     // "C:\FOLIO\ACNT3\S4: ..." and what the repair does.

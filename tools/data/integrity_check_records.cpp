@@ -97,6 +97,18 @@ std::optional<std::string> figureProblem(std::string_view what, double value) {
     return std::nullopt;
 }
 
+std::string emptyAssetRecord() {
+    const NetWorthRecord empty = deletedNetWorthRecord();
+    return encodeNetWorthRecord(AssetFile, empty.item, empty.amounts);
+}
+
+std::string emptyLiabilityRecord() {
+    const NetWorthRecord empty = deletedNetWorthRecord();
+    return encodeNetWorthRecord(LiabilityFile, empty.item, empty.amounts);
+}
+
+std::string emptyPortfolioRecord() { return encodePortfolioRecord(deletedRecord(PortfolioRecord{})); }
+
 std::optional<std::string> assetRecordProblem(std::string_view record) {
     return netWorthProblem(AssetFile, record, {"cost", "market value"});
 }

@@ -17,6 +17,12 @@ std::optional<std::string> irrRecordProblem(std::string_view record);
 std::optional<std::string> portfolioRecordProblem(std::string_view record);
 std::optional<std::string> transactionRecordProblem(std::string_view record);
 
+// What a deletion leaves of a record, for the records of zero bytes inside
+// a file: the readers take it as an empty record, as the program writes it.
+std::string emptyAssetRecord();
+std::string emptyLiabilityRecord();
+std::string emptyPortfolioRecord();
+
 // No amount of a private portfolio comes near this: a larger figure is a
 // damaged one, as is a NaN or an infinity.
 inline constexpr double LargestSoundFigure = 1e15;

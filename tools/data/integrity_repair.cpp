@@ -7,6 +7,7 @@
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "tools/data/integrity_check.h"
+#include "tools/data/integrity_check_records.h"
 #include "tools/data/text_file.h"
 #include "utilities/data/settings_file.h"
 
@@ -52,6 +53,12 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
             bytes.resize(offset);
             return bytes;
         }
+        case Repair::EmptyZeroRecords:
+            for (std::size_t offset = 0; offset + finding.recordLength <= bytes.size();
+                 offset += finding.recordLength)
+                if (isZeroFilled(std::string_view(bytes).substr(offset, finding.recordLength)))
+                    bytes.replace(offset, finding.recordLength, finding.replacement);
+            return bytes;
         case Repair::DeletePortfolioRecord: {
             const std::size_t offset = static_cast<std::size_t>(finding.record - 1) * PortfolioRecordLength;
             const PortfolioRecord record = decodePortfolioRecord(
