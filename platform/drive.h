@@ -39,6 +39,10 @@ public:
 
     virtual bool exists(std::string_view name) const = 0;
     virtual std::uint64_t fileLength(std::string_view name) const = 0;
+    // True for a file of its own (not a directory, a link or a device), the
+    // only kind a data file may be: anything else in its place is reported
+    // on, never opened.
+    virtual bool isPlainFile(std::string_view name) const = 0;
     virtual void deleteFile(std::string_view name) = 0;
     // Deletes the files matching a pattern with "*" and "?"; "*.*" is all.
     // Matching nothing is not a failure.

@@ -136,6 +136,12 @@ std::uint64_t HostDrive::fileLength(std::string_view name) const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+bool HostDrive::isPlainFile(std::string_view name) const {
+    if (!isSafeName(name)) return false;
+    struct stat st {};
+    return ::lstat(hostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void HostDrive::deleteFile(std::string_view name) {
     const std::string path = hostPath(name);
     if (isDirectory(path)) throw FileError("not a file: " + path);

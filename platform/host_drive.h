@@ -20,6 +20,7 @@ public:
     void removeDirectory(std::string_view name) override;
     bool exists(std::string_view name) const override;
     std::uint64_t fileLength(std::string_view name) const override;
+    bool isPlainFile(std::string_view name) const override;
     void deleteFile(std::string_view name) override;
     void deleteMatching(std::string_view pattern) override;
     void rename(std::string_view from, std::string_view to) override;

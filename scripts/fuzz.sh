@@ -28,6 +28,7 @@ declare -A covers=(
     [key_decoder_fuzz]="platform/terminal/key_decoder.cpp"
     [number_layout_fuzz]="core/number_layout.cpp"
     [price_import_fuzz]="tools/data/price_import.cpp"
+    [integrity_check_fuzz]="tools/data/integrity_check.cpp tools/data/integrity_check_records.cpp networth/data/net_worth_files.cpp utilities/data/note_pad_file.cpp irr/data/irr_work_file.cpp"
 )
 
 work=$(mktemp -d)

@@ -48,11 +48,13 @@ void checkScreen(App& app) {
         beginToolScreen(app, Title);
         showLines(app, 5,
                   {finding.reportLine(), "REPAIR: " + finding.repairText(),
-                   "THE FILE AS IT IS NOW IS KEPT AS A BACKUP BESIDE IT."});
+                   finding.repair == Repair::RemoveWorkFile
+                       ? "THE WORK FILE IS NOT NEEDED: THE FILE IT WAS MADE FOR IS WHOLE."
+                       : "THE FILE AS IT IS NOW IS KEPT AS A BACKUP BESIDE IT."});
         if (!askYesOrNo(app, 12, "REPAIR IT?")) continue;
         try {
             const std::string backup = repairFinding(app.drive(), finding);
-            text += "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
+            text += repairedLine(finding, backup);
             writeAt(app, 14, 5,
                     "REPAIRED." + (backup.empty() ? std::string() : " THE BACKUP IS " + backup + "."));
             waitForEnter(app);

@@ -146,14 +146,10 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     std::string text = report.text();
     out << text;
     if (repair) {
-        for (const Finding& finding : report.findings) {
-            if (!finding.repairable()) continue;
-            const std::string backup = repairFinding(drive, finding);
-            const std::string line =
-                "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
-            out << line;
-            text += line;
-        }
+        const RepairRun run = repairAll(drive, report);
+        out << run.lines;
+        text += run.lines;
+        if (!run.allDone) err << "quorbit-tools: some repairs failed; run the check again to finish them\n";
     }
     drive.changeDirectory(DataDirectory);
     replaceWholeFile(drive, CheckReportFile, CheckReportWorkFile, text);

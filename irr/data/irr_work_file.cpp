@@ -8,6 +8,7 @@
 #include "core/number_field.h"
 #include "core/sound_figure.h"
 #include "core/text.h"
+#include "core/whole_file.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
 
@@ -137,8 +138,8 @@ IrrRun decodeIrrRecord(std::string_view bytes) {
 std::vector<IrrRun> readIrrRuns(Drive& drive) {
     std::vector<IrrRun> runs;
     if (!drive.exists(IrrWorkFileName)) return runs;
-    const RecordFile file(drive, IrrWorkFileName, IrrRecordLength);
-    for (std::uint64_t n = 1; n <= file.count(); ++n) runs.push_back(decodeIrrRecord(file.read(n)));
+    for (const std::string& record : readAllRecords(drive, IrrWorkFileName, IrrRecordLength, MostIrrRuns))
+        runs.push_back(decodeIrrRecord(record));
     return runs;
 }
 

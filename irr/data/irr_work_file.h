@@ -54,7 +54,13 @@ std::optional<std::string> encodeIrrRecord(const IrrRun& run);
 // trailing blanks, numbers are the numeric value of their text.
 IrrRun decodeIrrRecord(std::string_view bytes);
 
+// Far more runs than anyone makes in one sitting (the file is deleted when
+// the rate of return screens are left): a longer file is damaged and is
+// refused from its length before any of it is read.
+inline constexpr std::uint64_t MostIrrRuns = 10'000;
+
 // The runs kept so far in the current directory, without creating the file.
+// Throws FileError.
 std::vector<IrrRun> readIrrRuns(Drive& drive);
 // Appends one encoded record after the last whole record.
 void appendIrrRecord(Drive& drive, std::string_view record);

@@ -6,10 +6,6 @@
 
 namespace quorbit {
 
-std::size_t NetWorthFileLayout::recordLength() const {
-    return NetWorthItemLength + amountCount * NumberFieldLength;
-}
-
 std::string encodeNetWorthRecord(const NetWorthFileLayout& layout, std::string_view item,
                                  const std::array<float, 2>& amounts) {
     std::string bytes = fixedText(item, NetWorthItemLength);
@@ -32,7 +28,8 @@ NetWorthRecord deletedNetWorthRecord() { return NetWorthRecord{fixedText(" ", Ne
 
 std::vector<NetWorthRecord> readNetWorthFile(Drive& drive, const NetWorthFileLayout& layout) {
     std::vector<NetWorthRecord> records;
-    for (const std::string& bytes : readAllRecords(drive, layout.name, layout.recordLength()))
+    for (const std::string& bytes :
+         readAllRecords(drive, layout.name, layout.recordLength(), layout.mostRecords))
         records.push_back(decodeNetWorthRecord(layout, bytes));
     return records;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number_field.h"
+
 namespace quorbit {
 
 class Drive;
@@ -21,15 +23,22 @@ class Drive;
 struct NetWorthFileLayout {
     std::string_view name;
     std::size_t amountCount;
-    std::size_t recordLength() const;
+    // A file of more records is damaged: its readers refuse it from its
+    // length before any of it is read.
+    std::uint64_t mostRecords;
+    constexpr std::size_t recordLength() const;
 };
 
 inline constexpr std::size_t NetWorthItemLength = 39;
-inline constexpr NetWorthFileLayout AssetFile{"ASSETS", 2};
-inline constexpr NetWorthFileLayout LiabilityFile{"LIABIL", 1};
-// The asset file holds no more records than this; the liability file has no
-// limit.
+constexpr std::size_t NetWorthFileLayout::recordLength() const {
+    return NetWorthItemLength + amountCount * NumberFieldLength;
+}
+// The asset file holds no more records than this; the entry of liabilities
+// sets no limit, so theirs is one that no household's list comes near.
 inline constexpr std::uint64_t MaxAssetRecords = 40;
+inline constexpr std::uint64_t MostLiabilityRecords = 10'000;
+inline constexpr NetWorthFileLayout AssetFile{"ASSETS", 2, MaxAssetRecords};
+inline constexpr NetWorthFileLayout LiabilityFile{"LIABIL", 1, MostLiabilityRecords};
 
 // One record: an asset's cost and market value, or a liability's amount
 // (the second amount is then unused and 0).
@@ -48,7 +57,8 @@ bool isEmptyItem(const NetWorthRecord& record);
 NetWorthRecord deletedNetWorthRecord();
 
 // Every whole record of the file in the current directory, read without
-// creating it (a missing file has none). Throws FileError.
+// creating it (a missing file has none); a file of more than the layout's
+// most records is refused. Throws FileError.
 std::vector<NetWorthRecord> readNetWorthFile(Drive& drive, const NetWorthFileLayout& layout);
 
 // The file as the dialogues work on it: opened (a missing file is made

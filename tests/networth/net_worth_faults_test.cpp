@@ -70,7 +70,8 @@ TEST(NetWorthFaults, AddChangeAndDeleteAreWholeOrNotAtAll) {
 TEST(NetWorthFaults, CorruptFilesGiveAStatementWithoutHarm) {
     std::string noise;
     for (int i = 0; i < 5000; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
-    for (const std::string& bytes : {std::string("SHORT"), noise, noise.substr(0, 63 * 3 + 17)}) {
+    for (const std::string& bytes :
+         {std::string("SHORT"), noise.substr(0, 63 * 40), noise.substr(0, 63 * 3 + 17)}) {
         NetWorthScenario s;
         s.putInAccount("ASSETS", bytes);
         s.putInAccount("LIABIL", bytes);
@@ -85,6 +86,22 @@ TEST(NetWorthFaults, CorruptFilesGiveAStatementWithoutHarm) {
         EXPECT_EQ(s.printer.bytes().back(), '\f');
         EXPECT_EQ(s.account("ASSETS"), bytes) << "the statement only reads";
     }
+}
+
+// An asset file of more records than its 40 is damaged: the statement turns
+// it down with the trap's message, as an oversized investment file is, and
+// leaves it as it is.
+TEST(NetWorthFaults, AnAssetFileLongerThanAnyIsTurnedDownUnread) {
+    std::string noise;
+    for (int i = 0; i < 5000; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
+    NetWorthScenario s;
+    s.putInAccount("ASSETS", noise);
+    s.keys.type("0");
+    s.start();
+    s.run();
+    EXPECT_TRUE(s.showedDuringPause(1, 1, "UNKNOWN ERROR"));
+    EXPECT_FALSE(s.onNetWorthMenu());
+    EXPECT_EQ(s.account("ASSETS"), noise);
 }
 
 }  // namespace

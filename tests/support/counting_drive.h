@@ -26,6 +26,7 @@ public:
     void removeDirectory(std::string_view name) override { inner_.removeDirectory(name); }
     bool exists(std::string_view name) const override { return inner_.exists(name); }
     std::uint64_t fileLength(std::string_view name) const override { return inner_.fileLength(name); }
+    bool isPlainFile(std::string_view name) const override { return inner_.isPlainFile(name); }
     void deleteFile(std::string_view name) override { inner_.deleteFile(name); }
     void deleteMatching(std::string_view pattern) override { inner_.deleteMatching(pattern); }
     void rename(std::string_view from, std::string_view to) override { inner_.rename(from, to); }

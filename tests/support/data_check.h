@@ -29,7 +29,7 @@ inline std::vector<std::string> brokenFiles(const Scenario& s, bool stoppedHalfW
     HostDrive drive(s.root_.path().string());
     std::vector<std::string> broken;
     for (const Finding& finding : checkDataDirectory(drive).findings) {
-        const bool leftover = finding.repair == Repair::SetAsideWorkFile ||
+        const bool leftover = finding.repair == Repair::RemoveWorkFile ||
                               finding.repair == Repair::FreeNumber ||
                               (finding.repair == Repair::None &&
                                (finding.problem.ends_with("is missing") ||

@@ -103,7 +103,7 @@ TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {
     EXPECT_NE(readHostFile(drive.path("FOLIO/CHECK.TXT")).find("TEMPFILE"), std::string::npos);
     result = run(drive, {"check", "--repair"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(std::filesystem::exists(drive.path("FOLIO/TEMPFILE.BAK")));
+    EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TEMPFILE")));
     std::filesystem::create_directory(drive.path("FOLIO/ACNT9"));
     result = run(drive, {"check", "--repair"});
     EXPECT_EQ(result.status, 1);

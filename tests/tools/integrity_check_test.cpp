@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/platform/fault_loop.h"
+#include "tests/tools/case_names.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/data/account_export.h"
 #include "tools/data/integrity_check.h"
@@ -20,6 +21,8 @@ struct PlantedFault {
     const char* file;
     Repair repair;
 };
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) { *out << fault.what; }
 
 class PlantedFaults : public ::testing::TestWithParam<PlantedFault> {};
 
@@ -44,7 +47,9 @@ TEST_P(PlantedFaults, AreFoundAndRepairedWithABackup) {
         drive.path((finding.directory.size() > 6 ? "FOLIO/ACNT1/" : "FOLIO/") + finding.file);
     const std::string before = std::filesystem::exists(original) ? readHostFile(original) : std::string();
     const std::string backup = repairFinding(drive.host, finding);
-    if (!before.empty()) {
+    if (finding.repair == Repair::RemoveWorkFile) {
+        EXPECT_FALSE(std::filesystem::exists(original)) << fault.what;
+    } else if (!before.empty()) {
         EXPECT_EQ(readHostFile(original.parent_path() / backup), before) << fault.what;
     }
     EXPECT_TRUE(checkDataDirectory(drive.host).clean()) << fault.what << "\n"
@@ -74,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "SETIT", Repair::PadSettings},
         PlantedFault{"a stale work file",
                      [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/ACNT1/TEMP"), "x"); }, "TEMP",
-                     Repair::SetAsideWorkFile},
+                     Repair::RemoveWorkFile},
         PlantedFault{"a stale register work file",
                      [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/TEMPFILE"), ""); }, "TEMPFILE",
-                     Repair::SetAsideWorkFile},
+                     Repair::RemoveWorkFile},
         PlantedFault{"a file the register does not know",
                      [](ToolsDrive& d) { writeHostFile(d.path("FOLIO/ACNT1/SNM"), "  "); }, "SNM",
                      Repair::MarkNumberUsed},
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Repair::None},
         PlantedFault{"a directory no account owns",
                      [](ToolsDrive& d) { std::filesystem::create_directory(d.path("FOLIO/ACNT5")); }, "ACNT5",
-                     Repair::None}));
+                     Repair::None}),
+    CaseName());
 
 TEST(IntegrityCheck, TheTutorialAccountIsInOrderAndHasAllFourTypes) {
     ToolsDrive drive('2');

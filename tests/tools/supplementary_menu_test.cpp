@@ -107,10 +107,14 @@ TEST(SupplementaryMenu, TheTutorialAndTheCheckRunFromTheMenu) {
         << s.screen.rowText(5);
     EXPECT_NE(s.readFile("FOLIO/CHECK.TXT").find("1 problem found, 1 of them repairable."),
               std::string::npos);
-    s.keys.enter().type("Y");
+    s.keys.enter();
     s.run();
-    EXPECT_TRUE(s.shows(14, 5, "REPAIRED. THE BACKUP IS TEMPFILE.BAK."));
-    EXPECT_TRUE(s.fileExists("FOLIO/ACNT1/TEMPFILE.BAK"));
+    EXPECT_TRUE(s.shows(7, 3, "THE WORK FILE IS NOT NEEDED: THE FILE IT WAS MADE FOR IS WHOLE."))
+        << s.screen.dump();
+    s.keys.type("Y");
+    s.run();
+    EXPECT_TRUE(s.shows(14, 5, "REPAIRED.")) << s.screen.rowText(14);
+    EXPECT_FALSE(s.fileExists("FOLIO/ACNT1/TEMPFILE.BAK"));
     EXPECT_FALSE(s.fileExists("FOLIO/ACNT1/TEMPFILE"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "tools/data/integrity_check.h"
+#include "tools/data/integrity_check_records.h"
 #include "tools/data/text_file.h"
 #include "utilities/data/settings_file.h"
 
@@ -30,8 +31,10 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
             bytes.resize(bytes.size() - bytes.size() % finding.recordLength);
             return bytes;
         case Repair::CompleteLastRecord:
-            bytes.resize(bytes.size() + finding.recordLength - bytes.size() % finding.recordLength,
-                         finding.padding);
+            // A file whole already (completed by a run stopped after it) stays.
+            if (bytes.size() % finding.recordLength != 0)
+                bytes.resize(bytes.size() + finding.recordLength - bytes.size() % finding.recordLength,
+                             finding.padding);
             return bytes;
         case Repair::PadSettings: bytes.resize(SettingsRecordLength, ' '); return bytes;
         case Repair::MarkNumberUsed:
@@ -41,6 +44,21 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
             bytes.resize(bytes.size() - bytes.size() % RegisterRecordLength);
             return withRecord(bytes, finding.record, RegisterRecordLength, encodeRegisterRecord(number));
         }
+        case Repair::CutZeroRecords: {
+            const std::size_t offset = static_cast<std::size_t>(finding.record - 1) * finding.recordLength;
+            // Only what is still zero bytes goes: the file may have been
+            // written since it was checked.
+            if (offset > bytes.size() || bytes.find_first_not_of('\0', offset) != std::string::npos)
+                throw FileError(finding.file + " has changed since it was checked");
+            bytes.resize(offset);
+            return bytes;
+        }
+        case Repair::EmptyZeroRecords:
+            for (std::size_t offset = 0; offset + finding.recordLength <= bytes.size();
+                 offset += finding.recordLength)
+                if (isZeroFilled(std::string_view(bytes).substr(offset, finding.recordLength)))
+                    bytes.replace(offset, finding.recordLength, finding.replacement);
+            return bytes;
         case Repair::DeletePortfolioRecord: {
             const std::size_t offset = static_cast<std::size_t>(finding.record - 1) * PortfolioRecordLength;
             const PortfolioRecord record = decodePortfolioRecord(
@@ -49,7 +67,7 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
                               encodePortfolioRecord(deletedRecord(record)));
         }
         case Repair::None:
-        case Repair::SetAsideWorkFile: break;
+        case Repair::RemoveWorkFile: break;
     }
     throw FileError("no repair for " + finding.file);
 }
@@ -57,20 +75,44 @@ std::string repairedBytes(Drive& drive, const Finding& finding) {
 }  // namespace
 
 std::string repairFinding(Drive& drive, const Finding& finding) {
-    drive.changeDirectory(finding.directory);
-    if (!drive.exists(finding.file) && finding.repair != Repair::MarkNumberUsed)
-        throw FileError(finding.file + " is not there any more");
-    std::string backup;
-    if (finding.repair == Repair::SetAsideWorkFile) {
-        backup = freeBackupName(drive, finding.file);
-        drive.rename(finding.file, backup);
-    } else {
-        const std::string bytes = repairedBytes(drive, finding);
-        if (drive.exists(finding.file)) backup = backUpFile(drive, finding.file);
-        replaceWholeFile(drive, finding.file, RepairWorkFile, bytes);
+    const DirectoryScope scope(drive, finding.directory);
+    const bool there = drive.exists(finding.file);
+    if (finding.repair == Repair::RemoveWorkFile) {
+        // Gone already: an earlier repair in this run put its own work file
+        // of that name in place, or another run removed it.
+        if (!there) return {};
+        drive.deleteFile(finding.file);
+        drive.syncDirectory();
+        return {};
     }
-    drive.changeDirectory(DataDirectory);
+    if (!there && finding.repair != Repair::MarkNumberUsed)
+        throw FileError(finding.file + " is not there any more");
+    if (there && !drive.isPlainFile(finding.file))
+        throw FileError("a directory or a link stands where " + finding.file + " should be");
+    const std::string bytes = repairedBytes(drive, finding);
+    // A repair already done (by a run stopped after it) is not done again.
+    if (there && bytes == readWholeFile(drive, finding.file)) return {};
+    const std::string backup = there ? backUpFile(drive, finding.file, BackupWorkFile) : std::string();
+    replaceWholeFile(drive, finding.file, RepairWorkFile, bytes);
     return backup;
+}
+
+std::string repairedLine(const Finding& finding, const std::string& backup) {
+    return "Repaired " + finding.reportLine() + (backup.empty() ? "" : "; backup " + backup) + "\n";
+}
+
+RepairRun repairAll(Drive& drive, const IntegrityReport& report) {
+    RepairRun run;
+    for (const Finding& finding : report.findings) {
+        if (!finding.repairable()) continue;
+        try {
+            run.lines += repairedLine(finding, repairFinding(drive, finding));
+        } catch (const FileError& error) {
+            run.lines += "Not repaired " + finding.reportLine() + ": " + error.what() + "\n";
+            run.allDone = false;
+        }
+    }
+    return run;
 }
 
 }  // namespace quorbit

@@ -15,13 +15,22 @@ std::string readWholeFile(Drive& drive, std::string_view name) {
     return bytes;
 }
 
+namespace {
+
+// A fresh work file of the bytes, a stale one removed first; still open, for
+// the caller to flush.
+std::unique_ptr<BlockFile> writeWorkFile(Drive& drive, std::string_view workFile, std::string_view bytes) {
+    if (drive.exists(workFile)) drive.deleteFile(workFile);
+    std::unique_ptr<BlockFile> work = drive.open(workFile);
+    if (!bytes.empty()) work->writeAt(0, bytes);
+    return work;
+}
+
+}  // namespace
+
 void replaceWholeFile(Drive& drive, std::string_view name, std::string_view workFile,
                       std::string_view bytes) {
-    if (drive.exists(workFile)) drive.deleteFile(workFile);
-    {
-        const std::unique_ptr<BlockFile> work = drive.open(workFile);
-        if (!bytes.empty()) work->writeAt(0, bytes);
-    }
+    writeWorkFile(drive, workFile, bytes);  // closed at once: replace flushes it
     drive.replace(workFile, name);
 }
 
@@ -35,12 +44,12 @@ std::string freeBackupName(const Drive& drive, std::string_view name) {
     return candidate;
 }
 
-std::string backUpFile(Drive& drive, std::string_view name) {
+std::string backUpFile(Drive& drive, std::string_view name, std::string_view workFile) {
     const std::string bytes = readWholeFile(drive, name);
+    writeWorkFile(drive, workFile, bytes)->flush();
     const std::string backup = freeBackupName(drive, name);
-    const std::unique_ptr<BlockFile> copy = drive.open(backup);
-    if (!bytes.empty()) copy->writeAt(0, bytes);
-    copy->flush();
+    drive.rename(workFile, backup);
+    drive.syncDirectory();
     return backup;
 }
 

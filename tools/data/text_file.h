@@ -24,9 +24,11 @@ void replaceWholeFile(Drive& drive, std::string_view name, std::string_view work
 // Throws FileError when all are taken.
 std::string freeBackupName(const Drive& drive, std::string_view name);
 
-// Copies the file, as it is, to a fresh backup beside it (written and
-// flushed before anything else happens to the original); returns the
-// backup's name. Throws FileError.
-std::string backUpFile(Drive& drive, std::string_view name);
+// Copies the file, as it is, to a fresh backup beside it and returns the
+// backup's name. The copy is written to the work file and flushed, then
+// takes its backup name, so a backup is always whole: a failure or a stop
+// leaves at worst a stale work file (removed first by the next copy), never
+// an empty or partial backup. Throws FileError.
+std::string backUpFile(Drive& drive, std::string_view name, std::string_view workFile);
 
 }  // namespace quorbit

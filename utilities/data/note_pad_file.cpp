@@ -28,6 +28,7 @@ std::vector<NoteLine> readNotePad(Drive& drive) {
     std::vector<NoteLine> lines;
     if (!drive.exists(NotePadFileName)) return lines;
     const std::uint64_t count = noteLineCount(drive);
+    if (count > HighestNoteLine) throw FileError("more lines than a note pad ever holds");
     const RecordFile file(drive, NotePadFileName, NoteLineLength);
     lines.reserve(count);
     for (std::uint64_t n = 1; n <= count; ++n) lines.push_back({n, file.read(n)});

@@ -48,7 +48,9 @@ struct NoteLine {
 };
 
 // Every line of the pad, empty ones included, without creating the file (a
-// missing pad has none). Throws FileError.
+// missing pad has none). A pad of more lines than can be numbered is
+// damaged and is refused from its length before any of it is read. Throws
+// FileError.
 std::vector<NoteLine> readNotePad(Drive& drive);
 
 // Writes the text, padded with blanks, as line n (the pad is created when
