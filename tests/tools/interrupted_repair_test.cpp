@@ -28,8 +28,8 @@ const FixtureInvestment Stock{StockType, "STEEL", "N", {{"01/02/90", 10, 5, 1, 0
 int checkAndRepair(Drive& drive, std::string* err = nullptr) {
     std::istringstream in;
     std::ostringstream out, errors;
-    const std::optional<int> status =
-        runToolsCommand({"check", "--repair"}, drive, {2022, 1, 1}, in, false, out, errors);
+    const ToolsCommandIo io{in, false, out, errors, nullptr};
+    const std::optional<int> status = runToolsCommand({"check", "--repair"}, drive, {2022, 1, 1}, io);
     if (err != nullptr) *err = out.str() + errors.str();
     return status.value_or(-1);
 }
