@@ -25,9 +25,12 @@ constexpr const char* Usage =
     "Commands:\n"
     "  export ACCOUNT-NUMBER DIR      the account as CSV files and a journal for\n"
     "                                 hledger or ledger, written into DIR\n"
-    "  import-prices FILE.csv [--yes] ticker and price lines into the master price\n"
-    "                                 register; without --yes only the summary\n"
-    "                                 (or a question, on a terminal)\n"
+    "  import-prices FILE.csv [--ticker SYMBOL] [--yes]\n"
+    "                                 ticker, price (and date) lines into the\n"
+    "                                 master price register and the price history;\n"
+    "                                 --ticker for one ticker's history download;\n"
+    "                                 without --yes only the summary (or a\n"
+    "                                 question, on a terminal)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
     "  --help, --version\n"
@@ -74,19 +77,34 @@ int exportCommand(const std::vector<std::string>& arguments, Drive& drive, const
     }
 }
 
-int importCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in, bool interactive,
-                  std::ostream& out, std::ostream& err) {
-    const bool yes = arguments.size() == 3 && arguments[2] == "--yes";
-    if (arguments.size() < 2 || arguments.size() > 3 || (arguments.size() == 3 && !yes))
-        return bad(err, "import-prices takes a CSV file and, to write without asking, --yes");
+int importCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
+                  std::istream& in, bool interactive, std::ostream& out, std::ostream& err) {
+    bool yes = false;
+    PriceImportOptions options{today, {}};
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        if (arguments[i] == "--yes" && !yes)
+            yes = true;
+        else if (arguments[i] == "--ticker" && i + 1 < arguments.size() && options.ticker.empty())
+            options.ticker = arguments[++i];
+        else
+            return bad(err,
+                       "import-prices takes a CSV file, --ticker SYMBOL and, to write without asking, --yes");
+    }
+    if (arguments.size() < 2) return bad(err, "import-prices takes a CSV file");
     requireDataDirectory(drive);
     const std::string bytes = readHostFile(arguments[1]);
     const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
-    const PriceImportPlan plan = planPriceImport(bytes, tickers);
+    const PriceImportPlan plan = planPriceImport(bytes, tickers, options);
+    if (plan.tickerColumnMissing) {
+        err << "quorbit-tools: " << arguments[1] << " has no ticker column; name its ticker with --ticker\n";
+        return 1;
+    }
     for (const PriceLine& line : plan.lines)
         if (line.outcome == PriceLineOutcome::Refused)
             out << arguments[1] << ":" << line.lineNumber << ": refused: " << refusalText(line) << "\n";
     out << plan.matched << " matched, " << plan.added << " added, " << plan.refused << " refused"
+        << (plan.historyOnly ? ", " + std::to_string(plan.historyOnly) + " older prices for the history only"
+                             : "")
         << (plan.headerSkipped ? " (a header line skipped)" : "") << "\n";
     if (plan.matched + plan.added == 0) {
         err << "quorbit-tools: nothing to import in " << arguments[1] << "; the register is unchanged\n";
@@ -158,7 +176,7 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         const std::string& command = arguments[0];
         if (command == "export") return exportCommand(arguments, drive, today, out, err);
         if (command == "import-prices")
-            return importCommand(arguments, drive, in, interactiveInput, out, err);
+            return importCommand(arguments, drive, today, in, interactiveInput, out, err);
         if (command == "check") return checkCommand(arguments, drive, out, err);
         return bad(err, "unknown command " + command);
     } catch (const FileError& error) {

@@ -17,9 +17,11 @@ namespace {
 // of them, when there are a great many).
 std::vector<std::string> summaryLines(const PriceImportPlan& plan) {
     constexpr std::size_t ShownRefusals = 200;
-    std::vector<std::string> lines{std::to_string(plan.matched) + " PRICED, " + std::to_string(plan.added) +
-                                   " ADDED, " + std::to_string(plan.refused) + " REFUSED" +
-                                   (plan.headerSkipped ? " (A HEADER LINE SKIPPED)" : "")};
+    std::vector<std::string> lines{
+        std::to_string(plan.matched) + " PRICED, " + std::to_string(plan.added) + " ADDED, " +
+        std::to_string(plan.refused) + " REFUSED" +
+        (plan.historyOnly ? ", " + std::to_string(plan.historyOnly) + " OLDER" : "") +
+        (plan.headerSkipped ? " (A HEADER LINE SKIPPED)" : "")};
     std::size_t shown = 0;
     for (const PriceLine& line : plan.lines) {
         if (line.outcome != PriceLineOutcome::Refused) continue;
@@ -49,10 +51,10 @@ void priceImportScreen(App& app) {
         goTo(supplementaryMenu);
     }
     const std::vector<TickerRecord> tickers = readRegisterRecords(app.drive());
-    const PriceImportPlan plan = planPriceImport(bytes, tickers);
+    const PriceImportPlan plan = planPriceImport(bytes, tickers, {app.io.clock.today(), {}});
     beginToolScreen(app, Title);
     showLines(app, 5, summaryLines(plan));
-    if (plan.matched + plan.added == 0) {
+    if (plan.matched + plan.added == 0 || plan.tickerColumnMissing) {
         toolMessage(app, "NOTHING TO IMPORT");
         goTo(supplementaryMenu);
     }

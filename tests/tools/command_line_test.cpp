@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "history/data/price_history_file.h"
 #include "platform/supplementary_launcher.h"
 #include "prices/data/ticker_register.h"
 #include "tests/tools/tools_fixture.h"
@@ -83,6 +84,33 @@ TEST(ToolsCommandLine, PricesAreWrittenWithYesOrAYesOnTheTerminalOnly) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find(":2: refused: the price is not above 0"), std::string::npos) << result.out;
     EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("ZED", "", 3));
+}
+
+TEST(ToolsCommandLine, AHistoryDownloadOfOneTickerFillsTheHistory) {
+    ToolsDrive drive;
+    writeHostFile(drive.path("ibm.csv"),
+                  "Date,Open,High,Low,Close,Volume\n2021-12-30,1,1,1,140.5,9\n"
+                  "2021-12-31,1,1,1,141.25,9\n");
+    const std::string prices = drive.path("ibm.csv").string();
+    CommandRun result = run(drive, {"import-prices", prices, "--yes"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("has no ticker column; name its ticker with --ticker"), std::string::npos);
+    EXPECT_EQ(run(drive, {"import-prices", prices, "--ticker"}).status, 2);
+    result = run(drive, {"import-prices", prices, "--ticker", "IBM", "--yes"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("0 matched, 1 added, 0 refused, 1 older prices for the history only"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("IBM", "", 141.25f));
+    EXPECT_EQ(readPriceHistory(drive.host).size(), 2u);
+
+    // A cut-off last record is the check's to find and repair.
+    std::filesystem::resize_file(drive.path("FOLIO/PRICEHIS"), 2 * HistoryRecordLength + 5);
+    result = run(drive, {"check", "--repair"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("PRICEHIS: 5 bytes after the last whole record"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(std::filesystem::file_size(drive.path("FOLIO/PRICEHIS")), 2 * HistoryRecordLength);
 }
 
 TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {

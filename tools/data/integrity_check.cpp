@@ -18,6 +18,7 @@
 #include "networth/data/net_worth_files.h"
 #include "platform/drive.h"
 #include "prices/data/ticker_register.h"
+#include "tools/data/price_history_check.h"
 #include "utilities/data/note_pad_file.h"
 #include "utilities/data/settings_file.h"
 
@@ -72,6 +73,7 @@ public:
         for (std::string_view work : DataDirectoryWorkFiles) checkWorkFile(work);
         checkAccounts();
         drive_.changeDirectory(DataDirectory);
+        for (Finding& finding : priceHistoryFindings(drive_)) report_.findings.push_back(std::move(finding));
         return std::move(report_);
     }
 

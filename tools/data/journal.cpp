@@ -5,6 +5,7 @@
 #include "investments/data/investment_type.h"
 #include "investments/data/transaction_values.h"
 #include "tools/data/account_export.h"
+#include "tools/data/dated_price_directives.h"
 #include "tools/data/export_text.h"
 
 namespace quorbit {
@@ -94,6 +95,7 @@ Journal accountJournal(const AccountContents& account, const CalendarDate& today
         if (exported && price)
             journal.text += "P " + isoDate(today) + " \"" + record.fileName + "\" " + *price + "\n";
     }
+    journal.text += datedPriceDirectives(account);
     return journal;
 }
 
