@@ -3,8 +3,10 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
 #include "core/data_directory_name.h"
+#include "history/history_commands.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
@@ -33,6 +35,11 @@ constexpr const char* Usage =
     "                                 question, on a terminal)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
+    "  fetch-prices [--source TEMPLATE] [--update-accounts] [--yes]\n"
+    "                                 the latest price of every ticker of the register\n"
+    "                                 from the source of the settings (or TEMPLATE,\n"
+    "                                 an address with {TICKER}); --update-accounts\n"
+    "                                 then carries the register into every account\n"
     "  --help, --version\n"
     "\n"
     "QUORBIT_HOME is the drive root as for quorbit. Exit status 0 on success.\n";
@@ -50,12 +57,13 @@ std::optional<long> accountNumberOf(const std::string& text) {
     return value;
 }
 
-void requireDataDirectory(Drive& drive) {
+Drive& requireDataDirectory(Drive& drive) {
     drive.changeDirectory("\\");
     if (!drive.exists(DataDirectoryName))
         throw FileError("there is no data directory " + drive.hostPath(DataDirectoryName) +
                         " (install it with quorbit-setup --defaults)");
     drive.changeDirectory(DataDirectory);
+    return drive;
 }
 
 int exportCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
@@ -169,7 +177,7 @@ std::optional<int> answerToolsArguments(const std::vector<std::string>& argument
 
 std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Drive& drive,
                                    const CalendarDate& today, std::istream& in, bool interactiveInput,
-                                   std::ostream& out, std::ostream& err) {
+                                   std::ostream& out, std::ostream& err, Network* network) {
     if (arguments.empty()) return std::nullopt;
     if (const std::optional<int> answered = answerToolsArguments(arguments, out)) return answered;
     try {
@@ -178,7 +186,12 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         if (command == "import-prices")
             return importCommand(arguments, drive, today, in, interactiveInput, out, err);
         if (command == "check") return checkCommand(arguments, drive, out, err);
+        if (command == "fetch-prices")
+            return fetchPricesCommand(arguments, requireDataDirectory(drive), network, today, in,
+                                      interactiveInput, out, err);
         return bad(err, "unknown command " + command);
+    } catch (const std::invalid_argument& wrong) {
+        return bad(err, wrong.what());
     } catch (const FileError& error) {
         err << "quorbit-tools: " << error.what() << "\n";
         return 1;

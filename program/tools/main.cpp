@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
+#include "platform/net/curl_network.h"
 #include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/screen.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // The menu on the terminal; returns the exit status.
-int runMenu(quorbit::HostDrive& drive, const std::string& printerTarget) {
+int runMenu(quorbit::HostDrive& drive, quorbit::Network& network, const std::string& printerTarget) {
     using namespace quorbit;
     DevicePrinter printer(printerTarget);
     Screen screen;
@@ -35,6 +36,7 @@ int runMenu(quorbit::HostDrive& drive, const std::string& printerTarget) {
     TerminalKeyboard keyboard(session, screen);
     SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
     App app(Platform{screen, keyboard, clock, drive, printer, process});
+    app.network = &network;
     try {
         runProgramFrom(app, supplementaryMenu);
     } catch (const ProgramExit& exit) {
@@ -63,15 +65,16 @@ int main(int argc, char** argv) {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
+        quorbit::CurlNetwork network;
         if (const auto status =
                 quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), std::cin,
-                                         ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr))
+                                         ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr, &network))
             return *status;
         if (!drive.exists(quorbit::DataDirectoryName)) {
             std::cerr << quorbit::missingDataDirectoryMessage(drive.hostPath(quorbit::DataDirectoryName));
             return 1;
         }
-        const int status = runMenu(drive, quorbit::printerTarget(environment, root));
+        const int status = runMenu(drive, network, quorbit::printerTarget(environment, root));
         return status == 0 ? handBack() : status;
     } catch (const std::exception& error) {
         std::cerr << "quorbit-tools: " << error.what() << "\n";
