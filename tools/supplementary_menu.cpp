@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "history/fetch_prices_screen.h"
 #include "shell/app.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables.h"
@@ -21,6 +22,8 @@ inline constexpr std::array SupplementaryLines{
     blankLine,
     keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
+    blankLine,
+    keyLine("TO FETCH PRICES FROM THE QUOTE SOURCE -- PRESS 6"),
     blankLine,
     keyLine("TO RETURN TO THE QUORBIT DESK ---------- PRESS R"),
 };
@@ -51,6 +54,7 @@ void supplementaryMenu(App& app) {
         case '3': goTo(priceImportScreen);
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
+        case '6': goTo([](App& a) { fetchPricesScreen(a, supplementaryMenu); });
         default: break;
     }
     screen.clear();

@@ -89,7 +89,7 @@ TEST(PriceHistoryFile, AFileBeyondItsGuardIsRefusedBeforeItIsRead) {
                                  (MostHistoryRecords + 1) * HistoryRecordLength);
     EXPECT_THROW(readPriceHistory(drive.host), FileError);
     drive.host.changeDirectory(DataDirectory);
-    const std::vector<Finding> findings = priceHistoryFindings(drive.host);
+    const std::vector<Finding> findings = historyFindings(drive.host);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].problem, "more than 5000000 records: too long to be read");
 }
@@ -119,7 +119,7 @@ TEST(PriceHistoryCheck, ListsWhatIsWrongWithTheFile) {
     writeFile(drive.path("FOLIO/PRICEHIS.NEW"), "");
     drive.host.changeDirectory(DataDirectory);
     std::vector<std::string> problems;
-    for (const Finding& finding : priceHistoryFindings(drive.host))
+    for (const Finding& finding : historyFindings(drive.host))
         problems.push_back(finding.file + ": " + finding.problem);
     EXPECT_EQ(problems,
               (std::vector<std::string>{

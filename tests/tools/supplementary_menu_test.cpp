@@ -151,6 +151,34 @@ TEST(SupplementaryMenu, APrinterCodeOutsideSixteenBitsIsAskedAgain) {
 namespace quorbit::testing {
 namespace {
 
+TEST(SupplementaryMenu, TheQuoteSourceIsChosenInTheSettings) {
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.keys.type("1").type("7").line("ftp://x/{TICKER}");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(23, 5, "AN HTTP OR HTTPS ADDRESS WITH {TICKER} IN IT, PLEASE - NOTHING CHANGED"))
+        << s.screen.rowText(23);
+    s.keys.enter()
+        .type("7")
+        .line("https://q.example/{TICKER}.json")
+        .type("8")
+        .type("9")
+        .line("last")
+        .line("");
+    s.keys.type("0").line("3");
+    s.run();
+    EXPECT_TRUE(s.shows(14, 17, "QUOTE SOURCE ......... https://q.example"));
+    EXPECT_TRUE(s.shows(15, 17, "QUOTE FORMAT ......... JSON"));
+    EXPECT_TRUE(s.shows(16, 17, "QUOTE FIELDS ......... last/date"));
+    EXPECT_TRUE(s.shows(17, 17, "STALE AFTER DAYS ..... 3"));
+    EXPECT_FALSE(s.fileExists("FOLIO/QUOTES")) << "nothing written before S";
+    s.keys.type("S").enter();
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/QUOTES"),
+              "template=https://q.example/"
+              "{TICKER}.json\nformat=json\nprice=last\ndate=\nstale-days=3\nat-once=4\n");
+}
+
 TEST(SupplementaryMenu, ADiskThatFailsWhileSavingShowsTheErrorAndKeepsTheSettings) {
     Scenario s;
     s.writeSettings('1', '1');

@@ -73,7 +73,7 @@ public:
         for (std::string_view work : DataDirectoryWorkFiles) checkWorkFile(work);
         checkAccounts();
         drive_.changeDirectory(DataDirectory);
-        for (Finding& finding : priceHistoryFindings(drive_)) report_.findings.push_back(std::move(finding));
+        for (Finding& finding : historyFindings(drive_)) report_.findings.push_back(std::move(finding));
         return std::move(report_);
     }
 

@@ -3,11 +3,12 @@
 #include "core/data_directory_name.h"
 #include "core/whole_file.h"
 #include "history/data/price_history_file.h"
+#include "history/data/quote_source.h"
 #include "platform/drive.h"
 
 namespace quorbit {
 
-std::vector<Finding> priceHistoryFindings(Drive& drive) {
+std::vector<Finding> historyFindings(Drive& drive) {
     std::vector<Finding> findings;
     const auto add = [&](std::string_view file, std::string problem,
                          Repair repair = Repair::None) -> Finding& {
