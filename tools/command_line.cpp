@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/data_directory_name.h"
+#include "history/data/stale_prices.h"
 #include "history/history_commands.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
@@ -133,8 +134,8 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
     return 0;
 }
 
-int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::ostream& out,
-                 std::ostream& err) {
+int checkCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
+                 std::ostream& out, std::ostream& err) {
     const bool repair = arguments.size() == 2 && arguments[1] == "--repair";
     if (arguments.size() > 2 || (arguments.size() == 2 && !repair))
         return bad(err, "check takes only --repair");
@@ -142,6 +143,7 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     const IntegrityReport report = checkDataDirectory(drive);
     std::string text = report.text();
     out << text;
+    for (const std::string& note : stalePriceNotes(drive, today)) out << "Stale price: " << note << "\n";
     if (repair) {
         for (const Finding& finding : report.findings) {
             if (!finding.repairable()) continue;
@@ -185,7 +187,7 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         if (command == "export") return exportCommand(arguments, drive, today, out, err);
         if (command == "import-prices")
             return importCommand(arguments, drive, today, in, interactiveInput, out, err);
-        if (command == "check") return checkCommand(arguments, drive, out, err);
+        if (command == "check") return checkCommand(arguments, drive, today, out, err);
         if (command == "fetch-prices")
             return fetchPricesCommand(arguments, requireDataDirectory(drive), network, today, in,
                                       interactiveInput, out, err);

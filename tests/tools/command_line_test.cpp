@@ -104,6 +104,17 @@ TEST(ToolsCommandLine, AHistoryDownloadOfOneTickerFillsTheHistory) {
     EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("IBM", "", 141.25f));
     EXPECT_EQ(readPriceHistory(drive.host).size(), 2u);
 
+    TickerRegister(drive.host).add("ZED", "");
+    writeHostFile(drive.path("FOLIO/QUOTES"), "stale-days=1\n");
+    result = run(drive, {"check"});
+    EXPECT_EQ(result.status, 0) << "a stale price is no damage";
+    EXPECT_NE(result.out.find("Stale price: ZED: no dated price in the history\n"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find("Stale price: IBM"), std::string::npos) << "priced a day ago";
+    writeHostFile(drive.path("FOLIO/QUOTES"), "stale-days=0\n");
+    EXPECT_EQ(run(drive, {"check"}).out.find("Stale price: IBM"), std::string::npos)
+        << "0 is no setting: 7 days";
+
     // A cut-off last record is the check's to find and repair.
     std::filesystem::resize_file(drive.path("FOLIO/PRICEHIS"), 2 * HistoryRecordLength + 5);
     result = run(drive, {"check", "--repair"});
