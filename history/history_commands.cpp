@@ -1,15 +1,20 @@
 #include "history/history_commands.h"
 
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
 
 #include "core/data_directory_name.h"
+#include "core/text.h"
+#include "history/account_series.h"
 #include "history/data/history_dates.h"
+#include "history/data/price_history_file.h"
 #include "history/fetch_prices.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "prices/data/account_price_update.h"
+#include "tools/data/account_export.h"
 #include "tools/data/export_text.h"
 
 namespace quorbit {
@@ -83,6 +88,87 @@ int fetchPricesCommand(const std::vector<std::string>& arguments, Drive& drive, 
         out << "All accounts are updated.\n";
     }
     return status;
+}
+
+namespace {
+
+// "2024-01" or "2024-01-31": the month.
+YearMonth monthArgument(const std::string& text) {
+    const std::optional<CalendarDate> date = parseIsoDate(text.size() == 7 ? text + "-01" : text);
+    if (!date) throw std::invalid_argument("\"" + text + "\" is no date such as 2024-01-31");
+    return {date->year, date->month};
+}
+
+std::string percentText(const std::optional<double>& percent) {
+    if (!percent) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f%%", *percent);
+    return text;
+}
+
+std::string seriesTable(const ValueSeries& series) {
+    std::string table = "month            value    net invested   money-weighted  time-weighted\n";
+    for (const SeriesMonth& m : series.months) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%04d-%02d %14.2f %15.2f %16s %14s%s%s\n", m.month.year,
+                      m.month.month, m.value, m.netInvested, percentText(m.moneyWeighted).c_str(),
+                      percentText(m.timeWeighted).c_str(), m.priceCarried ? "  price carried" : "",
+                      m.atCost ? "  at cost" : "");
+        table += line;
+    }
+    return table;
+}
+
+}  // namespace
+
+int chartCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
+                 std::ostream& out, std::ostream& err) {
+    if (arguments.size() < 2) throw std::invalid_argument("chart takes an account number");
+    long account = 0;
+    try {
+        std::size_t used = 0;
+        account = std::stol(arguments[1], &used);
+        if (used != arguments[1].size()) throw std::invalid_argument("");
+    } catch (const std::exception&) {
+        throw std::invalid_argument("\"" + arguments[1] + "\" is no account number");
+    }
+    ChartSubject subject;
+    std::optional<YearMonth> from;
+    YearMonth to{today.year, today.month};
+    bool csv = false;
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--csv")
+            csv = true;
+        else if (a == "--from" && i + 1 < arguments.size())
+            from = monthArgument(arguments[++i]);
+        else if (a == "--to" && i + 1 < arguments.size())
+            to = monthArgument(arguments[++i]);
+        else if (i == 2 && a.size() == 1 && a[0] >= '1' && a[0] <= '9')
+            subject.subportfolio = a[0] - '0';
+        else if (i == 2 && !a.starts_with("-"))
+            subject.fileName = upperCase(a);
+        else
+            throw std::invalid_argument(
+                "chart takes an account, a file or subportfolio, --from, --to and --csv");
+    }
+    try {
+        SeriesRequest request = readSeriesRequest(drive, account, subject);
+        if (request.investments.empty()) {
+            err << "quorbit-tools: nothing of account " << account << " to chart"
+                << (subject.fileName.empty() ? "" : " in " + subject.fileName) << "\n";
+            return 1;
+        }
+        request.from = from.value_or(YearMonth{1900, 1});
+        request.to = to;
+        const ValueSeries series = computeValueSeries(request, readPriceHistory(drive));
+        for (const std::string& note : series.notes) err << "quorbit-tools: " << note << "\n";
+        out << (csv ? seriesCsv(series) : seriesTable(series));
+        return 0;
+    } catch (const ExportRefused& refused) {
+        err << "quorbit-tools: " << refused.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace quorbit

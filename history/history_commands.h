@@ -22,4 +22,8 @@ int fetchPricesCommand(const std::vector<std::string>& arguments, Drive& drive, 
                        const CalendarDate& today, std::istream& in, bool interactive, std::ostream& out,
                        std::ostream& err);
 
+//   chart ACCOUNT [FILE | SUBPORTFOLIO-CODE] [--from DATE] [--to DATE] [--csv]
+int chartCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
+                 std::ostream& out, std::ostream& err);
+
 }  // namespace quorbit

@@ -41,6 +41,9 @@ constexpr const char* Usage =
     "                                 from the source of the settings (or TEMPLATE,\n"
     "                                 an address with {TICKER}); --update-accounts\n"
     "                                 then carries the register into every account\n"
+    "  chart ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE] [--to DATE] [--csv]\n"
+    "                                 value, net invested and the money- and\n"
+    "                                 time-weighted returns month by month\n"
     "  --help, --version\n"
     "\n"
     "QUORBIT_HOME is the drive root as for quorbit. Exit status 0 on success.\n";
@@ -191,6 +194,7 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         if (command == "fetch-prices")
             return fetchPricesCommand(arguments, requireDataDirectory(drive), network, today, in,
                                       interactiveInput, out, err);
+        if (command == "chart") return chartCommand(arguments, requireDataDirectory(drive), today, out, err);
         return bad(err, "unknown command " + command);
     } catch (const std::invalid_argument& wrong) {
         return bad(err, wrong.what());
