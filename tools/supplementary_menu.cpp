@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "history/fetch_prices_screen.h"
 #include "shell/app.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables.h"
+#include "tools/fetch_prices_screen.h"
 
 namespace quorbit {
 namespace {
@@ -54,7 +54,7 @@ void supplementaryMenu(App& app) {
         case '3': goTo(priceImportScreen);
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
-        case '6': goTo([](App& a) { fetchPricesScreen(a, supplementaryMenu); });
+        case '6': goTo(fetchPricesScreen);
         default: break;
     }
     screen.clear();

@@ -1,4 +1,4 @@
-#include "history/fetch_prices_screen.h"
+#include "tools/fetch_prices_screen.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "prices/data/account_price_update.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "tools/supplementary_menu.h"
 #include "tools/tool_screen.h"
 
 namespace quorbit {
@@ -36,16 +37,16 @@ std::vector<std::string> fetchLines(const PriceFetch& fetch) {
 
 }  // namespace
 
-void fetchPricesScreen(App& app, const ScreenFn& back) {
+void fetchPricesScreen(App& app) {
     beginToolScreen(app, Title);
     const QuoteSource source = readQuoteSource(app.drive());
     if (source.urlTemplate.empty()) {
         toolMessage(app, "NO QUOTE SOURCE IS SET - CHOOSE ONE IN THE SETTINGS");
-        goTo(back);
+        goTo(supplementaryMenu);
     }
     if (!app.network) {
         toolMessage(app, "THIS PROGRAM CANNOT REACH THE NETWORK");
-        goTo(back);
+        goTo(supplementaryMenu);
     }
     writeAt(app, 5, 5, "ASKING THE QUOTE SOURCE FOR EVERY TICKER OF THE REGISTER ...");
     const CalendarDate today = app.io.clock.today();
@@ -54,9 +55,9 @@ void fetchPricesScreen(App& app, const ScreenFn& back) {
     showLines(app, 5, fetchLines(fetch));
     if (fetch.fetched() == 0) {
         toolMessage(app, "NO PRICE FETCHED - THE REGISTER IS UNCHANGED");
-        goTo(back);
+        goTo(supplementaryMenu);
     }
-    if (!askYesOrNo(app, 23, "WRITE THESE PRICES TO THE REGISTER?")) goTo(back);
+    if (!askYesOrNo(app, 23, "WRITE THESE PRICES TO THE REGISTER?")) goTo(supplementaryMenu);
     applyFetchedPrices(app.drive(), fetch, today);
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "THE REGISTER AND THE PRICE HISTORY ARE WRITTEN.");
@@ -68,7 +69,7 @@ void fetchPricesScreen(App& app, const ScreenFn& back) {
                              ? "THE REGISTER HOLDS A PRICE OF ZERO - THE UPDATE STOPPED"
                              : "ALL ACCOUNTS ARE UPDATED");
     }
-    goTo(back);
+    goTo(supplementaryMenu);
 }
 
 }  // namespace quorbit

@@ -1,5 +1,4 @@
 #pragma once
-#include "shell/transfer.h"
 
 namespace quorbit {
 
@@ -9,6 +8,6 @@ class App;
 // settings: each ticker's price and date (stale ones marked) or the reason
 // it has none, then, on confirmation, the register and the history written
 // and, on a second one, every account updated. Ends by going to `back`.
-[[noreturn]] void fetchPricesScreen(App& app, const ScreenFn& back);
+[[noreturn]] void fetchPricesScreen(App& app);
 
 }  // namespace quorbit
