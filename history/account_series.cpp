@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/text.h"
 #include "history/data/history_dates.h"
 #include "tools/data/account_export.h"
 
@@ -23,6 +24,17 @@ std::string fixed(double value) {
 }
 
 }  // namespace
+
+std::optional<ChartSubject> parseChartSubject(std::string_view text) {
+    ChartSubject subject;
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
+        subject.subportfolio = text[0] - '0';
+    else if (!text.empty() && investmentTypeOfFile(upperCase(std::string(text))))
+        subject.fileName = upperCase(std::string(text));
+    else if (!text.empty())
+        return std::nullopt;
+    return subject;
+}
 
 SeriesRequest readSeriesRequest(Drive& drive, long accountNumber, const ChartSubject& subject) {
     const AccountContents account = readAccountContents(drive, accountNumber);

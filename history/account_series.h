@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "history/data/value_series.h"
 
@@ -14,6 +15,9 @@ struct ChartSubject {
     std::string fileName;  // empty: not one file
     int subportfolio = 0;  // 0: not a subportfolio
 };
+
+// "S1" (any case), a digit 1 to 9, or empty for the whole portfolio.
+std::optional<ChartSubject> parseChartSubject(std::string_view text);
 
 // The account's investments of the subject, as the export reads them (the
 // investments the portfolio holds), for the series. Throws ExportRefused

@@ -92,11 +92,10 @@ int fetchPricesCommand(const std::vector<std::string>& arguments, Drive& drive, 
 
 namespace {
 
-// "2024-01" or "2024-01-31": the month.
 YearMonth monthArgument(const std::string& text) {
-    const std::optional<CalendarDate> date = parseIsoDate(text.size() == 7 ? text + "-01" : text);
-    if (!date) throw std::invalid_argument("\"" + text + "\" is no date such as 2024-01-31");
-    return {date->year, date->month};
+    const std::optional<YearMonth> month = parseMonth(text);
+    if (!month) throw std::invalid_argument("\"" + text + "\" is no date such as 2024-01-31");
+    return *month;
 }
 
 std::string percentText(const std::optional<double>& percent) {

@@ -1,4 +1,3 @@
-#include "tools/fetch_prices_screen.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,6 @@
 #include "shell/app.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables.h"
-#include "tools/fetch_prices_screen.h"
 
 namespace quorbit {
 namespace {
@@ -24,6 +23,7 @@ inline constexpr std::array SupplementaryLines{
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
     blankLine,
     keyLine("TO FETCH PRICES FROM THE QUOTE SOURCE -- PRESS 6"),
+    keyLine("TO CHART VALUE AND RETURN OVER TIME ---- PRESS 7"),
     blankLine,
     keyLine("TO RETURN TO THE QUORBIT DESK ---------- PRESS R"),
 };
@@ -55,6 +55,7 @@ void supplementaryMenu(App& app) {
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
         case '6': goTo(fetchPricesScreen);
+        case '7': goTo(chartScreen);
         default: break;
     }
     screen.clear();

@@ -16,5 +16,7 @@ void exportScreen(App& app);
 void priceImportScreen(App& app);
 void checkScreen(App& app);
 void tutorialScreen(App& app);
+void fetchPricesScreen(App& app);
+void chartScreen(App& app);
 
 }  // namespace quorbit

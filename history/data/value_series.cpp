@@ -111,6 +111,13 @@ void addFlows(MonthlyFlows& group, const MonthlyFlows& flows, int offset, int en
 
 }  // namespace
 
+std::optional<YearMonth> parseMonth(std::string_view text) {
+    const std::optional<CalendarDate> date =
+        parseIsoDate(text.size() == 7 ? std::string(text) + "-01" : text);
+    if (!date) return std::nullopt;
+    return YearMonth{date->year, date->month};
+}
+
 int monthsFrom(YearMonth a, YearMonth b) { return (b.year - a.year) * 12 + (b.month - a.month); }
 
 YearMonth nextMonth(YearMonth month) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "history/data/price_history.h"
@@ -16,6 +17,8 @@ struct YearMonth {
     bool operator==(const YearMonth&) const = default;
 };
 int monthsFrom(YearMonth a, YearMonth b);  // b - a, in months
+// "2024-01" or "2024-01-31" as typed for a chart; nothing for anything else.
+std::optional<YearMonth> parseMonth(std::string_view text);
 YearMonth nextMonth(YearMonth month);
 
 // One investment file with what the series reads of it.
