@@ -30,9 +30,9 @@ ChartScale chartScale(const std::vector<double>& values, int mostTicks) {
 
 int levelOf(double value, const ChartScale& scale, int levels) {
     if (!std::isfinite(value) || levels <= 0) return 0;
-    const double share = (value - scale.low) / (scale.high - scale.low);
-    const long level = std::lround(share * (levels - 1));
-    return static_cast<int>(std::clamp(level, 0L, static_cast<long>(levels - 1)));
+    // Clamped before rounding: a value far off the scale must not overflow.
+    const double share = std::clamp((value - scale.low) / (scale.high - scale.low), 0.0, 1.0);
+    return static_cast<int>(std::lround(share * (levels - 1)));
 }
 
 std::vector<std::size_t> columnMonths(std::size_t months, int columns) {
