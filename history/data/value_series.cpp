@@ -62,25 +62,21 @@ Holding holdingAt(const SeriesInvestment& investment, const std::vector<Transact
     return holding;
 }
 
-// The money put into the investment in the month (purchases and expenses,
-// less sales) and the income paid out, for the linked returns.
+// What a month's transactions moved, for the linked returns: the cost of
+// the units bought less the proceeds of those sold (reinvested earnings buy
+// units too), the expenses and the income.
 struct MonthFlows {
-    double putIn = 0;
-    double paidOut = 0;
+    double cost = 0;
+    double expense = 0;
+    double income = 0;
+    void add(const SeriesInvestment& investment, const Transaction& stored) {
+        const Transaction counted =
+            countedTransaction(stored, investment.type->quantityKind, investment.reinvested);
+        cost += costOrProceeds(counted, investment.type->quantityKind);
+        expense += counted.expense;
+        income += counted.income;
+    }
 };
-
-MonthFlows flowsOf(const SeriesInvestment& investment, const Transaction& stored) {
-    const Transaction counted =
-        countedTransaction(stored, investment.type->quantityKind, investment.reinvested);
-    MonthFlows flows;
-    flows.putIn = costOrProceeds(counted, investment.type->quantityKind) + counted.expense;
-    // Reinvested earnings buy units: no money comes out, nor goes in.
-    if (investment.reinvested)
-        flows.putIn -= counted.income;
-    else
-        flows.paidOut = counted.income;
-    return flows;
-}
 
 std::string faultText(RateFault fault) {
     switch (fault) {
@@ -165,27 +161,34 @@ ValueSeries computeValueSeries(const SeriesRequest& request, const PriceHistory&
     std::vector<std::vector<Transaction>> upTo(dated.size());
     std::vector<std::size_t> taken(dated.size(), 0);
     double linked = 1;
-    double previousValue = 0;
-    bool linking = false;
+    double base = 0;
     for (YearMonth month = *first; monthsFrom(month, request.to) >= 0; month = nextMonth(month)) {
         SeriesMonth point;
         point.month = month;
         MonthFlows monthFlows;
+        double valueBefore = 0;
         MonthlyFlows group;
         const int end = monthsFrom(*first, month);
         bool rateFailed = false;
         for (std::size_t i = 0; i < dated.size(); ++i) {
             const SeriesInvestment& investment = *dated[i].investment;
+            const std::size_t before = upTo[i].size();
             while (taken[i] < dated[i].transactions.size() &&
                    monthsFrom(dated[i].transactions[taken[i]].first, month) >= 0) {
                 const Transaction& t = *dated[i].transactions[taken[i]++].second;
                 upTo[i].push_back(t);
-                const MonthFlows flows = flowsOf(investment, t);
-                monthFlows.putIn += flows.putIn;
-                monthFlows.paidOut += flows.paidOut;
+                monthFlows.add(investment, t);
             }
             if (upTo[i].empty()) continue;
             const Holding holding = holdingAt(investment, upTo[i], month, history);
+            // What was held before the month's transactions, at the month's price.
+            if (before == upTo[i].size())
+                valueBefore += holding.value;
+            else if (before > 0)
+                valueBefore +=
+                    holdingAt(investment, std::vector<Transaction>(upTo[i].begin(), upTo[i].begin() + before),
+                              month, history)
+                        .value;
             point.value += holding.value;
             point.netInvested += holding.netInvested;
             point.priceCarried = point.priceCarried || holding.carried;
@@ -219,16 +222,26 @@ ValueSeries computeValueSeries(const SeriesRequest& request, const PriceHistory&
             const double rate = yearlyRatePercent(search.growthFactor);
             if (search.found && std::isfinite(rate)) point.moneyWeighted = rate;
         }
-        // The month's return between its two values, the flows at its end.
-        if (linking && previousValue > 0) {
-            linked *= (point.value + monthFlows.paidOut - monthFlows.putIn) / previousValue;
-            if (std::isfinite(linked) && linked > 0)
-                point.timeWeighted = (std::pow(linked, 12.0 / end) - 1) * 100;
-        } else if (linking) {
-            note("a month that starts with nothing held is left out of the time-weighted return");
+        // The returns between flows, linked, as the unit price of a fund
+        // moves: up to a month's flows, what was held (its income and
+        // expenses gains and losses of the month) against what stood after
+        // the last flows; from there on the cost of what was bought or sold
+        // moves the base. A start from nothing takes all the money put in
+        // (expenses included) as its base.
+        const double gain = monthFlows.income - monthFlows.expense;
+        if (base > 0) {
+            linked *= (valueBefore + gain) / base;
+            base = valueBefore + monthFlows.cost;
+        } else {
+            if (end > 0 && valueBefore > 0)
+                note("a month that starts with nothing held is left out of the time-weighted return");
+            base = valueBefore + monthFlows.cost - gain;
         }
-        linking = true;
-        previousValue = point.value;
+        if (end > 0 && base > 0) {
+            const double growth = linked * point.value / base;
+            if (std::isfinite(growth) && growth > 0)
+                point.timeWeighted = (std::pow(growth, 12.0 / end) - 1) * 100;
+        }
         if (monthsFrom(request.from, month) >= 0) series.months.push_back(point);
     }
     return series;
