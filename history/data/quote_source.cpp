@@ -19,13 +19,7 @@ namespace {
 
 constexpr std::string_view TickerMark = "{TICKER}";
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-    return text;
-}
+std::string_view trimmed(std::string_view text) { return csvFieldText(text); }
 
 std::optional<double> numberOf(std::string_view text) {
     text = trimmed(text);

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "history/data/price_history_file.h"
-#include "tests/tools/tools_fixture.h"
-#include "tools/command_line.h"
+#include "tests/tools/command_run.h"
 
 namespace quorbit::testing {
 namespace {
 
-struct ChartRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
-ChartRun chart(ToolsDrive& drive, const std::vector<std::string>& arguments) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const std::optional<int> status =
-        runToolsCommand(arguments, drive.host, {2020, 6, 10}, in, false, out, err);
-    return {status, out.str(), err.str()};
+CommandRun chart(ToolsDrive& drive, const std::vector<std::string>& arguments) {
+    return runCommand(drive, arguments, {2020, 6, 10});
 }
 
 // A stock of ACME bought in January and a savings account from February.
@@ -40,7 +27,7 @@ struct ChartFixture {
 
 TEST(ChartCommand, TheMonthsOfAnInvestmentOrThePortfolioAsCsv) {
     ChartFixture f;
-    ChartRun run = chart(f.drive, {"chart", "1", "s1", "--to", "2020-04", "--csv"});
+    CommandRun run = chart(f.drive, {"chart", "1", "s1", "--to", "2020-04", "--csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string header =
         "month,value,net_invested,money_weighted_percent,time_weighted_percent,note\r\n";
@@ -73,7 +60,7 @@ TEST(ChartCommand, WhatItRefuses) {
         {{"chart", "1", "7"}, 1, "nothing of account 1 to chart"},
     };
     for (const auto& c : cases) {
-        const ChartRun run = chart(f.drive, c.arguments);
+        const CommandRun run = chart(f.drive, c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments.back();
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }

@@ -1,33 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "history/data/price_history_file.h"
 #include "history/data/quote_source.h"
 #include "platform/doubles/scripted_network.h"
 #include "platform/net/curl_network.h"
 #include "prices/data/ticker_register.h"
 #include "tests/support/local_http_server.h"
-#include "tests/tools/tools_fixture.h"
-#include "tools/command_line.h"
+#include "tests/tools/command_run.h"
 
 namespace quorbit::testing {
 namespace {
 
-struct CommandRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
 constexpr CalendarDate Today{2024, 2, 1};
 
 CommandRun run(ToolsDrive& drive, Network& network, const std::vector<std::string>& arguments) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const std::optional<int> status =
-        runToolsCommand(arguments, drive.host, Today, in, false, out, err, &network);
-    return {status, out.str(), err.str()};
+    return runCommand(drive, arguments, Today, "", false, &network);
 }
 
 // An account holding IBM, and a register of IBM, two tickers the source

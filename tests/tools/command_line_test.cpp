@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "history/data/price_history_file.h"
 #include "platform/supplementary_launcher.h"
 #include "prices/data/ticker_register.h"
-#include "tests/tools/tools_fixture.h"
-#include "tools/command_line.h"
+#include "tests/tools/command_run.h"
 
 namespace quorbit::testing {
 namespace {
 
-struct CommandRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
 CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments, const std::string& input = "",
                bool interactive = false) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const std::optional<int> status =
-        runToolsCommand(arguments, drive.host, {2022, 1, 1}, in, interactive, out, err);
-    return {status, out.str(), err.str()};
+    return runCommand(drive, arguments, {2022, 1, 1}, input, interactive);
 }
 
 const FixtureInvestment Stock{StockType, "STEEL", "N", {{"01/02/90", 10, 5, 1, 0}}, {6}};

@@ -17,13 +17,7 @@
 namespace quorbit {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-    return text;
-}
+std::string_view trimmed(std::string_view text) { return csvFieldText(text); }
 
 bool isText(std::string_view line) {
     for (const char c : line) {
