@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "history/data/price_history_file.h"
+#include "platform/pdf/pdf_printer.h"
+#include "tests/platform/temp_dir.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/scenario.h"
 #include "tests/support/screen_picture.h"
 #include "tools/supplementary_menu.h"
@@ -49,6 +52,25 @@ TEST(ChartScreen, ValueAndReturnsOfAnInvestmentMonthByMonth) {
     s.keys.type("M");
     s.run();
     EXPECT_TRUE(s.shows(5, 29, "SUPPLEMENTARY PROGRAMS"));
+}
+
+TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
+    if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed (./test installs it)";
+    Scenario s;
+    chartFixture(s);
+    s.keys.type("7").line("1").line("").line("").line("").type("P");
+    s.runFrom(supplementaryMenu);
+    TemporaryDirectory out;
+    const std::string pdf = (out.path() / "chart.pdf").string();
+    {
+        PdfPrinter printer("pdf:" + pdf);
+        printer.write(s.printer.bytes());
+        printer.endJob();
+    }
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("VALUE AND NET INVESTED - ACCOUNT 1 - THE WHOLE PORTFOLIO"), std::string::npos) << text;
+    EXPECT_NE(text.find("\u2588"), std::string::npos) << "the bars are drawn as full blocks\n" << text;
+    EXPECT_NE(text.find("01/22"), std::string::npos) << text;
 }
 
 TEST(ChartScreen, AnAnswerThatIsNoAccountOrSubjectLeadsBackToTheMenu) {
