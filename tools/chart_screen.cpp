@@ -1,11 +1,14 @@
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/text.h"
 #include "history/account_series.h"
 #include "history/data/price_history_file.h"
+#include "history/data/quote_source.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
+#include "prices/data/ticker_register.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "tools/data/account_export.h"
@@ -67,6 +70,19 @@ ChartChoice askChart(App& app) {
     return choice;
 }
 
+// The tickers charted whose newest price is older than the stale days.
+std::string staleTickers(const SeriesRequest& request, const PriceHistory& history, int staleDays,
+                         const CalendarDate& today) {
+    std::set<std::string> tickers;
+    for (const SeriesInvestment& investment : request.investments) {
+        const std::optional<DatedPrice> newest = history.latest(registerForm(investment.ticker));
+        if (newest && isStale(newest->date, today, staleDays)) tickers.insert(newest->ticker);
+    }
+    std::string stale;
+    for (const std::string& ticker : tickers) stale += ticker + " ";
+    return stale.empty() ? stale : "STALE PRICES: " + stale;
+}
+
 void printChart(App& app, const std::vector<std::string>& lines) {
     try {
         for (const std::string& line : lines) app.io.printer.write(line + "\r\n");
@@ -94,12 +110,16 @@ void chartScreen(App& app) {
     }
     request.from = choice.from.value_or(YearMonth{1900, 1});
     request.to = choice.to;
-    const ValueSeries series = computeValueSeries(request, readPriceHistory(app.drive()));
+    const PriceHistory history = readPriceHistory(app.drive());
+    const ValueSeries series = computeValueSeries(request, history);
+    const std::string stale =
+        staleTickers(request, history, readQuoteSource(app.drive()).staleDays, app.io.clock.today());
     SeriesChartKind kind = SeriesChartKind::Value;
     for (;;) {
         const std::string heading =
             (kind == SeriesChartKind::Value ? "VALUE AND NET INVESTED - " : "RETURNS - ") + choice.title;
         drawSeriesChart(app.screen(), series, kind, heading, request.dateStyle);
+        if (!stale.empty()) writeAt(app, 2, 5, stale.substr(0, Screen::Columns - 5));
         app.screen().setColours(15, 3);
         writeAt(app, 24, 5, " V VALUE   R RETURNS   P PRINT   M MENU ");
         app.screen().setColours(14, 9);

@@ -54,6 +54,19 @@ TEST(ChartScreen, ValueAndReturnsOfAnInvestmentMonthByMonth) {
     EXPECT_TRUE(s.shows(5, 29, "SUPPLEMENTARY PROGRAMS"));
 }
 
+TEST(ChartScreen, SaysWhichPricesAreStale) {
+    Scenario s;
+    chartFixture(s);
+    s.clock.setToday({2024, 1, 4});  // the last price is of 28 December: 7 days old
+    s.keys.type("7").line("1").line("").line("").line("");
+    s.runFrom(supplementaryMenu);
+    EXPECT_FALSE(s.shows(2, 5, "STALE PRICES")) << s.screen.rowText(2);
+    s.clock.setToday({2024, 1, 5});
+    s.keys.type("M").type("7").line("1").line("").line("").line("");
+    s.run();
+    EXPECT_TRUE(s.shows(2, 5, "STALE PRICES: ACME")) << s.screen.rowText(2);
+}
+
 TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed (./test installs it)";
     Scenario s;
@@ -68,7 +81,8 @@ TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
         printer.endJob();
     }
     const std::string text = pdfText(pdf);
-    EXPECT_NE(text.find("VALUE AND NET INVESTED - ACCOUNT 1 - THE WHOLE PORTFOLIO"), std::string::npos) << text;
+    EXPECT_NE(text.find("VALUE AND NET INVESTED - ACCOUNT 1 - THE WHOLE PORTFOLIO"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\u2588"), std::string::npos) << "the bars are drawn as full blocks\n" << text;
     EXPECT_NE(text.find("01/22"), std::string::npos) << text;
 }
