@@ -51,7 +51,12 @@ void priceImportScreen(App& app) {
         goTo(supplementaryMenu);
     }
     const std::vector<TickerRecord> tickers = readRegisterRecords(app.drive());
-    const PriceImportPlan plan = planPriceImport(bytes, tickers, {app.io.clock.today(), {}});
+    PriceImportPlan plan = planPriceImport(bytes, tickers, {app.io.clock.today(), {}});
+    // One ticker's history download names no ticker: it is asked for.
+    if (plan.tickerColumnMissing) {
+        const std::string ticker = askLine(app, 11, "THE FILE HAS NO TICKER COLUMN - ITS TICKER? ");
+        if (!ticker.empty()) plan = planPriceImport(bytes, tickers, {app.io.clock.today(), ticker});
+    }
     beginToolScreen(app, Title);
     showLines(app, 5, summaryLines(plan));
     if (plan.matched + plan.added == 0 || plan.tickerColumnMissing) {

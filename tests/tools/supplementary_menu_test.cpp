@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "history/data/price_history_file.h"
 #include "platform/drive_root.h"
 #include "prices/data/ticker_register.h"
 #include "tests/support/scenario.h"
@@ -88,6 +89,20 @@ TEST(SupplementaryMenu, PricesAreImportedOnlyAfterTheConfirmation) {
     EXPECT_EQ(s.readFile("FOLIO/TIK"),
               encodeTickerRecord("ACME", "ACME STEEL", 12.5f) + encodeTickerRecord("NEW", "", 3));
     EXPECT_TRUE(onSupplementaryMenu(s));
+}
+
+TEST(SupplementaryMenu, AHistoryDownloadWithoutATickerColumnAsksForItsTicker) {
+    Scenario s;
+    s.clock.setToday({2024, 2, 1});
+    s.writeFile("ibm.csv", "Date,Open,Close\n2024-01-30,1,140\n2024-01-31,1,141.25\n");
+    s.keys.type("3").line(s.hostPath("ibm.csv").string()).line("ibm");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(5, 3, "0 PRICED, 1 ADDED, 0 REFUSED, 1 OLDER (A HEADER LINE SKIPPED)"))
+        << s.screen.rowText(5);
+    s.keys.type("Y").enter();
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/TIK"), encodeTickerRecord("IBM", "", 141.25f));
+    EXPECT_EQ(readPriceHistory(s.hostDrive).size(), 2u);
 }
 
 TEST(SupplementaryMenu, TheTutorialAndTheCheckRunFromTheMenu) {
