@@ -47,7 +47,8 @@ public:
             }
             write("FOLIO/ACNT1/" + name, bytes);
             for (int m = 0; m < 12 * Years; ++m)
-                prices.push_back({ticker, {1994 + m / 12, 1 + m % 12, 28}, 10 + 0.05f * static_cast<float>(m % 97)});
+                prices.push_back(
+                    {ticker, {1994 + m / 12, 1 + m % 12, 28}, 10 + 0.05f * static_cast<float>(m % 97)});
         }
         write("FOLIO/ACNT1/PTF", portfolio);
         recordPrices(drive_.host, prices);
@@ -97,11 +98,13 @@ void BM_ValueSeriesPlainRead(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t bytes = 0;
         drive.changeDirectory("\\FOLIO");
-        for (const std::string& record : readAllRecords(drive, PriceHistoryFile, HistoryRecordLength, MostHistoryRecords))
+        for (const std::string& record :
+             readAllRecords(drive, PriceHistoryFile, HistoryRecordLength, MostHistoryRecords))
             bytes += record.size();
         drive.changeDirectory("\\FOLIO\\ACNT1");
         for (const PortfolioRecord& record : readPortfolio(drive))
-            for (const std::string& bytesOfRecord : readAllRecords(drive, record.fileName, InvestmentRecordLength))
+            for (const std::string& bytesOfRecord :
+                 readAllRecords(drive, record.fileName, InvestmentRecordLength))
                 bytes += bytesOfRecord.size();
         benchmark::DoNotOptimize(bytes);
     }
