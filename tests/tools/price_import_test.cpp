@@ -166,6 +166,7 @@ TEST(PriceImport, DatedLinesGoToTheHistoryAndEachTickersNewestToTheRegister) {
          {"history IBM 2024-01-02 1.5", "added IBM 2024-01-03 1.75",
           "refused the date is not a date such as 2024-01-31"}},
         {"Symbol;Date;Price\nACME;2024-01-31;12,5\n", "", {"matched ACME 2024-01-31 12.5"}},
+        {"Name,Price\nACME,7\n", "", {"matched ACME 2024-02-01 7"}},
     };
     for (const DatedCase& c : cases) {
         const PriceImportPlan plan =

@@ -75,7 +75,12 @@ std::optional<std::size_t> columnNamed(const std::vector<std::string_view>& head
 std::optional<Columns> namedColumns(const std::vector<std::string_view>& header) {
     const std::optional<std::size_t> price = columnNamed(header, {"Close", "Price"});
     if (!price) return std::nullopt;
-    return Columns{columnNamed(header, {"Ticker", "Symbol"}), *price, columnNamed(header, {"Date"}), true};
+    const std::optional<std::size_t> date = columnNamed(header, {"Date"});
+    std::optional<std::size_t> ticker = columnNamed(header, {"Ticker", "Symbol"});
+    // A header of other names ("Name,Price") keeps the ticker first, as files
+    // always had it, unless the first column is the date of a history.
+    if (!ticker && *price != 0 && date != 0) ticker = 0;
+    return Columns{ticker, *price, date, true};
 }
 
 struct Fields {
