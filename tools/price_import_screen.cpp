@@ -39,7 +39,7 @@ std::vector<std::string> summaryLines(const PriceImportPlan& plan) {
 void priceImportScreen(App& app) {
     constexpr std::string_view Title = "IMPORT OF PRICES INTO THE MASTER PRICE REGISTER";
     beginToolScreen(app, Title);
-    writeAt(app, 5, 5, "A CSV FILE OF TICKER AND PRICE, ONE PAIR A LINE, SEPARATED BY , OR ;");
+    writeAt(app, 5, 5, "A CSV FILE OF TICKER, PRICE (AND DATE) A LINE, SEPARATED BY , OR ;");
     writeAt(app, 6, 5, "(A HEADER LINE IS SKIPPED). NOTHING IS WRITTEN BEFORE YOU CONFIRM.");
     const std::string path = askLine(app, 9, "CSV FILE (ENTER ALONE TO RETURN)? ");
     if (path.empty()) goTo(supplementaryMenu);
