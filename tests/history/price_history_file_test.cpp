@@ -8,6 +8,7 @@
 #include "core/whole_file.h"
 #include "history/data/history_dates.h"
 #include "history/data/price_history_file.h"
+#include "history/data/quote_source.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
 #include "tests/platform/fault_loop.h"
@@ -117,6 +118,7 @@ TEST(PriceHistoryCheck, ListsWhatIsWrongWithTheFile) {
                              recordBytes("ACME", "20240103", 1) + recordBytes("IBM", "20241301", 1) + "xyz";
     writeFile(drive.path("FOLIO/PRICEHIS"), file);
     writeFile(drive.path("FOLIO/PRICEHIS.NEW"), "");
+    writeFile(drive.path("FOLIO/QUOTES"), std::string(MostQuoteSourceBytes + 1, 'x'));
     drive.host.changeDirectory(DataDirectory);
     std::vector<std::string> problems;
     for (const Finding& finding : historyFindings(drive.host))

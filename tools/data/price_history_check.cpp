@@ -18,6 +18,9 @@ std::vector<Finding> historyFindings(Drive& drive) {
     if (drive.exists(PriceHistoryWorkFile))
         add(PriceHistoryWorkFile, "a work file left behind by an interrupted rewrite",
             Repair::SetAsideWorkFile);
+    if (drive.exists(QuoteSourceFile) && drive.fileLength(QuoteSourceFile) > MostQuoteSourceBytes)
+        add(QuoteSourceFile,
+            "longer than " + std::to_string(MostQuoteSourceBytes) + " bytes: no quote settings");
     if (!drive.exists(PriceHistoryFile)) return findings;
     const std::uint64_t length = drive.fileLength(PriceHistoryFile);
     if (length / HistoryRecordLength > MostHistoryRecords) {
