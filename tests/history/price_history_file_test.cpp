@@ -126,6 +126,7 @@ TEST(PriceHistoryCheck, ListsWhatIsWrongWithTheFile) {
     EXPECT_EQ(problems,
               (std::vector<std::string>{
                   "PRICEHIS.NEW: a work file left behind by an interrupted rewrite",
+                  "QUOTES: longer than 16384 bytes: no quote settings",
                   "PRICEHIS: 3 bytes after the last whole record of 17",
                   "PRICEHIS: record 2 (IBM 2024-01-02) is out of order or a second price of its day",
                   "PRICEHIS: record 3 (ACME 2024-01-03) is out of order or a second price of its day",
