@@ -22,8 +22,8 @@ namespace {
 constexpr const char* Usage =
     "usage: quorbit-tools [COMMAND]\n"
     "The supplementary programs of The QUORBIT DESK. Without a command, the menu\n"
-    "of settings, export, price import, check and tutorial account; when it ends\n"
-    "the portfolio manager (quorbit) starts again.\n"
+    "of settings, export, price import, check, tutorial account, quotes and\n"
+    "charts; when it ends the portfolio manager (quorbit) starts again.\n"
     "\n"
     "Commands:\n"
     "  export ACCOUNT-NUMBER DIR      the account as CSV files and a journal for\n"
