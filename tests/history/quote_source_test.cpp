@@ -2,6 +2,7 @@
 
 #include "history/data/history_dates.h"
 #include "history/data/quote_source.h"
+#include "tests/platform/fault_loop.h"
 #include "tests/tools/tools_fixture.h"
 
 namespace quorbit::testing {
@@ -86,6 +87,21 @@ TEST(QuoteSource, TheSettingsFileKeepsEverySettingAndSurvivesDamage) {
     EXPECT_EQ(damaged.staleDays, 7);
     EXPECT_EQ(damaged.mostAtOnce, 4);
     EXPECT_EQ(damaged.format, QuoteFormat::Json);
+}
+
+TEST(QuoteSource, ASaveStoppedAtAnyStepLeavesTheOldSettingsOrTheNew) {
+    ToolsDrive drive;
+    QuoteSource before, after;
+    before.urlTemplate = "https://old.example/{TICKER}";
+    after.urlTemplate = "https://new.example/{TICKER}";
+    writeQuoteSource(drive.host, before);
+    forEachFaultStep(
+        drive.faulty, [&] { writeQuoteSource(drive.faulty, after); },
+        [&](long step, bool) {
+            const std::string now = readQuoteSource(drive.host).urlTemplate;
+            EXPECT_TRUE(now == before.urlTemplate || now == after.urlTemplate) << "step " << step;
+        });
+    EXPECT_EQ(readQuoteSource(drive.host).urlTemplate, after.urlTemplate);
 }
 
 TEST(QuoteSource, APriceIsStaleAfterTheDaysOfTheSetting) {
