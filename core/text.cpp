@@ -50,4 +50,13 @@ double leadingNumber(std::string_view text) {
     return std::isfinite(value) ? value : 0;
 }
 
+std::string_view csvFieldText(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    field = field.substr(first, field.find_last_not_of(" \t\r\n") - first + 1);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        field = field.substr(1, field.size() - 2);
+    return field;
+}
+
 }  // namespace quorbit

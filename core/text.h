@@ -11,6 +11,9 @@ std::string upperCase(std::string_view text);
 std::string withoutTrailingBlanks(std::string_view text);
 // Without blanks at either end.
 std::string withoutBlanksAround(std::string_view text);
+// A field of a line of CSV: without blanks, tabs and line ends at either
+// end, and without the quotes around it.
+std::string_view csvFieldText(std::string_view field);
 // The number a text starts with, as a BASIC reader takes it: blanks, a
 // sign, digits, a decimal part and an exponent ("1E1" is 10); whatever
 // follows is ignored, and a text that does not start with a number reads

@@ -8,6 +8,7 @@
 #include "core/whole_file.h"
 #include "fuzz/fuzz_drive.h"
 #include "fuzz/fuzz_input.h"
+#include "history/data/price_history_file.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t kind = input.byte();
     const std::string_view bytes = input.rest();
     try {
-        switch (kind % 6) {
+        switch (kind % 7) {
             case 0: {
                 fuzz.put("FOLIO/ACNT1/PTF", bytes);
                 drive.changeDirectory("\\FOLIO\\ACNT1");
@@ -72,6 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::uint64_t count = tickers.count();
                 for (std::uint64_t n = 1; n <= count && n <= 50; ++n) tickers.read(n);
                 tickers.find("ABC");
+                break;
+            }
+            case 5: {
+                fuzz.put("FOLIO/PRICEHIS", bytes);
+                drive.changeDirectory("\\FOLIO");
+                const PriceHistory history = readPriceHistory(drive);
+                if (history.size() > bytes.size() / HistoryRecordLength)
+                    broken("a dated price per whole record at most");
+                for (const DatedPrice& price : history.all())
+                    if (!(price.price > 0) || decodeHistoryRecord(encodeHistoryRecord(price)) != price)
+                        broken("every price read is above 0 and writes back as it was read");
+                checkPriceHistoryRecords(readAllRecords(drive, PriceHistoryFile, HistoryRecordLength));
                 break;
             }
             default: {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<TickerRecord> tickers{decodeTickerRecord(encodeTickerRecord("ACME", "ACME STEEL", 1)),
                                             decodeTickerRecord(encodeTickerRecord("ZED", "", 0))};
     const PriceImportPlan plan = planPriceImport(input.rest(), tickers);
-    if (plan.matched + plan.added + plan.refused != plan.lines.size()) broken("every line is counted once");
+    if (plan.matched + plan.added + plan.refused + plan.historyOnly != plan.lines.size())
+        broken("every line is counted once");
     for (const PriceLine& line : plan.lines) {
         if ((line.outcome == PriceLineOutcome::Refused) == refusalText(line).empty())
             broken("a refused line has a reason, a line taken none");

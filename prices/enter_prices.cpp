@@ -5,6 +5,7 @@
 
 #include "core/number_layout.h"
 #include "core/text.h"
+#include "history/data/price_history_file.h"
 #include "prices/data/ticker_register.h"
 #include "prices/price_register_menu.h"
 #include "prices/update_all_accounts.h"
@@ -48,11 +49,12 @@ void showRecord(App& app, const TickerRecord& record) {
     screen.newLine();
 }
 
-// A price of 0 (Enter alone gives 0) keeps the one there. A negative one is
+// A price of 0 (Enter alone gives 0) keeps the one there; a new one is
+// also kept, dated today, in the price history. A negative one is
 // no price, and the update of all accounts would carry it into every
 // portfolio: it is refused with the bell, like the price of a recording.
 // True when a new price was written.
-bool askForPrice(App& app, TickerRegister& tickers, std::uint64_t number) {
+bool askForPrice(App& app, std::uint64_t number, const TickerRecord& record) {
     float price = 0;
     for (;;) {
         app.screen().locate(10, DetailColumn);
@@ -62,7 +64,7 @@ bool askForPrice(App& app, TickerRegister& tickers, std::uint64_t number) {
         for (int row = 10; row <= 12; ++row) writeAt(app, row, 1, std::string(Screen::Columns, ' '));
     }
     if (price == 0) return false;
-    tickers.setPrice(number, price);
+    setRegisterPriceAndRecord(app.drive(), number, record.ticker, price, app.io.clock.today());
     return true;
 }
 
@@ -95,7 +97,7 @@ void enterPrices(App& app) {
         const TickerRecord& record = records[n - 1];
         if (isEmptyRecord(record) || (oneTicker && !matchesTicker(record, wanted))) continue;
         showRecord(app, record);
-        if (askForPrice(app, tickers, n) && oneTicker) break;
+        if (askForPrice(app, n, record) && oneTicker) break;
     }
     offerToUpdateAllAccounts(app);
 }

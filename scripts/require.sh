@@ -15,6 +15,7 @@ quorbit_missing_packages() {
             benchmark) [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev) ;;
             crypt)   [ -f /usr/include/crypt.h ] || missing+=(libcrypt-dev) ;;
             cairo)   pkg-config --exists cairo 2>/dev/null || missing+=(libcairo2-dev) ;;
+            curl)    pkg-config --exists libcurl 2>/dev/null || missing+=(libcurl4-openssl-dev) ;;
             fonts)   fc-list 2>/dev/null | grep -q 'DejaVu Sans Mono' || missing+=(fonts-dejavu-core) ;;
             hledger) command -v hledger >/dev/null 2>&1 || missing+=(hledger) ;;
             pdftotext) command -v pdftotext >/dev/null 2>&1 || missing+=(poppler-utils) ;;

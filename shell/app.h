@@ -16,6 +16,8 @@
 
 namespace quorbit {
 
+class Network;
+
 // The services the program runs on. main() hands in the real ones, the
 // tests scripted ones.
 struct Platform {
@@ -39,6 +41,9 @@ public:
     MenuCatalogue menus;
     // Filled once by the composition root; a restart keeps it.
     ActivityTable activities;
+    // The supplementary program's network, for the quotes; none in the
+    // portfolio manager.
+    Network* network = nullptr;
 
     Screen& screen() { return io.screen; }
     Drive& drive() { return io.drive; }

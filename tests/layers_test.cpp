@@ -25,11 +25,12 @@ const std::map<std::string, Layer> Layers{
     {"platform", {"platform", {"platform"}}},
     {"terminal", {"terminal", {"platform", "terminal"}}},
     {"pdf", {"pdf", {"platform", "pdf"}}},
+    {"net", {"net", {"platform", "net"}}},
     {"doubles", {"doubles", {"platform", "doubles"}}},
     {"data", {"data", {"platform", "data"}}},
     {"shell", {"shell", {"platform", "data", "shell"}}},
     {"screens", {"screens", {"platform", "data", "shell", "screens"}}},
-    {"program", {"program", {"platform", "terminal", "pdf", "data", "shell", "screens", "program"}}},
+    {"program", {"program", {"platform", "terminal", "pdf", "net", "data", "shell", "screens", "program"}}},
     {"setup", {"setup", {"platform", "data", "setup"}}},
 };
 
@@ -42,6 +43,7 @@ std::string layerOf(const std::string& folder) {
     if (folder == "platform") return "platform";
     if (folder == "platform/terminal") return "terminal";
     if (folder == "platform/pdf") return "pdf";
+    if (folder == "platform/net") return "net";
     if (folder == "platform/doubles") return "doubles";
     if (folder == "core") return "data";
     if (folder == "shell") return "shell";

@@ -4,9 +4,12 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
 #include "accounts/data/account_password.h"
 #include "core/data_directory_name.h"
+#include "history/data/stale_prices.h"
+#include "history/history_commands.h"
 #include "platform/data_directory_lock.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
@@ -22,8 +25,8 @@ namespace {
 constexpr const char* Usage =
     "usage: quorbit-tools [COMMAND]\n"
     "The supplementary programs of The QUORBIT DESK. Without a command, the menu\n"
-    "of settings, export, price import, check and tutorial account; when it ends\n"
-    "the portfolio manager (quorbit) starts again.\n"
+    "of settings, export, price import, check, tutorial account, quotes and\n"
+    "charts; when it ends the portfolio manager (quorbit) starts again.\n"
     "\n"
     "Commands:\n"
     "  export [--password-stdin] ACCOUNT-NUMBER DIR\n"
@@ -33,11 +36,22 @@ constexpr const char* Usage =
     "                                 is asked for on the terminal, or read as the\n"
     "                                 first line of standard input with\n"
     "                                 --password-stdin\n"
-    "  import-prices FILE.csv [--yes] ticker and price lines into the master price\n"
-    "                                 register; without --yes only the summary\n"
-    "                                 (or a question, on a terminal)\n"
+    "  import-prices FILE.csv [--ticker SYMBOL] [--yes]\n"
+    "                                 ticker, price (and date) lines into the\n"
+    "                                 master price register and the price history;\n"
+    "                                 --ticker for one ticker's history download;\n"
+    "                                 without --yes only the summary (or a\n"
+    "                                 question, on a terminal)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
+    "  fetch-prices [--source TEMPLATE] [--update-accounts] [--yes]\n"
+    "                                 the latest price of every ticker of the register\n"
+    "                                 from the source of the settings (or TEMPLATE,\n"
+    "                                 an address with {TICKER}); --update-accounts\n"
+    "                                 then carries the register into every account\n"
+    "  chart ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE] [--to DATE] [--csv]\n"
+    "                                 value, net invested and the money- and\n"
+    "                                 time-weighted returns month by month\n"
     "  --help, --version\n"
     "\n"
     "QUORBIT_HOME is the drive root as for quorbit. Exit status 0 on success.\n";
@@ -100,22 +114,38 @@ int exportCommand(std::vector<std::string> arguments, Drive& drive, const Calend
     }
 }
 
-int importCommand(const std::vector<std::string>& arguments, Drive& drive, const ToolsCommandIo& io) {
+int importCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
+                  const ToolsCommandIo& io) {
     std::istream& in = io.in;
     std::ostream &out = io.out, &err = io.err;
     const bool interactive = io.interactiveInput;
-    const bool yes = arguments.size() == 3 && arguments[2] == "--yes";
-    if (arguments.size() < 2 || arguments.size() > 3 || (arguments.size() == 3 && !yes))
-        return bad(err, "import-prices takes a CSV file and, to write without asking, --yes");
+    bool yes = false;
+    PriceImportOptions options{today, {}};
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        if (arguments[i] == "--yes" && !yes)
+            yes = true;
+        else if (arguments[i] == "--ticker" && i + 1 < arguments.size() && options.ticker.empty())
+            options.ticker = arguments[++i];
+        else
+            return bad(err,
+                       "import-prices takes a CSV file, --ticker SYMBOL and, to write without asking, --yes");
+    }
+    if (arguments.size() < 2) return bad(err, "import-prices takes a CSV file");
     const DataDirectoryLock lock =
         holdDataDirectory(drive, yes || interactive ? LockMode::Exclusive : LockMode::Shared);
     const std::string bytes = readHostFile(arguments[1]);
     const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
-    const PriceImportPlan plan = planPriceImport(bytes, tickers);
+    const PriceImportPlan plan = planPriceImport(bytes, tickers, options);
+    if (plan.tickerColumnMissing) {
+        err << "quorbit-tools: " << arguments[1] << " has no ticker column; name its ticker with --ticker\n";
+        return 1;
+    }
     for (const PriceLine& line : plan.lines)
         if (line.outcome == PriceLineOutcome::Refused)
             out << arguments[1] << ":" << line.lineNumber << ": refused: " << refusalText(line) << "\n";
     out << plan.matched << " matched, " << plan.added << " added, " << plan.refused << " refused"
+        << (plan.historyOnly ? ", " + std::to_string(plan.historyOnly) + " older prices for the history only"
+                             : "")
         << (plan.headerSkipped ? " (a header line skipped)" : "") << "\n";
     if (plan.matched + plan.added == 0) {
         err << "quorbit-tools: nothing to import in " << arguments[1] << "; the register is unchanged\n";
@@ -136,8 +166,8 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
     return 0;
 }
 
-int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::ostream& out,
-                 std::ostream& err) {
+int checkCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
+                 std::ostream& out, std::ostream& err) {
     const bool repair = arguments.size() == 2 && arguments[1] == "--repair";
     if (arguments.size() > 2 || (arguments.size() == 2 && !repair))
         return bad(err, "check takes only --repair");
@@ -145,6 +175,7 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     const IntegrityReport report = checkDataDirectory(drive);
     std::string text = report.text();
     out << text;
+    for (const std::string& note : stalePriceNotes(drive, today)) out << "Stale price: " << note << "\n";
     if (repair) {
         const RepairRun run = repairAll(drive, report);
         out << run.lines;
@@ -196,9 +227,23 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
     try {
         const std::string& command = arguments[0];
         if (command == "export") return exportCommand(arguments, drive, today, io);
-        if (command == "import-prices") return importCommand(arguments, drive, io);
-        if (command == "check") return checkCommand(arguments, drive, io.out, err);
+        if (command == "import-prices") return importCommand(arguments, drive, today, io);
+        if (command == "check") return checkCommand(arguments, drive, today, io.out, err);
+        if (command == "fetch-prices") {
+            const bool mayWrite = io.interactiveInput ||
+                                  std::find(arguments.begin(), arguments.end(), "--yes") != arguments.end();
+            const DataDirectoryLock lock =
+                holdDataDirectory(drive, mayWrite ? LockMode::Exclusive : LockMode::Shared);
+            return fetchPricesCommand(arguments, drive, io.network, today, io.in, io.interactiveInput, io.out,
+                                      err);
+        }
+        if (command == "chart") {
+            const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
+            return chartCommand(arguments, drive, today, io.out, err);
+        }
         return bad(err, "unknown command " + command);
+    } catch (const std::invalid_argument& wrong) {
+        return bad(err, wrong.what());
     } catch (const FileError& error) {
         err << "quorbit-tools: " << error.what() << "\n";
         return 1;

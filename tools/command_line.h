@@ -11,6 +11,7 @@
 namespace quorbit {
 
 class Drive;
+class Network;
 
 // Where a command reads and writes: standard input (a terminal or not),
 // standard output and error, and the terminal's hidden entry of a password
@@ -21,15 +22,19 @@ struct ToolsCommandIo {
     std::ostream& out;
     std::ostream& err;
     std::function<std::optional<std::string>(const std::string& prompt)> askHidden;
+    // Where quotes are fetched from; nothing when the command has none.
+    Network* network = nullptr;
 };
 
 // The supplementary program without its menu, for scripts and cron:
 //   quorbit-tools export [--password-stdin] ACCOUNT-NUMBER DIR
 //   quorbit-tools import-prices FILE.csv [--yes]
 //   quorbit-tools check [--repair]
+//   quorbit-tools fetch-prices [--source TEMPLATE] [--update-accounts] [--yes]
 // Returns the exit status (0 done, 1 failed or problems left, 2 a bad
 // command line), or nothing when the arguments ask for the menu (none) or
-// are --help / --version, which `answerToolsArguments` handles.
+// are --help / --version, which `answerToolsArguments` handles. Without a
+// network, quotes cannot be fetched.
 std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Drive& drive,
                                    const CalendarDate& today, const ToolsCommandIo& io);
 

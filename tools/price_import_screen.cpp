@@ -17,9 +17,11 @@ namespace {
 // of them, when there are a great many).
 std::vector<std::string> summaryLines(const PriceImportPlan& plan) {
     constexpr std::size_t ShownRefusals = 200;
-    std::vector<std::string> lines{std::to_string(plan.matched) + " PRICED, " + std::to_string(plan.added) +
-                                   " ADDED, " + std::to_string(plan.refused) + " REFUSED" +
-                                   (plan.headerSkipped ? " (A HEADER LINE SKIPPED)" : "")};
+    std::vector<std::string> lines{
+        std::to_string(plan.matched) + " PRICED, " + std::to_string(plan.added) + " ADDED, " +
+        std::to_string(plan.refused) + " REFUSED" +
+        (plan.historyOnly ? ", " + std::to_string(plan.historyOnly) + " OLDER" : "") +
+        (plan.headerSkipped ? " (A HEADER LINE SKIPPED)" : "")};
     std::size_t shown = 0;
     for (const PriceLine& line : plan.lines) {
         if (line.outcome != PriceLineOutcome::Refused) continue;
@@ -37,7 +39,7 @@ std::vector<std::string> summaryLines(const PriceImportPlan& plan) {
 void priceImportScreen(App& app) {
     constexpr std::string_view Title = "IMPORT OF PRICES INTO THE MASTER PRICE REGISTER";
     beginToolScreen(app, Title);
-    writeAt(app, 5, 5, "A CSV FILE OF TICKER AND PRICE, ONE PAIR A LINE, SEPARATED BY , OR ;");
+    writeAt(app, 5, 5, "A CSV FILE OF TICKER, PRICE (AND DATE) A LINE, SEPARATED BY , OR ;");
     writeAt(app, 6, 5, "(A HEADER LINE IS SKIPPED). NOTHING IS WRITTEN BEFORE YOU CONFIRM.");
     const std::string path = askLine(app, 9, "CSV FILE (ENTER ALONE TO RETURN)? ");
     if (path.empty()) goTo(supplementaryMenu);
@@ -49,10 +51,15 @@ void priceImportScreen(App& app) {
         goTo(supplementaryMenu);
     }
     const std::vector<TickerRecord> tickers = readRegisterRecords(app.drive());
-    const PriceImportPlan plan = planPriceImport(bytes, tickers);
+    PriceImportPlan plan = planPriceImport(bytes, tickers, {app.io.clock.today(), {}});
+    // One ticker's history download names no ticker: it is asked for.
+    if (plan.tickerColumnMissing) {
+        const std::string ticker = askLine(app, 11, "THE FILE HAS NO TICKER COLUMN - ITS TICKER? ");
+        if (!ticker.empty()) plan = planPriceImport(bytes, tickers, {app.io.clock.today(), ticker});
+    }
     beginToolScreen(app, Title);
     showLines(app, 5, summaryLines(plan));
-    if (plan.matched + plan.added == 0) {
+    if (plan.matched + plan.added == 0 || plan.tickerColumnMissing) {
         toolMessage(app, "NOTHING TO IMPORT");
         goTo(supplementaryMenu);
     }

@@ -7,6 +7,7 @@
 #include "accounts/password_entry.h"
 #include "core/data_directory_name.h"
 #include "core/whole_file.h"
+#include "history/data/quote_source.h"
 #include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -27,6 +28,7 @@ struct SettingsChoices {
     std::string printerDestination;
     bool masterPasswordSet = false;
     std::optional<std::string> newMasterPassword;  // "" clears it
+    QuoteSource quotes;
 };
 
 constexpr std::array<std::string_view, 3> DateStyleNames{"MONTH/DAY/YEAR", "DAY/MONTH/YEAR",
@@ -44,6 +46,7 @@ SettingsChoices currentChoices(App& app) {
     choices.printerDestination = readPrinterDestination(drive);
     choices.masterPasswordSet =
         drive.exists(MasterPasswordFileName) && drive.fileLength(MasterPasswordFileName) > 0;
+    choices.quotes = readQuoteSource(drive);
     return choices;
 }
 
@@ -56,6 +59,13 @@ std::string settingLine(std::string_view label, std::string_view value, char key
     return line + shown + "PRESS " + key;
 }
 
+std::string quoteFieldsText(const QuoteSource& quotes) {
+    const bool json = quotes.format == QuoteFormat::Json;
+    const std::string price = quotes.priceField.empty() ? (json ? "price" : "Close") : quotes.priceField;
+    const std::string date = quotes.dateField.empty() ? (json ? "date" : "Date") : quotes.dateField;
+    return price + "/" + date;
+}
+
 std::vector<std::string> menuTexts(const SettingsChoices& c) {
     const bool passwordSet = c.newMasterPassword ? !c.newMasterPassword->empty() : c.masterPasswordSet;
     return {
@@ -65,6 +75,10 @@ std::vector<std::string> menuTexts(const SettingsChoices& c) {
         settingLine("PRINTER CODE 2", std::to_string(c.settings.printerCode2), '4'),
         settingLine("PRINTER", c.printerDestination.empty() ? "(THE DEFAULT)" : c.printerDestination, '5'),
         settingLine("MASTER PASSWORD", passwordSet ? "SET" : "NONE", '6'),
+        settingLine("QUOTE SOURCE", c.quotes.urlTemplate.empty() ? "(NONE)" : c.quotes.urlTemplate, '7'),
+        settingLine("QUOTE FORMAT", c.quotes.format == QuoteFormat::Json ? "JSON" : "CSV", '8'),
+        settingLine("QUOTE FIELDS", quoteFieldsText(c.quotes), '9'),
+        settingLine("STALE AFTER DAYS", std::to_string(c.quotes.staleDays), '0'),
         " ",
         "SAVE THE SETTINGS AND RETURN ----------- PRESS S",
         "RETURN WITHOUT SAVING ------------------ PRESS M",
@@ -138,9 +152,53 @@ void askMasterPassword(App& app, SettingsChoices& choices) {
     choices.newMasterPassword = first;
 }
 
+void askQuoteSource(App& app, QuoteSource& quotes) {
+    beginToolScreen(app, "QUOTE SOURCE");
+    writeAll(app, std::array<PlacedText, 4>{{
+                      {6, 5, "THE ADDRESS OF A PRICE, WITH {TICKER} WHERE THE TICKER GOES:"},
+                      {7, 5, "https://quotes.example.com/v1/{TICKER}.csv"},
+                      {8, 5, "ITS ANSWER IS READ AS CSV OR JSON; NOTHING OF IT IS EVER RUN."},
+                      {9, 5, "ENTER ALONE KEEPS THE ONE THERE; A SINGLE - REMOVES IT."},
+                  }});
+    const std::string typed = askLine(app, 12, "ADDRESS? ");
+    if (typed.empty()) return;
+    if (typed == "-") {
+        quotes.urlTemplate.clear();
+    } else if (isValidQuoteTemplate(typed)) {
+        quotes.urlTemplate = typed;
+    } else {
+        toolMessage(app, "AN HTTP OR HTTPS ADDRESS WITH {TICKER} IN IT, PLEASE - NOTHING CHANGED");
+    }
+}
+
+void askQuoteFields(App& app, QuoteSource& quotes) {
+    beginToolScreen(app, "QUOTE FIELDS");
+    writeAt(app, 6, 5, "THE CSV COLUMNS (OR JSON MEMBERS) OF THE PRICE AND ITS DATE.");
+    writeAt(app, 7, 5, "ENTER ALONE: Close (ELSE Price) AND Date; FOR JSON price AND date.");
+    const std::string price = askLine(app, 10, "PRICE FIELD? ");
+    const std::string date = askLine(app, 12, "DATE FIELD? ");
+    quotes.priceField = price.substr(0, 40);
+    quotes.dateField = date.substr(0, 40);
+}
+
+void askStaleDays(App& app, QuoteSource& quotes) {
+    beginToolScreen(app, "STALE PRICES");
+    writeAt(app, 6, 5, "A PRICE OLDER THAN THIS MANY DAYS IS MARKED AS STALE.");
+    app.screen().setColours(palette::Prompt);
+    app.screen().locate(10, 5);
+    const double days = numberEntry(app, "DAYS (1 TO 3650)", true);
+    app.screen().setColours(palette::Standard);
+    if (days >= 1 && days <= 3650 && days == static_cast<double>(static_cast<int>(days)))
+        quotes.staleDays = static_cast<int>(days);
+    else
+        toolMessage(app, "A WHOLE NUMBER FROM 1 TO 3650, PLEASE - NOTHING CHANGED");
+}
+
 void saveChoices(App& app, const SettingsChoices& before, const SettingsChoices& choices) {
     Drive& drive = app.drive();
     writeSettingsFile(drive, choices.settings);
+    if (encodeQuoteSource(choices.quotes) != encodeQuoteSource(before.quotes))
+        writeQuoteSource(drive, choices.quotes);
     if (choices.printerDestination != before.printerDestination)
         writePrinterDestination(drive, choices.printerDestination);
     if (choices.newMasterPassword) {
@@ -174,6 +232,13 @@ void settingsScreen(App& app) {
             case '4': askPrinterCode(app, choices.settings.printerCode2, "PRINTER CODE 2"); break;
             case '5': askPrinterDestination(app, choices); break;
             case '6': askMasterPassword(app, choices); break;
+            case '7': askQuoteSource(app, choices.quotes); break;
+            case '8':
+                choices.quotes.format =
+                    choices.quotes.format == QuoteFormat::Json ? QuoteFormat::Csv : QuoteFormat::Json;
+                break;
+            case '9': askQuoteFields(app, choices.quotes); break;
+            case '0': askStaleDays(app, choices.quotes); break;
             case 'S':
                 saveChoices(app, before, choices);
                 beginToolScreen(app, "THE SETTINGS OF THE QUORBIT DESK");

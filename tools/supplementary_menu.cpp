@@ -23,6 +23,9 @@ inline constexpr std::array SupplementaryLines{
     keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
     blankLine,
+    keyLine("TO FETCH PRICES FROM THE QUOTE SOURCE -- PRESS 6"),
+    keyLine("TO CHART VALUE AND RETURN OVER TIME ---- PRESS 7"),
+    blankLine,
     keyLine("TO RETURN TO THE QUORBIT DESK ---------- PRESS R"),
 };
 
@@ -48,6 +51,8 @@ void supplementaryMenu(App& app) {
         case '3': goTo(priceImportScreen);
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
+        case '6': goTo(fetchPricesScreen);
+        case '7': goTo(chartScreen);
         default: break;
     }
     screen.clear();

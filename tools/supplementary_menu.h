@@ -5,7 +5,8 @@ namespace quorbit {
 class App;
 
 // The hub of the supplementary program: settings, export of an account,
-// import of prices, the check of the data files and the tutorial account.
+// import of prices, the check of the data files, the tutorial account,
+// prices fetched from the quote source and the charts of value and return.
 // "R" ends the program (the composition root then hands back to the
 // portfolio manager).
 void supplementaryMenu(App& app);
@@ -16,5 +17,7 @@ void exportScreen(App& app);
 void priceImportScreen(App& app);
 void checkScreen(App& app);
 void tutorialScreen(App& app);
+void fetchPricesScreen(App& app);
+void chartScreen(App& app);
 
 }  // namespace quorbit

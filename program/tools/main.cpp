@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "platform/drive_root.h"
 #include "platform/hidden_line.h"
 #include "platform/host_drive.h"
+#include "platform/net/curl_network.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/supplementary_launcher.h"
@@ -28,15 +31,16 @@
 namespace {
 
 // The menu on the terminal; returns the exit status.
-int runMenu(quorbit::HostDrive& drive, const std::string& printerTarget) {
+int runMenu(quorbit::HostDrive& drive, quorbit::Network& network, const std::string& printerTarget) {
     using namespace quorbit;
-    DevicePrinter printer(printerTarget);
+    const std::unique_ptr<Printer> printer = makePrinter(printerTarget);
     Screen screen;
     SystemClock clock;
     TerminalSession session;
     TerminalKeyboard keyboard(session, screen);
     SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
-    App app(Platform{screen, keyboard, clock, drive, printer, process});
+    App app(Platform{screen, keyboard, clock, drive, *printer, process});
+    app.network = &network;
     try {
         runProgramFrom(app, supplementaryMenu);
     } catch (const ProgramExit& exit) {
@@ -68,8 +72,9 @@ int main(int argc, char** argv) {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
-        const quorbit::ToolsCommandIo io{std::cin, ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr,
-                                         quorbit::readHiddenLine};
+        quorbit::CurlNetwork network;
+        const quorbit::ToolsCommandIo io{std::cin,  ::isatty(STDIN_FILENO) != 0, std::cout,
+                                         std::cerr, quorbit::readHiddenLine,     &network};
         if (const auto status =
                 quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), io))
             return *status;
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
         // The menu writes; "P" of the portfolio manager handed its lock over.
         quorbit::DataDirectoryLock lock = quorbit::lockDataDirectory(
             drive.hostPath(quorbit::DataDirectoryName), quorbit::LockMode::Exclusive);
-        const int status = runMenu(drive, quorbit::printerTarget(environment, root));
+        const int status = runMenu(drive, network, quorbit::printerTarget(environment, root));
         return status == 0 ? handBack(lock) : status;
     } catch (const std::exception& error) {
         std::cerr << "quorbit-tools: " << error.what() << "\n";

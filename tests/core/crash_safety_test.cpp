@@ -6,6 +6,8 @@
 #include <string>
 
 #include "accounts/data/account_store.h"
+#include "history/data/price_history_file.h"
+#include "history/data/quote_source.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/name_register.h"
 #include "investments/data/portfolio_file.h"
@@ -140,6 +142,16 @@ TEST(CrashSafety, EveryRewriteThroughAWorkFileLeavesTheOldOrTheNewFileWhole) {
          [](Drive& d) {
              const std::vector<TickerRecord> tickers = readRegisterRecords(d);
              applyPriceImport(d, tickers, planPriceImport("BBB,2.5\nNEW,3\n", tickers));
+         }},
+        {"recording prices in the history", "FOLIO/PRICEHIS",
+         [](Drive& d) {
+             recordPrices(d, {{"BBB", {2024, 1, 3}, 3}, {"AAA", {2024, 1, 3}, 1}});
+         }},
+        {"saving the quote settings", "FOLIO/QUOTES",
+         [](Drive& d) {
+             QuoteSource source;
+             source.urlTemplate = "https://q.example/{TICKER}";
+             writeQuoteSource(d, source);
          }},
         {"choosing the printer", "FOLIO/PRINTER", [](Drive& d) { writePrinterDestination(d, "|lp -o raw"); }},
         {"repairing the portfolio", "FOLIO/ACNT1/PTF",

@@ -59,6 +59,7 @@ constexpr Dialogue Dialogues[] = {
     {"investment header edit", "  w1\r3", "3S1\r2NEW NAME\r\r11\r", "ACNT1/S1"},
     {"ticker add", "  u", "0XON\rEXXON\r\r", "TIK"},
     {"ticker price", "  u", "1MJC\r12\r\r", "TIK"},
+    {"ticker price in the history", "  u", "1MJC\r12\r\r", "PRICEHIS"},
     {"ticker delete", "  u", "4IBM\r", "TIK"},
     {"ticker delete all", "  u", "5Y", "TIK"},
     {"update all accounts", "  u", "2\r", "ACNT1/PTF"},

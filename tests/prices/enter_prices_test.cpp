@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "history/data/price_history_file.h"
 #include "shell/introductory_menu.h"
 
 #include "tests/prices/register_scenario.h"
@@ -54,6 +55,21 @@ TEST(EnterPrices, ShowsEachRecordAndStoresTheTypedPrice) {
     s.keys.type("n");
     s.run();
     EXPECT_TRUE(onPriceRegisterMenu(s));
+}
+
+TEST(EnterPrices, EachTypedPriceIsKeptInTheHistoryDatedToday) {
+    Scenario s;
+    s.clock.setToday({2024, 3, 15});
+    // XON keeps its price (Enter alone); IBM is priced twice on one day.
+    startPricing(s, Xon + IbmUnpriced, '1', {"", "125.5"});
+    s.keys.type("n");
+    s.run();
+    startPricing(s, std::nullopt, '2', {"IBM", "126"});
+    s.keys.type("n");
+    s.run();
+    const PriceHistory history = readPriceHistory(s.hostDrive);
+    EXPECT_EQ(history.all(), (std::vector<DatedPrice>{{"IBM", {2024, 3, 15}, 126}}));
+    EXPECT_EQ(tik(s), Xon + tikRecord("IBM", "INTL MACHINES", 126));
 }
 
 TEST(EnterPrices, TheTickerSelectionMenuLeadsBackToThePriceRegisterMenu) {

@@ -3,9 +3,11 @@
 #include <sstream>
 
 #include "accounts/data/account_store.h"
+#include "history/data/price_history_file.h"
 #include "platform/data_directory_lock.h"
 #include "platform/supplementary_launcher.h"
 #include "prices/data/ticker_register.h"
+#include "tests/tools/command_run.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/command_line.h"
 #include "utilities/data/master_password.h"
@@ -13,25 +15,12 @@
 namespace quorbit::testing {
 namespace {
 
-struct CommandRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
 // The hidden entry at the terminal answers `typed` after the prompt, which
 // it keeps in `prompts`.
 CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments, const std::string& input = "",
                bool interactive = false, std::optional<std::string> typed = std::nullopt,
                std::string* prompts = nullptr) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const ToolsCommandIo io{in, interactive, out, err, [&](const std::string& prompt) {
-                                if (prompts) *prompts += prompt;
-                                return typed;
-                            }};
-    const std::optional<int> status = runToolsCommand(arguments, drive.host, {2022, 1, 1}, io);
-    return {status, out.str(), err.str()};
+    return runCommand(drive, arguments, {2022, 1, 1}, input, interactive, nullptr, std::move(typed), prompts);
 }
 
 const FixtureInvestment Stock{StockType, "STEEL", "N", {{"01/02/90", 10, 5, 1, 0}}, {6}};
@@ -92,6 +81,44 @@ TEST(ToolsCommandLine, PricesAreWrittenWithYesOrAYesOnTheTerminalOnly) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find(":2: refused: the price is not above 0"), std::string::npos) << result.out;
     EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("ZED", "", 3));
+}
+
+TEST(ToolsCommandLine, AHistoryDownloadOfOneTickerFillsTheHistory) {
+    ToolsDrive drive;
+    writeHostFile(drive.path("ibm.csv"),
+                  "Date,Open,High,Low,Close,Volume\n2021-12-30,1,1,1,140.5,9\n"
+                  "2021-12-31,1,1,1,141.25,9\n");
+    const std::string prices = drive.path("ibm.csv").string();
+    CommandRun result = run(drive, {"import-prices", prices, "--yes"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("has no ticker column; name its ticker with --ticker"), std::string::npos);
+    EXPECT_EQ(run(drive, {"import-prices", prices, "--ticker"}).status, 2);
+    result = run(drive, {"import-prices", prices, "--ticker", "IBM", "--yes"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("0 matched, 1 added, 0 refused, 1 older prices for the history only"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("IBM", "", 141.25f));
+    EXPECT_EQ(readPriceHistory(drive.host).size(), 2u);
+
+    TickerRegister(drive.host).add("ZED", "");
+    writeHostFile(drive.path("FOLIO/QUOTES"), "stale-days=1\n");
+    result = run(drive, {"check"});
+    EXPECT_EQ(result.status, 0) << "a stale price is no damage";
+    EXPECT_NE(result.out.find("Stale price: ZED: no dated price in the history\n"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find("Stale price: IBM"), std::string::npos) << "priced a day ago";
+    writeHostFile(drive.path("FOLIO/QUOTES"), "stale-days=0\n");
+    EXPECT_EQ(run(drive, {"check"}).out.find("Stale price: IBM"), std::string::npos)
+        << "0 is no setting: 7 days";
+
+    // A cut-off last record is the check's to find and repair.
+    std::filesystem::resize_file(drive.path("FOLIO/PRICEHIS"), 2 * HistoryRecordLength + 5);
+    result = run(drive, {"check", "--repair"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("PRICEHIS: 5 bytes after the last whole record"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(std::filesystem::file_size(drive.path("FOLIO/PRICEHIS")), 2 * HistoryRecordLength);
 }
 
 TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {

@@ -12,22 +12,12 @@
 #include <sstream>
 
 #include "irr/data/rate_of_return.h"
+#include "tests/support/hledger_run.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/data/account_export.h"
 
 namespace quorbit::testing {
 namespace {
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"), ::pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, got);
-    return out;
-}
-
-bool hledgerAvailable() { return commandOutput("command -v hledger").find("hledger") != std::string::npos; }
 
 // The number of the balance line of `hledger bal -O csv`, the commodity left out.
 double csvBalance(const std::string& output, const std::string& commodity) {

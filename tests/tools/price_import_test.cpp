@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/data_directory_name.h"
+#include "history/data/price_history_file.h"
 #include "tests/platform/fault_loop.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/data/price_import.h"
@@ -135,6 +138,82 @@ TEST(PriceImport, TheRegisterIsRewrittenWholeOnlyWhenTheImportIsCarriedOut) {
             EXPECT_TRUE(now == before || now == after) << "step " << step;
         });
     EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), after);
+}
+
+struct DatedCase {
+    const char* file;
+    std::string ticker;  // the --ticker of a one-ticker download
+    // Each line as "outcome ticker date price", or "refused reason".
+    std::vector<std::string> lines;
+};
+
+std::string described(const PriceLine& line) {
+    if (line.outcome == PriceLineOutcome::Refused) return "refused " + refusalText(line);
+    const char* outcome = line.outcome == PriceLineOutcome::Matched ? "matched"
+                          : line.outcome == PriceLineOutcome::Added ? "added"
+                                                                    : "history";
+    char text[80];
+    std::snprintf(text, sizeof text, "%s %s %04d-%02d-%02d %g", outcome, line.ticker.c_str(), line.date.year,
+                  line.date.month, line.date.day, static_cast<double>(line.price));
+    return text;
+}
+
+TEST(PriceImport, DatedLinesGoToTheHistoryAndEachTickersNewestToTheRegister) {
+    const std::vector<DatedCase> cases{
+        {"ACME,10,2024-01-03\nACME,11,2024-01-05\nACME,9,2024-01-04\nNEW,2\n",
+         "",
+         {"history ACME 2024-01-03 10", "matched ACME 2024-01-05 11", "history ACME 2024-01-04 9",
+          "added NEW 2024-02-01 2"}},
+        // An unnamed third field that is no date is another column, as before.
+        {"ACME,10,ACME STEEL\n", "", {"matched ACME 2024-02-01 10"}},
+        {"ACME,10,2024-01-03\nacme,12,2024-01-03\nACME,13\nACME,14\n",
+         "",
+         {"history ACME 2024-01-03 10", "refused the ticker was on line 1 already",
+          "matched ACME 2024-02-01 13", "refused the ticker was on line 3 already"}},
+        {"Date,Open,High,Low,Close,Adj Close,Volume\n2024-01-02,1,2,0.5,1.5,1.4,100\n"
+         "2024-01-03,1,2,0.5,1.75,1.7,100\n2024-13-01,1,2,0.5,1.75,1.7,100\n",
+         "ibm",
+         {"history IBM 2024-01-02 1.5", "added IBM 2024-01-03 1.75",
+          "refused the date is not a date such as 2024-01-31"}},
+        {"Symbol;Date;Price\nACME;2024-01-31;12,5\n", "", {"matched ACME 2024-01-31 12.5"}},
+        {"Name,Price\nACME,7\n", "", {"matched ACME 2024-02-01 7"}},
+    };
+    for (const DatedCase& c : cases) {
+        const PriceImportPlan plan =
+            planPriceImport(c.file, registerOf({{"ACME", 1}}), {{2024, 2, 1}, c.ticker});
+        std::vector<std::string> lines;
+        for (const PriceLine& line : plan.lines) lines.push_back(described(line));
+        EXPECT_EQ(lines, c.lines) << c.file;
+        EXPECT_FALSE(plan.tickerColumnMissing) << c.file;
+    }
+}
+
+TEST(PriceImport, AHistoryDownloadWithoutATickerColumnNeedsItsTicker) {
+    const PriceImportPlan plan = planPriceImport("Date,Close\n2024-01-02,3\n", {}, {{2024, 2, 1}, ""});
+    EXPECT_TRUE(plan.tickerColumnMissing);
+    EXPECT_EQ(plan.matched + plan.added, 0u);
+}
+
+TEST(PriceImport, AnImportFillsTheHistoryAfterTheRegister) {
+    ToolsDrive drive;
+    TickerRegister(drive.host).add("ACME", "ACME STEEL");
+    const std::vector<TickerRecord> records = readRegisterRecords(drive.host);
+    const PriceImportPlan plan =
+        planPriceImport("ACME,10,2024-01-03\nACME,11,2024-01-05\nNEW,2\n", records, {{2024, 2, 1}, ""});
+    forEachFaultStep(
+        drive.faulty, [&] { applyPriceImport(drive.faulty, records, plan); },
+        [&](long step, bool completed) {
+            const PriceHistory history = readPriceHistory(drive.host);
+            const bool registerWritten = readRegisterRecords(drive.host).size() == 2;
+            EXPECT_TRUE(history.size() == 0 || (history.size() == 3 && registerWritten)) << "step " << step;
+            if (completed) {
+                EXPECT_EQ(history.size(), 3u);
+            }
+        });
+    EXPECT_EQ(readRegisterRecords(drive.host)[0].price, 11);
+    const PriceHistory history = readPriceHistory(drive.host);
+    EXPECT_EQ(history.priceOnOrBefore("ACME", {2024, 1, 4})->price, 10);
+    EXPECT_EQ(history.latest("NEW")->date, (CalendarDate{2024, 2, 1}));
 }
 
 TEST(PriceImport, PlanningAgainstNoRegisterCreatesNone) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "accounts/data/account_store.h"
+#include "history/data/price_history_file.h"
 #include "platform/drive_root.h"
 #include "prices/data/ticker_register.h"
 #include "tests/support/scenario.h"
@@ -91,6 +92,20 @@ TEST(SupplementaryMenu, PricesAreImportedOnlyAfterTheConfirmation) {
     EXPECT_EQ(s.readFile("FOLIO/TIK"),
               encodeTickerRecord("ACME", "ACME STEEL", 12.5f) + encodeTickerRecord("NEW", "", 3));
     EXPECT_TRUE(onSupplementaryMenu(s));
+}
+
+TEST(SupplementaryMenu, AHistoryDownloadWithoutATickerColumnAsksForItsTicker) {
+    Scenario s;
+    s.clock.setToday({2024, 2, 1});
+    s.writeFile("ibm.csv", "Date,Open,Close\n2024-01-30,1,140\n2024-01-31,1,141.25\n");
+    s.keys.type("3").line(s.hostPath("ibm.csv").string()).line("ibm");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(5, 3, "0 PRICED, 1 ADDED, 0 REFUSED, 1 OLDER (A HEADER LINE SKIPPED)"))
+        << s.screen.rowText(5);
+    s.keys.type("Y").enter();
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/TIK"), encodeTickerRecord("IBM", "", 141.25f));
+    EXPECT_EQ(readPriceHistory(s.hostDrive).size(), 2u);
 }
 
 TEST(SupplementaryMenu, TheTutorialAndTheCheckRunFromTheMenu) {
@@ -195,6 +210,34 @@ TEST(SupplementaryMenu, APrinterCodeOutsideSixteenBitsIsAskedAgain) {
 
 namespace quorbit::testing {
 namespace {
+
+TEST(SupplementaryMenu, TheQuoteSourceIsChosenInTheSettings) {
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.keys.type("1").type("7").line("ftp://x/{TICKER}");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(23, 5, "AN HTTP OR HTTPS ADDRESS WITH {TICKER} IN IT, PLEASE - NOTHING CHANGED"))
+        << s.screen.rowText(23);
+    s.keys.enter()
+        .type("7")
+        .line("https://q.example/{TICKER}.json")
+        .type("8")
+        .type("9")
+        .line("last")
+        .line("");
+    s.keys.type("0").line("3");
+    s.run();
+    EXPECT_TRUE(s.shows(14, 17, "QUOTE SOURCE ......... https://q.example"));
+    EXPECT_TRUE(s.shows(15, 17, "QUOTE FORMAT ......... JSON"));
+    EXPECT_TRUE(s.shows(16, 17, "QUOTE FIELDS ......... last/date"));
+    EXPECT_TRUE(s.shows(17, 17, "STALE AFTER DAYS ..... 3"));
+    EXPECT_FALSE(s.fileExists("FOLIO/QUOTES")) << "nothing written before S";
+    s.keys.type("S").enter();
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/QUOTES"),
+              "template=https://q.example/"
+              "{TICKER}.json\nformat=json\nprice=last\ndate=\nstale-days=3\nat-once=4\n");
+}
 
 TEST(SupplementaryMenu, ADiskThatFailsWhileSavingShowsTheErrorAndKeepsTheSettings) {
     Scenario s;

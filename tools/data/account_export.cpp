@@ -3,6 +3,7 @@
 #include "accounts/data/account_store.h"
 #include "core/data_directory_name.h"
 #include "core/whole_file.h"
+#include "history/data/price_history_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
 #include "platform/drive_root.h"
@@ -75,6 +76,7 @@ AccountContents readAccountContents(Drive& drive, long accountNumber) {
         }
     }
     account.portfolio = readPortfolio(drive);
+    account.history = readPriceHistory(drive);
     drive.changeDirectory(DataDirectory);
     return account;
 }

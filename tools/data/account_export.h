@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "history/data/price_history.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "platform/clock.h"
@@ -35,6 +36,7 @@ struct AccountContents {
     char dateStyle = '1';
     std::vector<ExportedInvestment> investments;  // S, B, D, P, each by number
     std::vector<PortfolioRecord> portfolio;
+    PriceHistory history;  // of every ticker, for the journal's dated prices
 };
 
 // The account is not there, or was deleted.

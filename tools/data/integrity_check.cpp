@@ -10,6 +10,8 @@
 #include "core/number_field.h"
 #include "core/text.h"
 #include "core/whole_file.h"
+#include "history/data/price_history_file.h"
+#include "history/data/quote_source.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
@@ -22,6 +24,7 @@
 #include "platform/errors.h"
 #include "prices/data/ticker_register.h"
 #include "tools/data/integrity_check_records.h"
+#include "tools/data/price_history_check.h"
 #include "utilities/data/note_pad_file.h"
 #include "utilities/data/settings_file.h"
 
@@ -65,6 +68,8 @@ constexpr std::array DataDirectoryFiles{
     FixedFile{"PASSWORD", PasswordRecordLength, HighestAccountNumber},
     FixedFile{TickerRegisterFile, TickerRecordLength, MostTickerRecords, '\0'},
     FixedFile{NotePadFileName, NoteLineLength, HighestNoteLine, ' ', ZeroRecords::InsideOnly},
+    FixedFile{PriceHistoryFile, HistoryRecordLength, MostHistoryRecords, std::nullopt, ZeroRecords::Never,
+              historyRecordProblem},
 };
 
 constexpr std::array AccountFixedFiles{
@@ -91,10 +96,14 @@ constexpr FixedFile investmentFileKind(std::string_view name) {
             "transaction"};
 }
 
-constexpr std::array DataDirectoryWorkFiles{
-    std::string_view(TickerWorkFile), std::string_view("SETIT.NEW"),
-    std::string_view("PRINTER.NEW"),  std::string_view(CheckReportWorkFile),
-    std::string_view(RepairWorkFile), std::string_view(BackupWorkFile)};
+constexpr std::array DataDirectoryWorkFiles{std::string_view(TickerWorkFile),
+                                            std::string_view("SETIT.NEW"),
+                                            std::string_view("PRINTER.NEW"),
+                                            std::string_view(CheckReportWorkFile),
+                                            std::string_view(RepairWorkFile),
+                                            std::string_view(BackupWorkFile),
+                                            PriceHistoryWorkFile,
+                                            QuoteSourceWorkFile};
 constexpr std::array AccountWorkFiles{std::string_view(InvestmentWorkFile),
                                       std::string_view(SubportfolioWorkFile),
                                       std::string_view(RepairWorkFile), std::string_view(BackupWorkFile)};
@@ -125,6 +134,7 @@ public:
         checkAccounts();
         drive_.changeDirectory(DataDirectory);
         noteTickers();
+        for (Finding& finding : historyFindings(drive_)) report_.findings.push_back(std::move(finding));
         return std::move(report_);
     }
 

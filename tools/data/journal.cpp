@@ -6,6 +6,7 @@
 #include "investments/data/investment_type.h"
 #include "investments/data/transaction_values.h"
 #include "tools/data/account_export.h"
+#include "tools/data/dated_price_directives.h"
 #include "tools/data/export_text.h"
 
 namespace quorbit {
@@ -124,6 +125,9 @@ Journal accountJournal(const AccountContents& account, const CalendarDate& today
             }
         }
     }
+    // The prices of the history on their days, then the portfolio's on the
+    // export day, which ends the journal.
+    journal.text += datedPriceDirectives(account);
     journal.text += valuationOf(account, today);
     return journal;
 }
