@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/data_directory_name.h"
+#include "imports/import_transactions_command.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
@@ -28,6 +29,9 @@ constexpr const char* Usage =
     "  import-prices FILE.csv [--yes] ticker and price lines into the master price\n"
     "                                 register; without --yes only the summary\n"
     "                                 (or a question, on a terminal)\n"
+    "  import-transactions ACCOUNT-NUMBER FILE.csv [--mapping NAME] [--yes]\n"
+    "                                 transactions into the account's investments;\n"
+    "                                 mappings generic, european, export or NAME.MAP\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
     "  --help, --version\n"
@@ -159,6 +163,8 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         if (command == "export") return exportCommand(arguments, drive, today, out, err);
         if (command == "import-prices")
             return importCommand(arguments, drive, in, interactiveInput, out, err);
+        if (command == "import-transactions")
+            return importTransactionsCommand(arguments, drive, in, interactiveInput, out, err);
         if (command == "check") return checkCommand(arguments, drive, out, err);
         return bad(err, "unknown command " + command);
     } catch (const FileError& error) {

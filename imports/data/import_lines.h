@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "imports/data/csv_rows.h"
+#include "imports/data/import_mapping.h"
+
+namespace quorbit {
+
+// The lines of a CSV file of transactions read through a mapping: each
+// line's investment, kind, date and figures, or the reason it cannot be
+// read. Nothing here knows an account.
+
+struct ImportedLine {
+    std::uint64_t lineNumber = 0;
+    std::string key;       // the ticker (upper case) or, without one, the investment's name
+    bool byTicker = true;  // the key is a ticker
+    std::string name;      // the name column, when the file has one
+    ImportAction action = ImportAction::Buy;
+    bool storedFigures = false;  // the figures are the record's own (our export)
+    int sortDate = 0;            // yyyymmdd
+    std::string monthDayYear;    // "09/25/93"
+    // As the file gives them, the sign kept.
+    double quantity = 0, price = 0, fees = 0, amount = 0;
+};
+
+struct RefusedLine {
+    std::uint64_t lineNumber = 0;
+    std::string reason;
+};
+
+struct ReadLines {
+    std::vector<ImportedLine> lines;
+    std::vector<RefusedLine> refused;
+    bool headerSkipped = false;
+    std::string problem;  // the whole file cannot be read (a column missing from the header)
+};
+
+// fileKey: the investment of a file with stored figures, from its name
+// ("S1" for S1.CSV).
+ReadLines readImportLines(std::string_view bytes, const ImportMapping& mapping, std::string_view fileKey);
+
+// "2024-01-15", "01/15/24", "15.01.2024" in the mapping's order: the
+// month/day/year date of two-digit year (1950 to 2049, as the program
+// counts two-digit years) and its yyyymmdd, or the reason it is no date.
+struct ParsedDate {
+    std::string monthDayYear;
+    int sortDate = 0;
+    std::string problem;
+};
+ParsedDate parseImportDate(std::string_view text, DateOrder order);
+
+// A figure: blank is 0; grouping marks, a currency sign and parentheses
+// for a negative figure are taken. Nothing when it is no number.
+std::optional<double> parseImportFigure(std::string_view text, bool decimalComma);
+
+}  // namespace quorbit
