@@ -194,8 +194,8 @@ MappingParse parseMapping(std::string_view name, std::string_view text) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         ++lineNumber;
-        line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty()) continue;
+        line = trimmed(line);
+        if (line.empty() || line.starts_with('#')) continue;
         const std::size_t equals = line.find('=');
         std::string problem = equals == std::string_view::npos
                                   ? "no \"key = value\""

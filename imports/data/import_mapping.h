@@ -51,7 +51,8 @@ struct ImportMapping {
 const std::vector<ImportMapping>& shippedMappings();
 const ImportMapping* shippedMapping(std::string_view name);
 
-// A mapping of the user's own: lines "key = value", "#" starts a comment.
+// A mapping of the user's own: lines "key = value"; a line starting with
+// "#" is a comment (a "#" later in a line is part of it: "#3" is a column).
 // Keys: separator, decimal comma (yes/no), date order (YMD, MDY, DMY),
 // date, action, ticker, name, quantity, price, fees, amount, risk code;
 // "word TEXT = ACTION" (buy, sell, dividend, interest, reinvested dividend,
