@@ -381,6 +381,8 @@ std::string writeInvestment(Drive& drive, const PlannedInvestment& planned) {
                             " are in use");
         fileName = *assigned;
         records = headerRecordsOf(planned.header);
+        // As the creation registers the ticker with the header, before any transaction.
+        TickerRegister(drive).add(planned.header.ticker, planned.header.name);
     } else {
         records =
             readAllRecords(drive, fileName, InvestmentRecordLength, HeaderRecordCount + MostTransactions);
@@ -388,8 +390,6 @@ std::string writeInvestment(Drive& drive, const PlannedInvestment& planned) {
     }
     for (const Transaction& t : planned.added) records.push_back(encodeTransaction(t));
     replaceAllRecords(drive, fileName, InvestmentWorkFile, InvestmentRecordLength, records);
-    // As the creation registers the ticker of a new investment.
-    if (planned.isNew()) TickerRegister(drive).add(planned.header.ticker, planned.header.name);
     return fileName;
 }
 
