@@ -113,7 +113,8 @@ TEST(ImportFaultLoop, EveryStepFailedOnceAndForGoodLeavesTheFilesWholeAndTheNext
             drive.faulty.failAt(0);
             EXPECT_EQ(status, faulted ? 1 : 0);
             if (!faulted) {
-                for (const char* name : ChangedFiles) EXPECT_EQ(fileOf(drive, name), completed.files.at(name));
+                for (const char* name : ChangedFiles)
+                    EXPECT_EQ(fileOf(drive, name), completed.files.at(name));
                 return true;
             }
             expectWholeAndRecoverable(drive, before, completed);
