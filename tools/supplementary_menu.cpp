@@ -18,6 +18,7 @@ inline constexpr std::array SupplementaryLines{
     blankLine,
     keyLine("TO EXPORT AN ACCOUNT (CSV AND JOURNAL) - PRESS 2"),
     keyLine("TO IMPORT PRICES FROM A CSV FILE ------- PRESS 3"),
+    keyLine("TO IMPORT TRANSACTIONS FROM A CSV FILE - PRESS 6"),
     blankLine,
     keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
@@ -49,6 +50,7 @@ void supplementaryMenu(App& app) {
         case '1': goTo(settingsScreen);
         case '2': goTo(exportScreen);
         case '3': goTo(priceImportScreen);
+        case '6': goTo(transactionImportScreen);
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
         default: break;
