@@ -208,11 +208,13 @@ void planLines(Building& building, char dateStyle, std::vector<RefusedLine>& ref
             continue;
         }
         const Transaction& record = std::get<Transaction>(entry);
-        const std::string bytes = encodeTransaction(record);
-        if (auto there = building.stored.find(bytes); there != building.stored.end() && there->second > 0) {
-            --there->second;
-            ++planned.present;
-            continue;
+        if (!building.stored.empty()) {
+            const auto there = building.stored.find(encodeTransaction(record));
+            if (there != building.stored.end() && there->second > 0) {
+                if (--there->second == 0) building.stored.erase(there);
+                ++planned.present;
+                continue;
+            }
         }
         if (planned.existing.empty() && planned.added.empty() && !canBeFirstTransaction(record)) {
             refuse("the first transaction must be a purchase or a short sale");
