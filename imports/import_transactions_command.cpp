@@ -7,6 +7,7 @@
 
 #include "core/data_directory_name.h"
 #include "core/text.h"
+#include "imports/data/journal_lines.h"
 #include "imports/data/mapping_store.h"
 #include "imports/data/transaction_import.h"
 #include "platform/drive.h"
@@ -49,7 +50,7 @@ std::optional<Arguments> argumentsOf(const std::vector<std::string>& arguments, 
         }
     }
     if (plain.size() != 2) {
-        complaint = "import-transactions takes an account number and a CSV file";
+        complaint = arguments[0] + " takes an account number and a file";
         return std::nullopt;
     }
     const std::optional<long> account = numberOf(plain[0]);
@@ -77,11 +78,17 @@ bool confirmed(const Arguments& arguments, std::istream& in, bool interactive, s
 
 }  // namespace
 
-int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
-                              bool interactive, std::ostream& out, std::ostream& err) {
+namespace {
+
+enum class FileKind { Csv, Journal };
+
+int runImport(FileKind kind, const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
+              bool interactive, std::ostream& out, std::ostream& err) {
     std::string complaint;
     const std::optional<Arguments> parsed = argumentsOf(arguments, complaint);
-    if (!parsed) {
+    if (parsed && kind == FileKind::Journal && parsed->mapping != "generic")
+        complaint = "import-journal takes no mapping";
+    if (!parsed || !complaint.empty()) {
         err << "quorbit-tools: " << complaint << "\nTry quorbit-tools --help.\n";
         return 2;
     }
@@ -94,7 +101,10 @@ int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& 
     const std::string bytes = readHostFile(parsed->file);
     TransactionImportPlan plan;
     try {
-        plan = planImportOfFile(drive, parsed->account, bytes, *found.mapping, fileKeyOf(parsed->file));
+        const ReadLines lines = kind == FileKind::Journal
+                                    ? readJournalLines(bytes)
+                                    : readImportLines(bytes, *found.mapping, fileKeyOf(parsed->file));
+        plan = planImportOfLines(drive, parsed->account, lines, *found.mapping);
     } catch (const ExportRefused& refused) {
         err << "quorbit-tools: " << refused.what() << "\n";
         return 1;
@@ -126,6 +136,18 @@ int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& 
     applyTransactionImport(drive, parsed->account, plan);
     out << plan.added << " transactions added.\n";
     return status;
+}
+
+}  // namespace
+
+int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
+                              bool interactive, std::ostream& out, std::ostream& err) {
+    return runImport(FileKind::Csv, arguments, drive, in, interactive, out, err);
+}
+
+int importJournalCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
+                         bool interactive, std::ostream& out, std::ostream& err) {
+    return runImport(FileKind::Journal, arguments, drive, in, interactive, out, err);
 }
 
 }  // namespace quorbit

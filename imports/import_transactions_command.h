@@ -15,4 +15,9 @@ class Drive;
 int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
                               bool interactive, std::ostream& out, std::ostream& err);
 
+//   quorbit-tools import-journal ACCOUNT FILE [--yes]
+// The same for a plain-text journal (see journal_lines.h).
+int importJournalCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
+                         bool interactive, std::ostream& out, std::ostream& err);
+
 }  // namespace quorbit

@@ -32,6 +32,9 @@ constexpr const char* Usage =
     "  import-transactions ACCOUNT-NUMBER FILE.csv [--mapping NAME] [--yes]\n"
     "                                 transactions into the account's investments;\n"
     "                                 mappings generic, european, export or NAME.MAP\n"
+    "  import-journal ACCOUNT-NUMBER FILE [--yes]\n"
+    "                                 the same from a plain-text journal (the\n"
+    "                                 export's, or hledger print's)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
     "  --help, --version\n"
@@ -165,6 +168,8 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
             return importCommand(arguments, drive, in, interactiveInput, out, err);
         if (command == "import-transactions")
             return importTransactionsCommand(arguments, drive, in, interactiveInput, out, err);
+        if (command == "import-journal")
+            return importJournalCommand(arguments, drive, in, interactiveInput, out, err);
         if (command == "check") return checkCommand(arguments, drive, out, err);
         return bad(err, "unknown command " + command);
     } catch (const FileError& error) {

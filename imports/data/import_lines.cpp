@@ -191,6 +191,7 @@ ReadLines readImportLines(std::string_view bytes, const ImportMapping& mapping, 
 
         if (mapping.storedFigures) {
             line.key = upperCase(fileKey);
+            line.byFileName = true;
         } else {
             const std::string_view word = fieldAt(row, index.action);
             const std::optional<ImportAction> action = actionOfWord(mapping, word);

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "imports/data/csv_rows.h"
 #include "imports/data/import_mapping.h"
+#include "investments/data/investment_file.h"
+#include "investments/data/subportfolio_list.h"
 
 namespace quorbit {
 
@@ -16,13 +20,16 @@ namespace quorbit {
 
 struct ImportedLine {
     std::uint64_t lineNumber = 0;
-    std::string key;       // the ticker (upper case) or, without one, the investment's name
-    bool byTicker = true;  // the key is a ticker
-    std::string name;      // the name column, when the file has one
+    std::string key;          // the ticker (upper case) or, without one, the investment's name
+    bool byTicker = true;     // the key is a ticker
+    bool byFileName = false;  // the key is the investment's file name (a file of our export)
+    std::string name;         // the name column, when the file has one
     ImportAction action = ImportAction::Buy;
-    bool storedFigures = false;  // the figures are the record's own (our export)
-    int sortDate = 0;            // yyyymmdd
-    std::string monthDayYear;    // "09/25/93"
+    // The figures are the record's own, the quantity signed and the income
+    // apart (our export, a journal): no action to read.
+    bool storedFigures = false;
+    int sortDate = 0;          // yyyymmdd
+    std::string monthDayYear;  // "09/25/93"
     // As the file gives them, the sign kept.
     double quantity = 0, price = 0, fees = 0, amount = 0;
 };
@@ -32,10 +39,21 @@ struct RefusedLine {
     std::string reason;
 };
 
+// What a file says of an investment beyond its lines (a journal's
+// commodity): a new one gets this header and type.
+struct DescribedInvestment {
+    char typeLetter = 'S';
+    InvestmentHeader header;
+};
+
 struct ReadLines {
     std::vector<ImportedLine> lines;
     std::vector<RefusedLine> refused;
     bool headerSkipped = false;
+    bool inFileOrder = false;  // the lines of an investment stay in the order of the file
+    std::unordered_map<std::string, DescribedInvestment> described;  // by line key
+    std::unordered_map<std::string, float> prices;                   // by line key: the file's last price
+    std::vector<Subportfolio> subportfolios;
     std::string problem;  // the whole file cannot be read (a column missing from the header)
 };
 

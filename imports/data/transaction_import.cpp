@@ -16,6 +16,7 @@
 #include "investments/data/portfolio_file.h"
 #include "investments/data/portfolio_recompute.h"
 #include "investments/data/risk_code.h"
+#include "investments/data/subportfolio_list.h"
 #include "investments/data/transaction_rewrite.h"
 #include "investments/data/transaction_terms.h"
 #include "platform/drive.h"
@@ -110,6 +111,9 @@ Entry currencyEntry(const ImportedLine& line, const InvestmentType& type, bool r
 // every entry keeps.
 Entry storedEntry(const ImportedLine& line, const std::string& date) {
     if (line.fees < 0 || line.amount < 0) return std::string("a negative expense or income");
+    if (line.quantity == 0 && line.price == 0 && line.fees == 0 && line.amount == 0)
+        return std::string("a transaction of no amounts");
+    if (line.amount != 0 && line.amount < SmallestIncome) return std::string("an income of no amount");
     return Transaction{date, line.quantity, line.price, line.fees, line.amount};
 }
 
@@ -117,15 +121,18 @@ Entry storedEntry(const ImportedLine& line, const std::string& date) {
 // bonds, by name (upper case) without a ticker and for currency
 // investments, by file name for our own export.
 bool belongsTo(const ImportedLine& line, const ExportedInvestment& investment) {
-    if (line.storedFigures) return investment.fileName == line.key;
+    if (line.byFileName) return investment.fileName == line.key;
     const InvestmentHeader& header = investment.contents.header;
     const bool units = investmentTypeOfFile(investment.fileName)->countsUnits();
     if (line.byTicker && units) return withoutTrailingBlanks(upperCase(header.ticker)) == line.key;
     return withoutTrailingBlanks(upperCase(header.name)) == line.key;
 }
 
-const InvestmentType& typeOfNew(const ImportedLine& line, const ImportMapping& mapping) {
-    if (line.storedFigures) {
+const InvestmentType& typeOfNew(const ImportedLine& line, const ImportMapping& mapping,
+                                const DescribedInvestment* described) {
+    if (described)
+        if (const InvestmentType* type = investmentTypeOfLetter(described->typeLetter)) return *type;
+    if (line.byFileName) {
         const std::optional<InvestmentFileNameParts> parts = parseInvestmentFileName(line.key);
         return parts ? *parts->type : StockType;
     }
@@ -145,11 +152,11 @@ std::string registerName(const std::vector<TickerRecord>& tickers, std::string_v
 InvestmentHeader newHeader(const ImportedLine& line, const InvestmentType& type, const ImportMapping& mapping,
                            const std::vector<TickerRecord>& tickers, bool reinvested) {
     InvestmentHeader header;
-    const bool ticker = type.countsUnits() && line.byTicker && !line.storedFigures;
+    const bool ticker = type.countsUnits() && line.byTicker && !line.byFileName;
     header.ticker = ticker ? line.key : std::string();
     std::string name = ticker ? registerName(tickers, line.key) : std::string();
     if (name.empty()) name = ticker && !line.name.empty() ? line.name : line.key;
-    if (!ticker && !line.storedFigures) name = line.key;  // what the next import finds it by
+    if (!ticker && !line.byFileName) name = line.key;  // what the next import finds it by
     header.name = name.substr(0, limitOf(HeaderRecord::Name).longest);
     const std::string risk = normaliseRiskCode(mapping.riskCode);
     header.riskCode = isValidRiskCode(risk) ? risk : std::string(DefaultRiskCode);
@@ -163,7 +170,7 @@ bool hasTickerCharacters(std::string_view ticker) {
 
 // Why a line's investment cannot be found or made, before its figures count.
 std::string keyProblem(const ImportedLine& line) {
-    if (line.storedFigures) return {};
+    if (line.byFileName) return {};
     if (line.byTicker) {
         if (line.key.size() > limitOf(HeaderRecord::Ticker).longest)
             return "the ticker \"" + line.key + "\" is longer than 5 characters";
@@ -184,10 +191,12 @@ struct Building {
     std::string refusedAll;  // a new investment that cannot be made
 };
 
-void planLines(Building& building, char dateStyle, std::vector<RefusedLine>& refused) {
+void planLines(Building& building, char dateStyle, bool inFileOrder, std::vector<RefusedLine>& refused) {
     PlannedInvestment& planned = building.planned;
-    std::stable_sort(building.lines.begin(), building.lines.end(),
-                     [](const ImportedLine* a, const ImportedLine* b) { return a->sortDate < b->sortDate; });
+    if (!inFileOrder)
+        std::stable_sort(
+            building.lines.begin(), building.lines.end(),
+            [](const ImportedLine* a, const ImportedLine* b) { return a->sortDate < b->sortDate; });
     const bool reinvested = planned.header.reinvested();
     for (const ImportedLine* line : building.lines) {
         const auto refuse = [&](std::string reason) {
@@ -273,10 +282,14 @@ TransactionImportPlan planTransactionImport(const ReadLines& read, const ImportM
                 planned.header = match->contents.header;
                 planned.existing = match->contents.transactions;
             } else {
-                planned.type = &typeOfNew(line, mapping);
-                planned.header = newHeader(line, *planned.type, mapping, tickers,
-                                           planned.type->countsUnits() && reinvests[line.key]);
-                if (planned.type->letter == StockType.letter && !line.byTicker)
+                const auto described = read.described.find(line.key);
+                const DescribedInvestment* given =
+                    described == read.described.end() ? nullptr : &described->second;
+                planned.type = &typeOfNew(line, mapping, given);
+                planned.header = given ? given->header
+                                       : newHeader(line, *planned.type, mapping, tickers,
+                                                   planned.type->countsUnits() && reinvests[line.key]);
+                if (planned.type->letter == StockType.letter && !line.byTicker && !given)
                     refusedAll = "a new stock needs a ticker";
                 else if (free[typeIndex(*planned.type)] <= 0)
                     refusedAll = std::string("all 99 investment numbers of type ") + planned.type->letter +
@@ -284,6 +297,8 @@ TransactionImportPlan planTransactionImport(const ReadLines& read, const ImportM
                 else
                     --free[typeIndex(*planned.type)];
             }
+            if (const auto price = read.prices.find(line.key); price != read.prices.end())
+                planned.givenPrice = price->second;
             PrecisionSums sums(*planned.type, planned.header.reinvested());
             Building building{std::move(planned), sums, {}, {}, refusedAll};
             for (const Transaction& t : building.planned.existing) {
@@ -298,7 +313,7 @@ TransactionImportPlan planTransactionImport(const ReadLines& read, const ImportM
 
     const char dateStyle = storedDateStyle(account.dateStyle, account.name);
     for (Building& building : buildings) {
-        planLines(building, dateStyle, refused);
+        planLines(building, dateStyle, read.inFileOrder, refused);
         plan.added += building.planned.added.size();
         plan.present += building.planned.present;
         plan.investments.push_back(std::move(building.planned));
@@ -306,6 +321,12 @@ TransactionImportPlan planTransactionImport(const ReadLines& read, const ImportM
     std::stable_sort(refused.begin(), refused.end(),
                      [](const RefusedLine& a, const RefusedLine& b) { return a.lineNumber < b.lineNumber; });
     plan.refused = std::move(refused);
+    std::vector<Subportfolio> held = account.subportfolios;
+    for (const Subportfolio& subportfolio : read.subportfolios)
+        if (subportfolio.code() != 0 && !findSubportfolio(held, subportfolio.code())) {
+            held.push_back(subportfolio);
+            plan.subportfolios.push_back(subportfolio);
+        }
     return plan;
 }
 
@@ -323,8 +344,8 @@ FreeNumbers freeInvestmentNumbers(Drive& drive) {
     return free;
 }
 
-TransactionImportPlan planImportOfFile(Drive& drive, long accountNumber, std::string_view bytes,
-                                       const ImportMapping& mapping, std::string_view fileKey) {
+TransactionImportPlan planImportOfLines(Drive& drive, long accountNumber, const ReadLines& lines,
+                                        const ImportMapping& mapping) {
     const AccountContents account = readAccountContents(drive, accountNumber);
     const std::vector<TickerRecord> tickers = TickerRegister(drive).readAll();
     FreeNumbers free;
@@ -332,7 +353,12 @@ TransactionImportPlan planImportOfFile(Drive& drive, long accountNumber, std::st
         const DirectoryScope scope(drive, accountDirectoryName(accountNumber));
         free = freeInvestmentNumbers(drive);
     }
-    return planTransactionImport(readImportLines(bytes, mapping, fileKey), mapping, account, tickers, free);
+    return planTransactionImport(lines, mapping, account, tickers, free);
+}
+
+TransactionImportPlan planImportOfFile(Drive& drive, long accountNumber, std::string_view bytes,
+                                       const ImportMapping& mapping, std::string_view fileKey) {
+    return planImportOfLines(drive, accountNumber, readImportLines(bytes, mapping, fileKey), mapping);
 }
 
 namespace {
@@ -342,6 +368,7 @@ namespace {
 // price just typed), else the one the portfolio has.
 float priceOf(const PlannedInvestment& planned, const std::vector<TickerRecord>& tickers,
               const std::optional<PortfolioRecord>& previous) {
+    if (planned.givenPrice) return *planned.givenPrice;
     if (!planned.header.ticker.empty())
         if (const std::optional<std::uint64_t> at = findTicker(tickers, planned.header.ticker))
             if (tickers[*at - 1].price > 0) return tickers[*at - 1].price;
@@ -350,12 +377,30 @@ float priceOf(const PlannedInvestment& planned, const std::vector<TickerRecord>&
     return previous ? previous->currentPrice : 0.0f;
 }
 
+// The estimate whose value per unit of holdings is the price the file
+// gives: holdings x price, or the nearest single beside it that divides
+// back to exactly that price.
+float estimateAtPrice(float price, const TransactionTotals& totals) {
+    const float netInvested = toSingle(totals.netInvested);
+    const float holdings = netInvested == 0 ? 1.0f : netInvested;
+    const float estimate = holdings * price;
+    float below = estimate, above = estimate;
+    for (int step = 0; step < 8; ++step) {
+        if (below / holdings == price) return below;
+        if (above / holdings == price) return above;
+        below = std::nextafter(below, -HUGE_VALF);
+        above = std::nextafter(above, HUGE_VALF);
+    }
+    return estimate;
+}
+
 Valuation valuationOf(const PlannedInvestment& planned, const std::vector<TickerRecord>& tickers,
                       const std::optional<PortfolioRecord>& previous, const TransactionTotals& totals) {
     if (planned.type->letter == AppreciableCurrencyType.letter) {
         // The estimate stands as it was; a new property is worth what went into it.
         Valuation valuation;
         valuation.estimatedValue = previous ? previous->marketValue() : toSingle(totals.netInvested);
+        if (planned.givenPrice) valuation.estimatedValue = estimateAtPrice(*planned.givenPrice, totals);
         return valuation;
     }
     return Valuation{priceOf(planned, tickers, previous)};
@@ -395,6 +440,21 @@ std::string writeInvestment(Drive& drive, const PlannedInvestment& planned) {
     return fileName;
 }
 
+// The subportfolios the file names that the account has not: appended to
+// LIMITED, put in place whole.
+void addSubportfolios(Drive& drive, const std::vector<Subportfolio>& added) {
+    std::vector<std::string> records =
+        readAllRecords(drive, SubportfolioListName, SubportfolioRecordLength, MostSubportfolioRecords);
+    std::vector<Subportfolio> held;
+    for (const std::string& bytes : records) held.push_back(decodeSubportfolio(bytes));
+    for (const Subportfolio& subportfolio : added)
+        if (!findSubportfolio(held, subportfolio.code())) {
+            held.push_back(subportfolio);
+            records.push_back(encodeSubportfolio(subportfolio));
+        }
+    replaceAllRecords(drive, SubportfolioListName, SubportfolioWorkFile, SubportfolioRecordLength, records);
+}
+
 }  // namespace
 
 void applyTransactionImport(Drive& drive, long accountNumber, const TransactionImportPlan& plan) {
@@ -407,6 +467,7 @@ void applyTransactionImport(Drive& drive, long accountNumber, const TransactionI
             planned.added.empty() ? planned.fileName : writeInvestment(drive, planned);
         recorded.emplace_back(&planned, fileName);
     }
+    if (!plan.subportfolios.empty()) addSubportfolios(drive, plan.subportfolios);
     if (recorded.empty()) return;
 
     // The records as stored: those the import does not record stay byte for byte.

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ struct PlannedInvestment {
     std::vector<Transaction> added;  // in the order of their dates (lines of one date in file order)
     std::uint64_t present = 0;       // lines already in the file, skipped
     std::uint64_t refused = 0;
+    std::optional<float> givenPrice;  // the file's own price of the investment
 
     bool isNew() const { return fileName.empty(); }
 };
@@ -40,6 +42,7 @@ struct PlannedInvestment {
 struct TransactionImportPlan {
     std::vector<PlannedInvestment> investments;  // in the order their first lines come
     std::vector<RefusedLine> refused;            // every refused line, in the order of the file
+    std::vector<Subportfolio> subportfolios;     // to add: their codes are new to the account
     std::uint64_t added = 0;
     std::uint64_t present = 0;
     bool headerSkipped = false;
@@ -74,6 +77,9 @@ std::string investmentSummary(const PlannedInvestment& planned);
 // Everything from the file's bytes to the plan: the account and the
 // register read as they stand, nothing created. Throws FileError and
 // ExportRefused (no such account).
+TransactionImportPlan planImportOfLines(Drive& drive, long accountNumber, const ReadLines& lines,
+                                        const ImportMapping& mapping);
+// The CSV file's bytes through the mapping (fileKey: see readImportLines).
 TransactionImportPlan planImportOfFile(Drive& drive, long accountNumber, std::string_view bytes,
                                        const ImportMapping& mapping, std::string_view fileKey);
 

@@ -122,7 +122,7 @@ TEST(ImportTransactionsCommand, BadInputIsRefusedWithItsLineAndStatus) {
          {"--mapping", "nosuch"},
          2,
          "there is no mapping \"nosuch\""},
-        {"x\n", {"2"}, 2, "takes an account number and a CSV file"},
+        {"x\n", {"2"}, 2, "import-transactions takes an account number and a file"},
     };
     for (const Case& c : cases) {
         writeHostFile(drive.path("in.csv"), c.csv);

@@ -75,6 +75,7 @@ AccountContents readAccountContents(Drive& drive, long accountNumber) {
         }
     }
     account.portfolio = readPortfolio(drive);
+    account.subportfolios = listSubportfolios(drive);
     drive.changeDirectory(DataDirectory);
     return account;
 }

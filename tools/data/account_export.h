@@ -5,6 +5,7 @@
 
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
+#include "investments/data/subportfolio_list.h"
 #include "platform/clock.h"
 
 namespace quorbit {
@@ -35,6 +36,7 @@ struct AccountContents {
     char dateStyle = '1';
     std::vector<ExportedInvestment> investments;  // S, B, D, P, each by number
     std::vector<PortfolioRecord> portfolio;
+    std::vector<Subportfolio> subportfolios;  // LIMITED, in its order
 };
 
 // The account is not there, or was deleted.

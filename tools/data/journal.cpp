@@ -37,6 +37,22 @@ struct Entry {
     std::string problem;
 };
 
+// The texts of the header as the import reads them back: each quoted, a
+// quote inside doubled.
+std::string quotedText(std::string_view stored) {
+    std::string out = "\"";
+    for (const char c : utf8Text(stored)) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string headerComment(const InvestmentHeader& header) {
+    std::string line = "    ; header:";
+    for (const std::string* text : {&header.name, &header.heldBy, &header.riskCode, &header.ticker,
+                                    &header.firstComment, &header.secondComment, &header.reinvestmentFlag})
+        line += " " + quotedText(*text);
+    return line + "\n";
+}
+
 Entry entryOf(const AccountContents& account, const ExportedInvestment& investment, std::uint64_t number,
               const Transaction& stored) {
     const InvestmentType& type = *investmentTypeOfFile(investment.fileName);
@@ -68,12 +84,16 @@ Journal accountJournal(const AccountContents& account, const CalendarDate& today
     journal.text = "; The QUORBIT DESK: the account " + utf8Text(account.name) + " (ACNT" +
                    std::to_string(account.number) + "), exported " + isoDate(today) +
                    ".\n; Each investment file is a commodity of its own name; amounts are in the account's "
-                   "currency.\n\n";
+                   "currency.\n";
+    for (const Subportfolio& subportfolio : account.subportfolios)
+        journal.text += "; subportfolio " + quotedText(subportfolio.name) + " " +
+                        quotedText(subportfolio.riskCode) + "\n";
+    journal.text += "\n";
     for (const ExportedInvestment& investment : account.investments) {
         const InvestmentHeader& header = investment.contents.header;
         journal.text += "commodity \"" + investment.fileName + "\"\n    ; " + descriptionOf(header) +
                         (header.ticker.empty() ? std::string() : ", ticker " + utf8Text(header.ticker)) +
-                        "\n\n";
+                        "\n" + headerComment(header) + "\n";
         std::uint64_t number = 0;
         for (const Transaction& transaction : investment.contents.transactions) {
             const Entry entry = entryOf(account, investment, ++number, transaction);

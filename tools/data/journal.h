@@ -27,6 +27,9 @@ struct AccountContents;
 // portfolio counts them (reinvested earnings buy units), so the balance of
 // an investment account is its holdings and its balance at cost the net
 // invested. The portfolio's current prices follow as price directives.
+// Comments keep what the postings cannot say, for the import to read back:
+// each commodity's header ("; header:" and the seven texts in quotes) and
+// the account's subportfolios ("; subportfolio" and name and code).
 struct Journal {
     std::string text;
     std::vector<std::string> notes;  // what had to be left out, and why
