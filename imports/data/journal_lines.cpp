@@ -326,7 +326,10 @@ ReadLines readJournalLines(std::string_view text) {
         if (prices.count(entry.commodity)) read.prices[line.key] = prices[entry.commodity];
         // The record as the entry stores it: the price of units only, none
         // on a currency investment or on units bought by reinvested income.
-        line.quantity = entry.units;
+        // A currency investment that reinvests counts its income as the amount
+        // it adds; the record itself holds the income alone.
+        const bool reinvestedAmount = !type->countsUnits() && reinvested && entry.income != 0;
+        line.quantity = reinvestedAmount ? 0 : entry.units;
         const bool priced = type->countsUnits() && entry.units != 0 && !(reinvested && entry.income != 0);
         line.price = priced ? entry.unitPrice.value_or(0) : 0;
         line.fees = entry.expense;
