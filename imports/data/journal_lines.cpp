@@ -144,13 +144,19 @@ void takePosting(JournalEntry& entry, std::string_view line) {
         return;
     }
     const std::string lower = upperCase(account);
-    if (!amount->commodity.empty()) {
-        if (entry.hasUnits && entry.commodity != amount->commodity) {
+    std::string commodity = amount->commodity;
+    // hledger prints no units at all as a bare 0: the commodity is the
+    // investment's account.
+    constexpr std::string_view InvestmentAccounts = "ASSETS:INVESTMENTS:";
+    if (commodity.empty() && amount->quantity == 0 && lower.starts_with(InvestmentAccounts))
+        commodity = account.substr(InvestmentAccounts.size());
+    if (!commodity.empty()) {
+        if (entry.hasUnits && entry.commodity != commodity) {
             entry.problem = "postings of two investments in one transaction";
             return;
         }
         entry.hasUnits = true;
-        entry.commodity = amount->commodity;
+        entry.commodity = commodity;
         entry.units += amount->quantity;
         if (price)
             entry.unitPrice =

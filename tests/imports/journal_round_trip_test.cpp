@@ -4,6 +4,8 @@
 // every type of investment and every kind of transaction the entry stores.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -173,6 +175,55 @@ TEST(JournalRoundTrip, AnExportedAccountImportedIntoAnEmptyOneIsTheSameByteForBy
         EXPECT_EQ(again.added, 0u);
         applyTransactionImport(drive.host, 2, again);
         EXPECT_EQ(fileOf(drive, "FOLIO/ACNT2/PTF"), fileOf(drive, "FOLIO/ACNT1/PTF"));
+    }
+}
+
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>/dev/null").c_str(), "r"),
+                                                     ::pclose);
+    if (!pipe) return out;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, got);
+    return out;
+}
+
+// The journal without its transactions: the directives and comments that
+// hledger print leaves out.
+std::string directivesOf(const std::string& journal) {
+    std::string kept;
+    bool inTransaction = false;
+    std::istringstream lines(journal);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9') inTransaction = true;
+        if (line.empty()) inTransaction = false;
+        if (!inTransaction) kept += line + "\n";
+    }
+    return kept;
+}
+
+// The same transactions as hledger print writes them (its own layout of
+// amounts, a bare 0 for no units), with the export's directives beside them.
+TEST(JournalRoundTrip, TheTransactionsAsHledgerPrintsThemImportTheSame) {
+    if (commandOutput("command -v hledger").find("hledger") == std::string::npos)
+        GTEST_SKIP() << "no hledger";
+    for (unsigned seed = 21; seed <= 24; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        ToolsDrive drive('1');
+        AccountMaker(drive, seed, '1').make();
+        const Journal journal = accountJournal(readAccountContents(drive.host, 1), {2026, 12, 1});
+        writeHostFile(drive.path("JOURNAL.TXT"), journal.text);
+        const std::string printed =
+            commandOutput("hledger -f " + drive.path("JOURNAL.TXT").string() + " print");
+        ASSERT_FALSE(printed.empty());
+        const ReadLines lines = readJournalLines(directivesOf(journal.text) + printed);
+        const TransactionImportPlan plan =
+            planImportOfLines(drive.host, 2, lines, *shippedMapping("generic"));
+        ASSERT_EQ(plan.refused.size(), 0u)
+            << plan.refused.front().lineNumber << ": " << plan.refused.front().reason;
+        applyTransactionImport(drive.host, 2, plan);
+        for (const std::string& name : comparedFiles())
+            EXPECT_EQ(fileOf(drive, "FOLIO/ACNT2/" + name), fileOf(drive, "FOLIO/ACNT1/" + name)) << name;
     }
 }
 
