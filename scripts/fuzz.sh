@@ -28,6 +28,7 @@ declare -A covers=(
     [key_decoder_fuzz]="platform/terminal/key_decoder.cpp"
     [number_layout_fuzz]="core/number_layout.cpp"
     [price_import_fuzz]="tools/data/price_import.cpp"
+    [transaction_import_fuzz]="imports/data/csv_rows.cpp imports/data/import_lines.cpp imports/data/import_mapping.cpp imports/data/journal_lines.cpp imports/data/transaction_import.cpp"
 )
 
 work=$(mktemp -d)

@@ -4,6 +4,7 @@
 
 #include "core/data_directory_name.h"
 #include "core/text.h"
+#include "imports/data/journal_lines.h"
 #include "imports/data/mapping_store.h"
 #include "imports/data/transaction_import.h"
 #include "platform/drive.h"
@@ -61,13 +62,14 @@ long askAccountNumber(App& app) {
 
 void transactionImportScreen(App& app) {
     beginToolScreen(app, Title);
-    writeAt(app, 5, 5, "A CSV FILE OF DATED TRANSACTIONS, READ THROUGH A MAPPING OF ITS COLUMNS.");
-    writeAt(app, 6, 5, "NOTHING IS WRITTEN BEFORE YOU CONFIRM.");
+    writeAt(app, 5, 5, "A CSV FILE OF DATED TRANSACTIONS, READ THROUGH A MAPPING OF ITS COLUMNS,");
+    writeAt(app, 6, 5, "OR A PLAIN-TEXT JOURNAL. NOTHING IS WRITTEN BEFORE YOU CONFIRM.");
     const long account = askAccountNumber(app);
     const std::string path = askLine(app, 11, "CSV FILE? ");
     if (path.empty()) goTo(supplementaryMenu);
-    std::string mappingName = askLine(app, 13, "MAPPING (ENTER FOR GENERIC)? ");
-    if (mappingName.empty()) mappingName = "generic";
+    std::string mappingName = askLine(app, 13, "MAPPING (ENTER FOR GENERIC, J FOR A JOURNAL)? ");
+    const bool journal = mappingName == "J" || mappingName == "j";
+    if (mappingName.empty() || journal) mappingName = "generic";
 
     Drive& drive = app.drive();
     drive.changeDirectory(DataDirectory);
@@ -82,7 +84,10 @@ void transactionImportScreen(App& app) {
     TransactionImportPlan plan;
     try {
         const std::string key = upperCase(path.substr(path.find_last_of('/') + 1));
-        plan = planImportOfFile(drive, account, bytes, *found.mapping, key.substr(0, key.find('.')));
+        const ReadLines lines = journal
+                                    ? readJournalLines(bytes)
+                                    : readImportLines(bytes, *found.mapping, key.substr(0, key.find('.')));
+        plan = planImportOfLines(drive, account, lines, *found.mapping);
     } catch (const ExportRefused& refused) {
         backWith(app, upperCase(refused.what()));
     }

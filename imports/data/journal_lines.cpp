@@ -325,8 +325,9 @@ ReadLines readJournalLines(std::string_view text) {
             line.key = upperCase(withoutTrailingBlanks(line.byTicker ? header.ticker : header.name));
             read.described[line.key] = described->second;
         } else {
+            // The description tells of the transaction, not of the investment:
+            // a new one is named as the register names its ticker, else by it.
             line.key = upperCase(storedTextOf(entry.commodity));
-            line.name = storedTextOf(entry.description);
             read.described.erase(line.key);
         }
         if (prices.count(entry.commodity)) read.prices[line.key] = prices[entry.commodity];

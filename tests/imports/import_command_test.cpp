@@ -154,5 +154,43 @@ TEST(ImportTransactionsCommand, AUsersMappingInTheDataDirectory) {
     EXPECT_EQ(saved->transactions[0].quantity, 1000.5);
 }
 
+TEST(ImportJournalCommand, AJournalsPostingsBecomeTransactionsAndASecondRunAddsNothing) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {});
+    writeHostFile(drive.path("books.journal"),
+                  "; my own books\n"
+                  "2024/01/15 * Bought Acme\n"
+                  "    assets:broker          10 ACME @ 150.00\n"
+                  "    expenses:fees          4.95\n"
+                  "    assets:checking\n"
+                  "\n"
+                  "2024-02-01 Acme dividend\n"
+                  "    assets:broker          0 ACME\n"
+                  "    income:dividends       -7.50\n"
+                  "    assets:checking\n"
+                  "\n"
+                  "2024-02-02 Groceries\n"
+                  "    expenses:food          20\n"
+                  "    assets:checking\n"
+                  "P 2024-03-01 ACME 160\n");
+    const std::string journal = drive.path("books.journal").string();
+    CommandRun result = run(drive, {"import-journal", "1", journal, "--yes"});
+    EXPECT_EQ(result.status, 1) << "the groceries are no investment's";
+    EXPECT_TRUE(contains(result.out, ":12: refused: no posting of an investment's units")) << result.out;
+    EXPECT_TRUE(contains(result.out, "new stock ACME (ACME): 2 to add")) << result.out;
+    const std::optional<InvestmentContents> acme = investmentOf(drive, "S1");
+    ASSERT_TRUE(acme);
+    ASSERT_EQ(acme->transactions.size(), 2u);
+    EXPECT_EQ(encodeTransaction(acme->transactions[0]), encodeTransaction({"01/15/24", 10, 150, 4.95, 0}));
+    EXPECT_EQ(encodeTransaction(acme->transactions[1]), encodeTransaction({"02/01/24", 0, 0, 0, 7.5}));
+    drive.host.changeDirectory("\\FOLIO\\ACNT1");
+    EXPECT_EQ(readPortfolio(drive.host).at(0).currentPrice, 160) << "the journal's price";
+    drive.host.changeDirectory("\\");
+
+    result = run(drive, {"import-journal", "1", journal, "--yes"});
+    EXPECT_TRUE(contains(result.out, "0 to add, 2 already there, 1 refused")) << result.out;
+    EXPECT_EQ(run(drive, {"import-journal", "1", journal, "--mapping", "european"}).status, 2);
+}
+
 }  // namespace
 }  // namespace quorbit::testing
