@@ -153,6 +153,15 @@ TEST(TransactionImport, ANewInvestmentStartsWithAPurchaseAndTakesItsHeaderFromTh
     EXPECT_EQ(full.added, 0u);
 }
 
+TEST(TransactionImport, AFileThatHoldsTheMostTransactionsTakesNoMore) {
+    ImportedLine buy = lineOf(ImportAction::Buy, 1, 1, 0, 0);
+    const std::vector<Transaction> full(MostTransactions, Transaction{"01/01/93", 1, 1, 0, 0});
+    const TransactionImportPlan result = plan({buy}, {investment("S1", "ACME", "ACME", "N", full)});
+    EXPECT_EQ(result.added, 0u);
+    ASSERT_EQ(result.refused.size(), 1u);
+    EXPECT_EQ(result.refused[0].reason, "the investment holds the most transactions a file may hold");
+}
+
 TEST(TransactionImport, WhatTheFileHoldsAlreadyIsCountedNotAdded) {
     const ExportedInvestment held = investment("S1", "ACME", "ACME", "N", {Bought, Bought});
     ImportedLine again = lineOf(ImportAction::Buy, 100, 10, 5, 0, "acme", "01/02/93");
