@@ -32,6 +32,11 @@ std::optional<InvestmentContents> investmentOf(ToolsDrive& drive, std::string_vi
     return contents;
 }
 
+std::string fileOf(const ToolsDrive& drive, const std::string& name) {
+    const std::filesystem::path path = drive.path("FOLIO/" + name);
+    return std::filesystem::exists(path) ? readHostFile(path) : std::string();
+}
+
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The account's files that an import may change, as they stand.
@@ -152,6 +157,27 @@ TEST(ImportTransactionsCommand, AUsersMappingInTheDataDirectory) {
     EXPECT_EQ(saved->header.name, "SPARBUCH");
     ASSERT_EQ(saved->transactions.size(), 1u);
     EXPECT_EQ(saved->transactions[0].quantity, 1000.5);
+}
+
+TEST(ImportTransactionsCommand, AnInvestmentsCsvOfTheExportComesBackWithTheExportMapping) {
+    ToolsDrive drive;
+    const FixtureInvestment stock{
+        StockType,
+        "STEEL",
+        "N",
+        {{"01/02/90", 10, 5.25, 1, 0}, {"02/03/90", 0, 0, 0, 7.5}, {"03/04/90", -4, 6, 1, 0}},
+        {6}};
+    drive.addAccount(1, "ALICE", {stock});
+    drive.addAccount(2, "BOB", {});
+    const TemporaryDirectory out;
+    ASSERT_EQ(run(drive, {"export", "1", out.string()}).status, 0);
+    const CommandRun result = run(drive, {"import-transactions", "2", (out.path() / "S1.CSV").string(),
+                                          "--mapping", "export", "--yes"});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    const std::string original = fileOf(drive, "ACNT1/S1"), imported = fileOf(drive, "ACNT2/S1");
+    ASSERT_EQ(imported.size(), original.size()) << result.out;
+    EXPECT_EQ(imported.substr(HeaderRecordCount * InvestmentRecordLength),
+              original.substr(HeaderRecordCount * InvestmentRecordLength));
 }
 
 TEST(ImportJournalCommand, AJournalsPostingsBecomeTransactionsAndASecondRunAddsNothing) {
