@@ -31,6 +31,13 @@ float priceOf(const PlannedInvestment& planned, const std::vector<TickerRecord>&
     return previous ? previous->currentPrice : 0.0f;
 }
 
+// The holdings a recording gives the totals (an appreciable currency
+// investment with nothing invested holds 1).
+float holdingsOf(const TransactionTotals& totals, const InvestmentType& type) {
+    const float holdings = toSingle(totals.units);
+    return type.letter == AppreciableCurrencyType.letter && holdings == 0 ? 1.0f : holdings;
+}
+
 // The estimate whose value per unit of holdings is the price the file
 // gives: holdings x price, or the nearest single beside it that divides
 // back to exactly that price.
@@ -142,6 +149,13 @@ void applyTransactionImport(Drive& drive, long accountNumber, const TransactionI
             planned->isNew() ? findFreePortfolioRecord(portfolio) : present.value_or(portfolio.size() + 1);
         std::optional<PortfolioRecord> previous;
         if (present) previous = portfolio[*present - 1];
+        // An investment the file adds nothing to whose record already holds
+        // its totals keeps its record, prices and all: importing a file
+        // again changes nothing. Only a record a stopped run left behind
+        // is recorded anew.
+        if (planned->added.empty() && previous && previous->holdings == holdingsOf(totals, *planned->type) &&
+            previous->netInvested == toSingle(totals.netInvested))
+            continue;
         const PortfolioIdentity identity{planned->header.name, fileName, planned->header.riskCode,
                                          planned->header.ticker};
         PortfolioRecord record = recomputedPortfolioRecord(

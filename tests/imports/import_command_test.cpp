@@ -92,6 +92,12 @@ TEST(ImportTransactionsCommand, PreviewFirstThenTheFilesAndASecondRunAddsNothing
     EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")),
               encodeTickerRecord("ACME", "ACME", 0) + encodeTickerRecord("ZED", "ZED", 0));
 
+    // A price brought up to date since stays when the file is imported again.
+    drive.host.changeDirectory("\\FOLIO\\ACNT1");
+    PortfolioRecord updated = portfolio[0];
+    updated.currentPrice = 13;
+    writePortfolioRecord(drive.host, 1, updated);
+    drive.host.changeDirectory("\\");
     const std::string once = accountBytes(drive);
     result = run(drive, {"import-transactions", "1", csv, "--yes"});
     EXPECT_EQ(result.status, 0);
