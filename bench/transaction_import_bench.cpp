@@ -1,8 +1,9 @@
 // What the import of transactions costs: a CSV file of 100,000 lines over
 // 99 tickers planned and written into an empty account (every investment
-// file made, every record checked, the portfolio recorded), beside a plain
-// read of the same file (its bytes taken from the disk and split into
-// fields) in the same run.
+// file made, every record checked, the portfolio recorded) and into one
+// that holds the 99 investments already, beside a plain read of the same
+// file (its bytes taken from the disk and split into fields) in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -56,11 +57,37 @@ void BM_TransactionImportOf100000LinesInto99Investments(benchmark::State& state)
 }
 BENCHMARK(BM_TransactionImportOf100000LinesInto99Investments)->Unit(benchmark::kMillisecond);
 
+// The same file into an account that holds the 99 investments already,
+// each with a first purchase of its own: the lines are appended.
+void BM_TransactionImportOf100000LinesInto99HeldInvestments(benchmark::State& state) {
+    Setting setting;
+    std::string firsts = "Date,Action,Symbol,Quantity,Price,Fees,Amount\r\n";
+    for (int t = 0; t < Tickers; ++t) firsts += "1989-12-01,Buy,T" + std::to_string(t) + ",1,1,0,0\r\n";
+    long account = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setting.drive.addAccount(++account, "BENCH", {});
+        applyTransactionImport(
+            setting.drive.host, account,
+            planImportOfFile(setting.drive.host, account, firsts, *shippedMapping("generic"), "FIRSTS"));
+        state.ResumeTiming();
+        const TransactionImportPlan plan = planImportOfFile(
+            setting.drive.host, account, readHostFile(setting.path), *shippedMapping("generic"), "BROKER");
+        applyTransactionImport(setting.drive.host, account, plan);
+        if (plan.added != Lines) state.SkipWithError("not every line was added");
+    }
+}
+BENCHMARK(BM_TransactionImportOf100000LinesInto99HeldInvestments)->Unit(benchmark::kMillisecond);
+
 void BM_PlainReadOfTheSameCsv(benchmark::State& state) {
     Setting setting;
     for (auto _ : state) {
-        const std::vector<CsvRow> rows = splitCsvRows(readHostFile(setting.path), ',');
-        benchmark::DoNotOptimize(rows.size());
+        std::size_t fields = 0;
+        forEachCsvRow(readHostFile(setting.path), ',', [&](const CsvRow& row) {
+            fields += row.fields.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(fields);
     }
 }
 BENCHMARK(BM_PlainReadOfTheSameCsv)->Unit(benchmark::kMillisecond);

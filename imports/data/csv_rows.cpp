@@ -74,24 +74,23 @@ char guessSeparator(std::string_view bytes) {
     return ',';
 }
 
-std::vector<CsvRow> splitCsvRows(std::string_view bytes, char separator) {
+void forEachCsvRow(std::string_view bytes, char separator, const std::function<bool(const CsvRow&)>& take) {
     bytes = withoutByteOrderMark(bytes);
-    std::vector<CsvRow> rows;
     std::uint64_t lineNumber = 0;
+    CsvRow row;
     while (!bytes.empty()) {
         const std::size_t end = std::min(bytes.find('\n'), bytes.size());
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        CsvRow row;
         row.lineNumber = lineNumber;
         row.text = std::none_of(line.begin(), line.end(), isControlByte);
         if (row.text && trimmedField(line).empty()) continue;
+        row.fields.clear();
         if (row.text) row.fields = fieldsOf(line, separator);
-        rows.push_back(std::move(row));
+        if (!take(row)) return;
     }
-    return rows;
 }
 
 }  // namespace quorbit

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct CsvRow {
 // line that is not blank holds more of them than commas, else ",".
 char guessSeparator(std::string_view bytes);
 
-std::vector<CsvRow> splitCsvRows(std::string_view bytes, char separator);
+// Hands each row to `take` in turn, one row held at a time, until the
+// bytes end or `take` answers false.
+void forEachCsvRow(std::string_view bytes, char separator, const std::function<bool(const CsvRow&)>& take);
 
 }  // namespace quorbit

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "core/text.h"
@@ -120,9 +119,10 @@ ParsedDate parseImportDate(std::string_view text, DateOrder order) {
         return {{}, 0, "\"" + std::string(text) + "\" is no date of the calendar"};
     if (year < FirstYear || year > LastYear)
         return {{}, 0, "the year of \"" + std::string(text) + "\" is outside 1950 to 2049"};
-    char monthDayYear[48];
-    std::snprintf(monthDayYear, sizeof monthDayYear, "%02d/%02d/%02d", month, day, year % 100);
-    return {monthDayYear, year * 10000 + month * 100 + day, {}};
+    const auto pair = [](int value) {
+        return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    };
+    return {pair(month) + "/" + pair(day) + "/" + pair(year % 100), year * 10000 + month * 100 + day, {}};
 }
 
 std::optional<double> parseImportFigure(std::string_view text, bool decimalComma) {
@@ -147,91 +147,77 @@ std::optional<double> parseImportFigure(std::string_view text, bool decimalComma
     return negative ? -value : value;
 }
 
+namespace {
+
+// One row of figures as a line, or its refusal.
+void takeRow(const CsvRow& row, const ImportMapping& mapping, const ColumnIndex& index,
+             std::string_view fileKey, ReadLines& read) {
+    const auto refuse = [&](std::string reason) {
+        read.refused.push_back({row.lineNumber, std::move(reason)});
+    };
+    if (!row.text) return refuse("not a line of text");
+    ImportedLine line;
+    line.lineNumber = row.lineNumber;
+    line.storedFigures = mapping.storedFigures;
+    const ParsedDate date = parseImportDate(fieldAt(row, index.date), mapping.dateOrder);
+    if (!date.problem.empty()) return refuse(date.problem);
+    line.monthDayYear = date.monthDayYear;
+    line.sortDate = date.sortDate;
+
+    if (mapping.storedFigures) {
+        line.key = upperCase(fileKey);
+        line.byFileName = true;
+    } else {
+        const std::string_view word = fieldAt(row, index.action);
+        const std::optional<ImportAction> action = actionOfWord(mapping, word);
+        if (!action) return refuse("the action \"" + std::string(word) + "\" is unknown");
+        line.action = *action;
+        line.name = std::string(fieldAt(row, index.name));
+        const std::string ticker = upperCase(fieldAt(row, index.ticker));
+        line.byTicker = !ticker.empty();
+        line.key = line.byTicker ? ticker : upperCase(line.name);
+        if (line.key.empty()) return refuse("no ticker and no investment name");
+    }
+
+    const std::pair<int, double ImportedLine::*> figures[] = {
+        {index.quantity, &ImportedLine::quantity},
+        {index.price, &ImportedLine::price},
+        {index.fees, &ImportedLine::fees},
+        {index.amount, &ImportedLine::amount},
+    };
+    for (const auto& [at, member] : figures) {
+        const std::string_view text = fieldAt(row, at);
+        const std::optional<double> value = parseImportFigure(text, mapping.decimalComma);
+        if (!value) return refuse("\"" + std::string(text) + "\" is no number");
+        line.*member = *value;
+    }
+    read.lines.push_back(std::move(line));
+}
+
+}  // namespace
+
 ReadLines readImportLines(std::string_view bytes, const ImportMapping& mapping, std::string_view fileKey) {
     ReadLines read;
     const char separator = mapping.separator != 0 ? mapping.separator : guessSeparator(bytes);
-    std::vector<CsvRow> rows = splitCsvRows(bytes, separator);
     ColumnIndex index;
-    std::size_t first = 0;
-    if (mapping.usesHeader()) {
-        if (rows.empty()) return read;
-        if (!rows.front().text) {
-            read.problem = "line " + std::to_string(rows.front().lineNumber) + " is no header line of text";
-            return read;
+    bool headerWanted = mapping.usesHeader();
+    if (!headerWanted) read.problem = findColumns(mapping, nullptr, index);
+    if (!read.problem.empty()) return read;
+    forEachCsvRow(bytes, separator, [&](const CsvRow& row) {
+        if (!headerWanted) {
+            takeRow(row, mapping, index, fileKey, read);
+            return true;
         }
-        read.problem = findColumns(mapping, &rows.front().fields, index);
-        if (!read.problem.empty()) return read;
-        read.headerSkipped = true;
-        first = 1;
-    } else {
-        read.problem = findColumns(mapping, nullptr, index);
-        if (!read.problem.empty()) return read;
-    }
-    read.lines.reserve(rows.size() - first);
-
-    for (std::size_t r = first; r < rows.size(); ++r) {
-        const CsvRow& row = rows[r];
-        const auto refuse = [&](std::string reason) {
-            read.refused.push_back({row.lineNumber, std::move(reason)});
-        };
+        headerWanted = false;
         if (!row.text) {
-            refuse("not a line of text");
-            continue;
+            read.problem = "line " + std::to_string(row.lineNumber) + " is no header line of text";
+            return false;
         }
-        ImportedLine line;
-        line.lineNumber = row.lineNumber;
-        line.storedFigures = mapping.storedFigures;
-        const ParsedDate date = parseImportDate(fieldAt(row, index.date), mapping.dateOrder);
-        if (!date.problem.empty()) {
-            refuse(date.problem);
-            continue;
-        }
-        line.monthDayYear = date.monthDayYear;
-        line.sortDate = date.sortDate;
-
-        if (mapping.storedFigures) {
-            line.key = upperCase(fileKey);
-            line.byFileName = true;
-        } else {
-            const std::string_view word = fieldAt(row, index.action);
-            const std::optional<ImportAction> action = actionOfWord(mapping, word);
-            if (!action) {
-                refuse("the action \"" + std::string(word) + "\" is unknown");
-                continue;
-            }
-            line.action = *action;
-            line.name = std::string(fieldAt(row, index.name));
-            const std::string ticker = upperCase(fieldAt(row, index.ticker));
-            line.byTicker = !ticker.empty();
-            line.key = line.byTicker ? ticker : upperCase(line.name);
-            if (line.key.empty()) {
-                refuse("no ticker and no investment name");
-                continue;
-            }
-        }
-
-        const std::pair<int, double ImportedLine::*> figures[] = {
-            {index.quantity, &ImportedLine::quantity},
-            {index.price, &ImportedLine::price},
-            {index.fees, &ImportedLine::fees},
-            {index.amount, &ImportedLine::amount},
-        };
-        std::string problem;
-        for (const auto& [at, member] : figures) {
-            const std::string_view text = fieldAt(row, at);
-            const std::optional<double> value = parseImportFigure(text, mapping.decimalComma);
-            if (!value) {
-                problem = "\"" + std::string(text) + "\" is no number";
-                break;
-            }
-            line.*member = *value;
-        }
-        if (!problem.empty()) {
-            refuse(problem);
-            continue;
-        }
-        read.lines.push_back(std::move(line));
-    }
+        read.problem = findColumns(mapping, &row.fields, index);
+        read.headerSkipped = read.problem.empty();
+        return read.problem.empty();
+    });
+    if (!read.problem.empty()) read.lines.clear();
     return read;
 }
 

@@ -217,9 +217,12 @@ std::string mappingFileName(std::string_view name) {
 }
 
 std::optional<ImportAction> actionOfWord(const ImportMapping& mapping, std::string_view word) {
-    const std::string lower = lowerCase(trimmed(word));
+    word = trimmed(word);
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     for (const ActionWord& known : mapping.actionWords)
-        if (lowerCase(known.word) == lower) return known.action;
+        if (std::equal(known.word.begin(), known.word.end(), word.begin(), word.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }))
+            return known.action;
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "investments/data/transaction_rewrite.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
+#include "tools/data/text_file.h"
 
 // Carrying out a planned import: the one place the import writes.
 namespace quorbit {
@@ -67,6 +68,16 @@ Valuation valuationOf(const PlannedInvestment& planned, const std::vector<Ticker
     return Valuation{priceOf(planned, tickers, previous)};
 }
 
+// Whole records (each of its file's length) put in place of the file
+// through the work file in one step, written in one piece: an import
+// writes files of many thousand records.
+void putInPlace(Drive& drive, std::string_view name, std::string_view workFile,
+                const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const std::string& record : records) bytes += record;
+    replaceWholeFile(drive, name, workFile, bytes);
+}
+
 std::vector<std::string> headerRecordsOf(const InvestmentHeader& header) {
     return {encodeHeaderRecord(header.name),
             encodeHeaderRecord(header.heldBy),
@@ -97,7 +108,7 @@ std::string writeInvestment(Drive& drive, const PlannedInvestment& planned) {
         if (records.size() < HeaderRecordCount) throw FileError(fileName + " has lost its header");
     }
     for (const Transaction& t : planned.added) records.push_back(encodeTransaction(t));
-    replaceAllRecords(drive, fileName, InvestmentWorkFile, InvestmentRecordLength, records);
+    putInPlace(drive, fileName, InvestmentWorkFile, records);
     return fileName;
 }
 
@@ -113,7 +124,7 @@ void addSubportfolios(Drive& drive, const std::vector<Subportfolio>& added) {
             held.push_back(subportfolio);
             records.push_back(encodeSubportfolio(subportfolio));
         }
-    replaceAllRecords(drive, SubportfolioListName, SubportfolioWorkFile, SubportfolioRecordLength, records);
+    putInPlace(drive, SubportfolioListName, SubportfolioWorkFile, records);
 }
 
 }  // namespace
@@ -170,8 +181,7 @@ void applyTransactionImport(Drive& drive, long accountNumber, const TransactionI
             records[number - 1] = encodePortfolioRecord(record);
         }
     }
-    if (records != before)
-        replaceAllRecords(drive, PortfolioFileName, InvestmentWorkFile, PortfolioRecordLength, records);
+    if (records != before) putInPlace(drive, PortfolioFileName, InvestmentWorkFile, records);
 }
 
 }  // namespace quorbit

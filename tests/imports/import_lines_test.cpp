@@ -69,10 +69,14 @@ TEST(ImportFigures, GroupingSignsAndDecimalCommas) {
 }
 
 TEST(CsvRows, QuotesBomCrLfAndBlankLines) {
-    const std::vector<CsvRow> rows = splitCsvRows(
+    std::vector<CsvRow> rows;
+    forEachCsvRow(
         "\xEF\xBB\xBF"
         "a, \"b,c\" ,\"say \"\"hi\"\"\"\r\n\r\n  \n;x\x01y\nlast",
-        ',');
+        ',', [&](const CsvRow& row) {
+            rows.push_back(row);
+            return true;
+        });
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].lineNumber, 1u);
     EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"a", "b,c", "say \"hi\""}));
