@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
+#include "investments/data/risk_code.h"
 #include "platform/cp437.h"
 
 namespace quorbit {
@@ -179,6 +180,15 @@ void takeCommodityComment(std::map<std::string, DescribedInvestment>& headers, c
     const std::optional<InvestmentFileNameParts> parts = parseInvestmentFileName(commodity);
     described.typeLetter = parts ? parts->type->letter : StockType.letter;
     described.header = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
+    // A header the entry would not have taken is no header: the commodity
+    // is then taken as a ticker, as in any other journal.
+    for (std::size_t i = 0; i < HeaderRecordCount; ++i)
+        if (!fitsLimit(static_cast<HeaderRecord>(i + 1), texts[i])) return;
+    const InvestmentHeader& header = described.header;
+    if (!isValidRiskCode(header.riskCode) ||
+        (header.reinvestmentFlag != "Y" && header.reinvestmentFlag != "N") ||
+        withoutTrailingBlanks(header.name).empty())
+        return;
     headers[commodity] = described;
 }
 
