@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/text.h"
+#include "platform/cp437.h"
 
 namespace quorbit {
 namespace {
@@ -101,6 +102,29 @@ std::optional<DateParts> datePartsOf(std::string_view text) {
 
 }  // namespace
 
+std::string storedTextOf(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 1;
+        char32_t glyph = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        bool whole = i + length <= utf8.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            glyph = (glyph << 6) | (next & 0x3F);
+        }
+        const std::optional<std::uint8_t> byte = whole ? unicodeToCp437(glyph) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : '?';
+        i += whole ? length : 1;
+    }
+    return out;
+}
+
 ParsedDate parseImportDate(std::string_view text, DateOrder order) {
     const std::optional<DateParts> parts = datePartsOf(text);
     if (!parts) return {{}, 0, "\"" + std::string(text) + "\" is no date"};
@@ -172,7 +196,7 @@ void takeRow(const CsvRow& row, const ImportMapping& mapping, const ColumnIndex&
         const std::optional<ImportAction> action = actionOfWord(mapping, word);
         if (!action) return refuse("the action \"" + std::string(word) + "\" is unknown");
         line.action = *action;
-        line.name = std::string(fieldAt(row, index.name));
+        line.name = storedTextOf(fieldAt(row, index.name));
         const std::string ticker = upperCase(fieldAt(row, index.ticker));
         line.byTicker = !ticker.empty();
         line.key = line.byTicker ? ticker : upperCase(line.name);

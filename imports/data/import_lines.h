@@ -71,6 +71,10 @@ struct ParsedDate {
 };
 ParsedDate parseImportDate(std::string_view text, DateOrder order);
 
+// UTF-8 text (as CSV files and journals hold it) in the code page 437
+// bytes the program's files hold; a glyph the code page has not becomes "?".
+std::string storedTextOf(std::string_view utf8);
+
 // A figure: blank is 0; grouping marks, a currency sign and parentheses
 // for a negative figure are taken. Nothing when it is no number.
 std::optional<double> parseImportFigure(std::string_view text, bool decimalComma);

@@ -9,7 +9,6 @@
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
 #include "investments/data/risk_code.h"
-#include "platform/cp437.h"
 
 namespace quorbit {
 namespace {
@@ -193,29 +192,6 @@ void takeCommodityComment(std::map<std::string, DescribedInvestment>& headers, c
 }
 
 }  // namespace
-
-std::string storedTextOf(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80    ? 1
-                                   : lead >= 0xF0 ? 4
-                                   : lead >= 0xE0 ? 3
-                                   : lead >= 0xC0 ? 2
-                                                  : 1;
-        char32_t glyph = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        bool whole = i + length <= utf8.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            glyph = (glyph << 6) | (next & 0x3F);
-        }
-        const std::optional<std::uint8_t> byte = whole ? unicodeToCp437(glyph) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : '?';
-        i += whole ? length : 1;
-    }
-    return out;
-}
 
 ReadLines readJournalLines(std::string_view text) {
     ReadLines read;

@@ -17,8 +17,4 @@ namespace quorbit {
 // the order of the journal.
 ReadLines readJournalLines(std::string_view text);
 
-// UTF-8 text in the code page 437 bytes the program's files hold; a glyph
-// the code page has not becomes "?".
-std::string storedTextOf(std::string_view utf8);
-
 }  // namespace quorbit

@@ -118,6 +118,20 @@ TEST(ImportLines, ColumnsAreFoundByHeaderInAnyOrderAndEachBadLineSaysWhy) {
               "the header line has no column \"Symbol\"");
 }
 
+TEST(ImportLines, ColumnsByNumberNeedNoHeaderAndNamesComeInCodePage437) {
+    const MappingParse numbered =
+        parseMapping("numbered", "date = #1\naction = #2\nname = #3\namount = #4\n");
+    ASSERT_TRUE(numbered.mapping) << numbered.problem;
+    const ReadLines read =
+        readImportLines("2024-01-15,buy,Caf\xC3\xA9 \xE2\x82\xACuro,5\n", *numbered.mapping, "");
+    EXPECT_FALSE(read.headerSkipped);
+    ASSERT_EQ(read.lines.size(), 1u);
+    EXPECT_FALSE(read.lines[0].byTicker);
+    EXPECT_EQ(read.lines[0].name, "Caf\x82 ?uro") << "a glyph the code page has not is \"?\"";
+    EXPECT_EQ(read.lines[0].key, "CAF\x82 ?URO");
+    EXPECT_EQ(read.lines[0].amount, 5);
+}
+
 TEST(ImportMappings, AUsersMappingNamesColumnsWordsAndTypes) {
     const MappingParse parsed = parseMapping("mine",
                                              "# my broker\n"
