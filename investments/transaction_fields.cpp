@@ -95,9 +95,6 @@ const QuantityPrompts& quantityPromptsOf(const InvestmentType& type, const Field
 constexpr TableField IncomePerUnitEcho{39, "#,###.###"};
 constexpr TableField EarningsLeftEcho{58, "###,###.##"};
 
-// A load above the whole price would leave a negative net price.
-constexpr double WholeLoad = 100;
-
 constexpr int LoadColumn = 25;
 constexpr int IncomeHintRow = 14;
 
@@ -210,13 +207,7 @@ private:
             echoExpense();
     }
 
-    // The load is taken out of the price and becomes the expense.
-    Transaction withLoad(double load) const {
-        Transaction loaded = record_;
-        loaded.expense = load * record_.quantity * record_.unitPrice / 100;
-        loaded.unitPrice = record_.unitPrice * (1 - load / 100);
-        return loaded;
-    }
+    Transaction withLoad(double load) const { return withFrontEndLoad(record_, load); }
 
     void enterExpense() {
         record_.expense = askFigure("ENTER ANY COMMISSION OR OTHER EXPENSE   ", &Transaction::expense);

@@ -16,13 +16,21 @@ TransactionTerms termsOf(const InvestmentType& type, char classification, bool r
 }
 
 ImportedRecord unitsEntry(const ImportedLine& line, const InvestmentType& type, bool reinvested,
-                          const std::string& date) {
+                          bool loadFund, const std::string& date) {
     const double fees = std::fabs(line.fees);
     switch (line.action) {
-        case ImportAction::Buy:
+        case ImportAction::Buy: {
             if (line.quantity < 0) return std::string("a purchase of a negative quantity");
             if (line.price < 0) return std::string("a negative price");
-            return entered(termsOf(type, Investing, reinvested), {date, line.quantity, line.price, fees, 0});
+            const Transaction bought{date, line.quantity, line.price, fees, 0};
+            if (!loadFund || fees == 0 || line.quantity == 0 || line.price == 0)
+                return entered(termsOf(type, Investing, reinvested), bought);
+            // A fund with a front-end load: its fees are the load, and the entry
+            // takes the load out of the price.
+            const double load = fees * 100 / (line.quantity * line.price);
+            if (load > WholeLoad) return std::string("a load above the whole price");
+            return entered(termsOf(type, Investing, reinvested), withFrontEndLoad(bought, load));
+        }
         case ImportAction::Sell:
             if (line.price < 0) return std::string("a negative price");
             return entered(termsOf(type, Selling, reinvested),
@@ -90,10 +98,12 @@ ImportedRecord storedEntry(const ImportedLine& line, const std::string& date) {
 
 }  // namespace
 
-ImportedRecord recordOfLine(const ImportedLine& line, const InvestmentType& type, bool reinvested,
-                            const std::string& date) {
+ImportedRecord recordOfLine(const ImportedLine& line, const InvestmentType& type,
+                            const InvestmentHeader& header, const std::string& date) {
+    const bool reinvested = header.reinvested();
     if (line.storedFigures) return storedEntry(line, date);
-    return type.countsUnits() ? unitsEntry(line, type, reinvested, date)
+    return type.countsUnits() ? unitsEntry(line, type, reinvested,
+                                           header.carriesFrontEndLoad() && header.hasMutualFundTicker(), date)
                               : currencyEntry(line, type, reinvested, date);
 }
 

@@ -109,7 +109,6 @@ void planLines(Building& building, char dateStyle, bool inFileOrder, std::vector
         std::stable_sort(
             building.lines.begin(), building.lines.end(),
             [](const ImportedLine* a, const ImportedLine* b) { return a->sortDate < b->sortDate; });
-    const bool reinvested = planned.header.reinvested();
     for (const ImportedLine* line : building.lines) {
         const auto refuse = [&](std::string reason) {
             refused.push_back({line->lineNumber, std::move(reason)});
@@ -120,7 +119,7 @@ void planLines(Building& building, char dateStyle, bool inFileOrder, std::vector
             continue;
         }
         const std::string date = fromMonthDayYear(line->monthDayYear, dateStyle);
-        const ImportedRecord entry = recordOfLine(*line, *planned.type, reinvested, date);
+        const ImportedRecord entry = recordOfLine(*line, *planned.type, planned.header, date);
         if (const std::string* reason = std::get_if<std::string>(&entry)) {
             refuse(*reason);
             continue;

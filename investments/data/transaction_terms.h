@@ -52,6 +52,17 @@ inline Transaction storedForm(Transaction record, const TransactionTerms& terms)
     return record;
 }
 
+// A load above the whole price would leave a negative net price.
+inline constexpr double WholeLoad = 100;
+
+// A purchase of a fund with a front-end load: the load (a percentage) is
+// taken out of the price and becomes the expense.
+inline Transaction withFrontEndLoad(Transaction record, double load) {
+    record.expense = load * record.quantity * record.unitPrice / 100;
+    record.unitPrice = record.unitPrice * (1 - load / 100);
+    return record;
+}
+
 // The first transaction of an investment is a purchase or a short sale:
 // anything without units would leave it with no cost to start from.
 inline bool canBeFirstTransaction(const Transaction& stored) { return stored.quantity != 0; }

@@ -58,6 +58,8 @@ TEST(TransactionImport, EachActionIsTheRecordTheEntryWouldStore) {
     const ExportedInvestment paysOut = investment("S1", "ACME", "ACME", "N", {Bought});
     const ExportedInvestment reinvests = investment("S1", "ACME", "ACME", "Y", {Bought});
     const ExportedInvestment fixed = investment("D1", "ACME", "", "N", {{"01/02/93", 1000, 0, 0, 0}});
+    // The entry's example: 100 units at 10 with a load of 5 store 9.5 and 50.
+    const ExportedInvestment loadFund = investment("S2", "ACME FUND*", "ACMEX", "N", {Bought});
     const Case cases[] = {
         {"buy", paysOut, lineOf(ImportAction::Buy, 40, 12.5, -9.95, -509.95),
          Transaction{"01/15/93", 40, 12.5, 9.95, 0}, ""},
@@ -80,6 +82,10 @@ TEST(TransactionImport, EachActionIsTheRecordTheEntryWouldStore) {
          Transaction{"01/15/93", -200, 0, 0, 0}, ""},
         {"currency interest", fixed, lineOf(ImportAction::Interest, 0, 0, 0, 45),
          Transaction{"01/15/93", 0, 0, 0, 45}, ""},
+        {"load fund purchase", loadFund, lineOf(ImportAction::Buy, 100, 10, 50, 0, "ACMEX"),
+         Transaction{"01/15/93", 100, 9.5, 50, 0}, ""},
+        {"load above the price", loadFund, lineOf(ImportAction::Buy, 1, 10, 11, 0, "ACMEX"), std::nullopt,
+         "a load above the whole price"},
         {"buy of negative units", paysOut, lineOf(ImportAction::Buy, -1, 10, 0, 0), std::nullopt,
          "a purchase of a negative quantity"},
         {"negative price", paysOut, lineOf(ImportAction::Buy, 1, -10, 0, 0), std::nullopt,
