@@ -24,8 +24,11 @@ TEST(TransactionImportScreen, ThePreviewThenTheConfirmationFromTheMenu) {
                 "2024-02-30,Buy,ZED,10,3.5,0,-35\n"
                 "2024-03-15,Dividend,ACME,,,,12.5\n");
     const std::string csv = s.hostPath("broker.csv").string();
-    s.keys.type("6").line("1").line(csv).enter();
+    s.keys.type("6");
     s.runFrom(supplementaryMenu);
+    EXPECT_SCREEN(s.screen, "imports/screens/transaction_import_questions");
+    s.keys.line("1").line(csv).enter();
+    s.run();
     EXPECT_SCREEN(s.screen, "imports/screens/transaction_import_preview");
     s.keys.type("N");
     s.run();
@@ -42,6 +45,17 @@ TEST(TransactionImportScreen, ThePreviewThenTheConfirmationFromTheMenu) {
     s.keys.type("6").line("1").line(csv).line("nosuch");
     s.run();
     EXPECT_TRUE(s.shows(23, 5, "THERE IS NO MAPPING \"NOSUCH\"")) << s.screen.dump();
+    s.keys.enter();
+    s.run();
+
+    // J reads the file as a journal.
+    s.writeFile("books.journal", "2024-04-01 More\n    assets:broker    5 ACME @ 11\n    assets:cash\n");
+    s.keys.type("6").line("1").line(s.hostPath("books.journal").string()).line("J");
+    s.run();
+    EXPECT_TRUE(s.shows(5, 3, "S1 ACME (ACME): 1 TO ADD")) << s.screen.dump();
+    s.keys.type("Y");
+    s.run();
+    EXPECT_EQ(s.readFile("FOLIO/ACNT1/S1").size(), 10u * InvestmentRecordLength);
 }
 
 // 500 lines over 12 tickers as a broker writes them: newest first, sales
