@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "accounts/data/account_directory.h"
+#include "core/data_directory_name.h"
 #include "core/number_field.h"
 #include "core/whole_file.h"
 #include "imports/data/transaction_import.h"
@@ -131,7 +132,8 @@ void addSubportfolios(Drive& drive, const std::vector<Subportfolio>& added) {
 
 void applyTransactionImport(Drive& drive, long accountNumber, const TransactionImportPlan& plan) {
     const std::vector<TickerRecord> tickers = TickerRegister(drive).readAll();
-    const DirectoryScope scope(drive, accountDirectoryName(accountNumber));
+    const DirectoryScope scope(drive,
+                               std::string(DataDirectory) + "\\" + accountDirectoryName(accountNumber));
     std::vector<std::pair<const PlannedInvestment*, std::string>> recorded;
     for (const PlannedInvestment& planned : plan.investments) {
         if (planned.added.empty() && (planned.isNew() || planned.present == 0)) continue;

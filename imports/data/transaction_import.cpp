@@ -258,7 +258,8 @@ TransactionImportPlan planImportOfLines(Drive& drive, long accountNumber, const 
     const std::vector<TickerRecord> tickers = TickerRegister(drive).readAll();
     FreeNumbers free;
     {
-        const DirectoryScope scope(drive, accountDirectoryName(accountNumber));
+        const DirectoryScope scope(drive,
+                                   std::string(DataDirectory) + "\\" + accountDirectoryName(accountNumber));
         free = freeInvestmentNumbers(drive);
     }
     return planTransactionImport(lines, mapping, account, tickers, free);
