@@ -133,6 +133,7 @@ TEST(ImportTransactionsCommand, BadInputIsRefusedWithItsLineAndStatus) {
          {"--mapping", "nosuch"},
          2,
          "there is no mapping \"nosuch\""},
+        {"x\n", {"--mapping", "../../etc/passwd"}, 2, "is no mapping name"},
         {"x\n", {"2"}, 2, "import-transactions takes an account number and a file"},
     };
     for (const Case& c : cases) {
