@@ -14,6 +14,7 @@
 #include "investments/data/subportfolio_list.h"
 #include "investments/data/transaction_terms.h"
 #include "tests/tools/tools_fixture.h"
+#include "tools/data/integrity_check.h"
 #include "tools/data/journal.h"
 #include "utilities/data/dates.h"
 
@@ -168,6 +169,9 @@ TEST(JournalRoundTrip, AnExportedAccountImportedIntoAnEmptyOneIsTheSameByteForBy
         applyTransactionImport(drive.host, 2, plan);
         for (const std::string& name : comparedFiles())
             EXPECT_EQ(fileOf(drive, "FOLIO/ACNT2/" + name), fileOf(drive, "FOLIO/ACNT1/" + name)) << name;
+
+        for (const Finding& finding : checkDataDirectory(drive.host).findings)
+            ADD_FAILURE() << finding.reportLine();
 
         // Once more: nothing is added, nothing changes.
         const TransactionImportPlan again =
