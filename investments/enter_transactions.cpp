@@ -13,6 +13,7 @@
 #include "investments/data/investment_type.h"
 #include "investments/data/name_register.h"
 #include "investments/data/transaction_rewrite.h"
+#include "investments/data/transaction_terms.h"
 #include "investments/record_confirmation.h"
 #include "investments/record_to_portfolio.h"
 #include "investments/transaction_fields.h"
@@ -211,7 +212,7 @@ void runEntries(App& app, EntrySession& session) {
         const TransactionTerms terms = termsOfTransaction(app, classification, *session.type, session.header);
         showEntryScreen(app, session);
         const Transaction record = enterTransactionFields(app, terms);
-        if (session.atFirstTransaction() && record.quantity == 0) refuseFirstTransaction(app);
+        if (session.atFirstTransaction() && !canBeFirstTransaction(record)) refuseFirstTransaction(app);
         if (!confirmRecord(app, *session.type, record, EntryLineRow)) continue;
 
         storeRecord(app, session, record);

@@ -9,6 +9,7 @@
 
 #include "core/number_layout.h"
 #include "investments/data/portfolio_recompute.h"
+#include "investments/data/transaction_terms.h"
 #include "investments/transaction_prompts.h"
 #include "investments/transaction_record_table.h"
 #include "shell/app.h"
@@ -95,25 +96,8 @@ const QuantityPrompts& quantityPromptsOf(const InvestmentType& type, const Field
 constexpr TableField IncomePerUnitEcho{39, "#,###.###"};
 constexpr TableField EarningsLeftEcho{58, "###,###.##"};
 
-// An income below this counts as none: the entry then takes an expense and
-// asks for the income again.
-constexpr double SmallestIncome = 0.002;
-// A load above the whole price would leave a negative net price.
-constexpr double WholeLoad = 100;
-
 constexpr int LoadColumn = 25;
 constexpr int IncomeHintRow = 14;
-
-// The record as it is stored: a sale or a return of capital negated, an
-// income less the capital it pays back.
-Transaction storedForm(Transaction record, const TransactionTerms& terms) {
-    if (terms.classification == Selling) record.quantity = -record.quantity;
-    if (terms.returnOfPrincipal) {
-        record.quantity = -record.quantity;
-        record.income += record.quantity;
-    }
-    return record;
-}
 
 class FieldEntry {
 public:
@@ -224,13 +208,7 @@ private:
             echoExpense();
     }
 
-    // The load is taken out of the price and becomes the expense.
-    Transaction withLoad(double load) const {
-        Transaction loaded = record_;
-        loaded.expense = load * record_.quantity * record_.unitPrice / 100;
-        loaded.unitPrice = record_.unitPrice * (1 - load / 100);
-        return loaded;
-    }
+    Transaction withLoad(double load) const { return withFrontEndLoad(record_, load); }
 
     void enterExpense() {
         record_.expense = askFigure("ENTER ANY COMMISSION OR OTHER EXPENSE   ", &Transaction::expense);

@@ -29,6 +29,7 @@ declare -A covers=(
     [number_layout_fuzz]="core/number_layout.cpp"
     [price_import_fuzz]="tools/data/price_import.cpp"
     [integrity_check_fuzz]="tools/data/integrity_check.cpp tools/data/integrity_check_records.cpp networth/data/net_worth_files.cpp utilities/data/note_pad_file.cpp irr/data/irr_work_file.cpp"
+    [transaction_import_fuzz]="imports/data/csv_rows.cpp imports/data/import_lines.cpp imports/data/import_mapping.cpp imports/data/journal_lines.cpp imports/data/transaction_import.cpp"
 )
 
 work=$(mktemp -d)

@@ -11,6 +11,7 @@
 #include "history/data/stale_prices.h"
 #include "history/history_commands.h"
 #include "platform/data_directory_lock.h"
+#include "imports/import_transactions_command.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
@@ -42,6 +43,12 @@ constexpr const char* Usage =
     "                                 --ticker for one ticker's history download;\n"
     "                                 without --yes only the summary (or a\n"
     "                                 question, on a terminal)\n"
+    "  import-transactions ACCOUNT-NUMBER FILE.csv [--mapping NAME] [--yes]\n"
+    "                                 transactions into the account's investments;\n"
+    "                                 mappings generic, european, export or NAME.MAP\n"
+    "  import-journal ACCOUNT-NUMBER FILE [--yes]\n"
+    "                                 the same from a plain-text journal (the\n"
+    "                                 export's, or hledger print's)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
     "  fetch-prices [--source TEMPLATE] [--update-accounts] [--yes]\n"
@@ -240,6 +247,15 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         if (command == "chart") {
             const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
             return chartCommand(arguments, drive, today, io.out, err);
+        }
+        if (command == "import-transactions" || command == "import-journal") {
+            const bool mayWrite = io.interactiveInput ||
+                                  std::find(arguments.begin(), arguments.end(), "--yes") != arguments.end();
+            const DataDirectoryLock lock =
+                holdDataDirectory(drive, mayWrite ? LockMode::Exclusive : LockMode::Shared);
+            return command == "import-journal"
+                       ? importJournalCommand(arguments, drive, io.in, io.interactiveInput, io.out, err)
+                       : importTransactionsCommand(arguments, drive, io.in, io.interactiveInput, io.out, err);
         }
         return bad(err, "unknown command " + command);
     } catch (const std::invalid_argument& wrong) {

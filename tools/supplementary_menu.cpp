@@ -19,12 +19,13 @@ inline constexpr std::array SupplementaryLines{
     blankLine,
     keyLine("TO EXPORT AN ACCOUNT (CSV AND JOURNAL) - PRESS 2"),
     keyLine("TO IMPORT PRICES FROM A CSV FILE ------- PRESS 3"),
+    keyLine("TO IMPORT TRANSACTIONS FROM A CSV FILE - PRESS 6"),
+    keyLine("TO FETCH PRICES FROM THE QUOTE SOURCE -- PRESS 7"),
+    blankLine,
+    keyLine("TO CHART VALUE AND RETURN OVER TIME ---- PRESS 8"),
     blankLine,
     keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
-    blankLine,
-    keyLine("TO FETCH PRICES FROM THE QUOTE SOURCE -- PRESS 6"),
-    keyLine("TO CHART VALUE AND RETURN OVER TIME ---- PRESS 7"),
     blankLine,
     keyLine("TO RETURN TO THE QUORBIT DESK ---------- PRESS R"),
 };
@@ -49,10 +50,11 @@ void supplementaryMenu(App& app) {
         case '1': goTo(settingsScreen);
         case '2': goTo(exportScreen);
         case '3': goTo(priceImportScreen);
+        case '6': goTo(transactionImportScreen);
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
-        case '6': goTo(fetchPricesScreen);
-        case '7': goTo(chartScreen);
+        case '7': goTo(fetchPricesScreen);
+        case '8': goTo(chartScreen);
         default: break;
     }
     screen.clear();

@@ -15,6 +15,7 @@ void supplementaryMenu(App& app);
 void settingsScreen(App& app);
 void exportScreen(App& app);
 void priceImportScreen(App& app);
+void transactionImportScreen(App& app);
 void checkScreen(App& app);
 void tutorialScreen(App& app);
 void fetchPricesScreen(App& app);

@@ -58,17 +58,27 @@ bool fitsSinglePrecision(const TransactionTotals& totals) {
 
 bool staysWithinSinglePrecision(const std::vector<Transaction>& transactions, const InvestmentType& type,
                                 bool reinvested) {
+    PrecisionSums sums(type, reinvested);
+    for (const Transaction& stored : transactions) sums.add(stored);
+    return sums.fit();
+}
+
+void PrecisionSums::add(const Transaction& stored) {
+    const Transaction counted = countedTransaction(stored, type_->quantityKind, reinvested_);
+    const double cost = costOrProceeds(counted, type_->quantityKind);
+    costsFit_ = costsFit_ && std::isfinite(toSingle(cost));
+    expenses_ += stored.expense;
+    incomes_ += stored.income;
+    // As totalTransactions adds them up.
+    if (!isExpenseOnly(counted)) totals_.units += counted.quantity;
+    totals_.netInvested += cost;
+}
+
+bool PrecisionSums::fit() const {
     const auto fits = [](double value) { return std::isfinite(toSingle(value)); };
-    double expenses = 0;
-    double incomes = 0;
-    for (const Transaction& stored : transactions) {
-        const Transaction counted = countedTransaction(stored, type.quantityKind, reinvested);
-        if (!fits(costOrProceeds(counted, type.quantityKind))) return false;
-        expenses += stored.expense;
-        incomes += stored.income;
-    }
-    return fits(expenses) && fits(incomes) &&
-           fitsSinglePrecision(totalTransactions(transactions, type, reinvested));
+    TransactionTotals totals = totals_;
+    if (!type_->countsUnits()) totals.units = totals.netInvested;
+    return costsFit_ && fits(expenses_) && fits(incomes_) && fitsSinglePrecision(totals);
 }
 
 bool needsMarketPrice(const TransactionTotals& totals, const InvestmentType& type) {

@@ -36,6 +36,23 @@ bool fitsSinglePrecision(const TransactionTotals& totals);
 bool staysWithinSinglePrecision(const std::vector<Transaction>& transactions, const InvestmentType& type,
                                 bool reinvested);
 
+// The same sums kept one transaction at a time, for a caller that takes
+// many transactions and must know of each whether it still fits.
+class PrecisionSums {
+public:
+    PrecisionSums(const InvestmentType& type, bool reinvested) : type_(&type), reinvested_(reinvested) {}
+    void add(const Transaction& stored);
+    bool fit() const;
+
+private:
+    const InvestmentType* type_;
+    bool reinvested_;
+    bool costsFit_ = true;
+    double expenses_ = 0;
+    double incomes_ = 0;
+    TransactionTotals totals_;
+};
+
 // A stock or bond still held needs a market price (or net asset value);
 // currency investments and sold-out holdings do not.
 bool needsMarketPrice(const TransactionTotals& totals, const InvestmentType& type);

@@ -38,7 +38,7 @@ void chartFixture(Scenario& s) {
 TEST(ChartScreen, ValueAndReturnsOfAnInvestmentMonthByMonth) {
     Scenario s;
     chartFixture(s);
-    s.keys.type("7").line("1").line("S1").line("").line("");
+    s.keys.type("8").line("1").line("S1").line("").line("");
     s.runFrom(supplementaryMenu);
     EXPECT_SCREEN(s.screen, "history/screens/value_chart");
     s.keys.type("R");
@@ -58,11 +58,11 @@ TEST(ChartScreen, SaysWhichPricesAreStale) {
     Scenario s;
     chartFixture(s);
     s.clock.setToday({2024, 1, 4});  // the last price is of 28 December: 7 days old
-    s.keys.type("7").line("1").line("").line("").line("");
+    s.keys.type("8").line("1").line("").line("").line("");
     s.runFrom(supplementaryMenu);
     EXPECT_FALSE(s.shows(2, 5, "STALE PRICES")) << s.screen.rowText(2);
     s.clock.setToday({2024, 1, 5});
-    s.keys.type("M").type("7").line("1").line("").line("").line("");
+    s.keys.type("M").type("8").line("1").line("").line("").line("");
     s.run();
     EXPECT_TRUE(s.shows(2, 5, "STALE PRICES: ACME")) << s.screen.rowText(2);
 }
@@ -71,7 +71,7 @@ TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed (./test installs it)";
     Scenario s;
     chartFixture(s);
-    s.keys.type("7").line("1").line("").line("").line("").type("P");
+    s.keys.type("8").line("1").line("").line("").line("").type("P");
     s.runFrom(supplementaryMenu);
     TemporaryDirectory out;
     const std::string pdf = (out.path() / "chart.pdf").string();
@@ -101,7 +101,7 @@ TEST(ChartScreen, AnAnswerThatIsNoAccountOrSubjectLeadsBackToTheMenu) {
     for (const auto& c : cases) {
         Scenario s;
         chartFixture(s);
-        s.keys.type("7");
+        s.keys.type("8");
         for (const std::string& line : c.lines) s.keys.line(line);
         s.runFrom(supplementaryMenu);
         EXPECT_TRUE(s.shows(23, 5, c.message)) << c.message << ": " << s.screen.rowText(23);

@@ -25,7 +25,7 @@ TEST(FetchPricesScreen, ShowsEachTickersPriceOrReasonAndWritesOnlyWhenAsked) {
     network.answer("https://q.example/OLD", {200, "Date,Close\n2024-01-02,8.5\n", ""});
     network.answer("https://q.example/GONE", {404, "", ""});
     s.app.network = &network;
-    s.keys.type("6");
+    s.keys.type("7");
     s.runFrom(supplementaryMenu);
     EXPECT_SCREEN(s.screen, "history/screens/fetched_prices");
 
@@ -48,7 +48,7 @@ TEST(FetchPricesScreen, WithoutASourceOrANetworkNothingIsAsked) {
             source.urlTemplate = "https://q.example/{TICKER}";
             writeQuoteSource(s.hostDrive, source);
         }
-        s.keys.type("6");
+        s.keys.type("7");
         s.runFrom(supplementaryMenu);
         EXPECT_TRUE(s.shows(23, 5,
                             withSource ? "THIS PROGRAM CANNOT REACH THE NETWORK"

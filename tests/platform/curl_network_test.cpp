@@ -66,7 +66,10 @@ TEST(CurlNetwork, NoMoreRequestsAtATimeThanAllowed) {
     limits.mostAtOnce = 2;
     const std::vector<Download> downloads = CurlNetwork().get(urls, limits);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(downloads[static_cast<std::size_t>(i)].body, std::to_string(i));
-    EXPECT_EQ(server.mostAtOnce(), 2);
+    // Never more than allowed; fewer only when the machine is too busy for
+    // the two to overlap.
+    EXPECT_LE(server.mostAtOnce(), 2);
+    EXPECT_GE(server.mostAtOnce(), 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(ProgramTest, TheChartOfAnInvestmentShowsItsValueAndReturnsInBlocks) {
     session_ =
         std::make_unique<TmuxSession>(std::string(QUORBIT_TOOLS_BINARY) + "; echo \"EXIT=$?\"", options);
     ASSERT_TRUE(pane().waitForText("TO CHART VALUE AND RETURN OVER TIME")) << pane().capture();
-    pane().sendKeys({"7"});
+    pane().sendKeys({"8"});
     ASSERT_TRUE(pane().waitForText("ACCOUNT NUMBER"));
     pane().sendText("1");
     pane().sendKeys({"Enter"});

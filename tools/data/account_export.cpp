@@ -77,6 +77,7 @@ AccountContents readAccountContents(Drive& drive, long accountNumber) {
     }
     account.portfolio = readPortfolio(drive);
     account.history = readPriceHistory(drive);
+    account.subportfolios = listSubportfolios(drive);
     drive.changeDirectory(DataDirectory);
     return account;
 }

@@ -6,6 +6,7 @@
 #include "history/data/price_history.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
+#include "investments/data/subportfolio_list.h"
 #include "platform/clock.h"
 
 namespace quorbit {
@@ -37,6 +38,7 @@ struct AccountContents {
     std::vector<ExportedInvestment> investments;  // S, B, D, P, each by number
     std::vector<PortfolioRecord> portfolio;
     PriceHistory history;  // of every ticker, for the journal's dated prices
+    std::vector<Subportfolio> subportfolios;  // LIMITED, in its order
 };
 
 // The account is not there, or was deleted.

@@ -1,5 +1,6 @@
 #include "tools/data/export_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +64,39 @@ std::optional<std::string> decimalText(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc{}) return std::nullopt;
     return std::string(buffer, result.ptr);
+}
+
+int significantDigits(std::string_view decimal) {
+    if (decimal.find('.') != std::string_view::npos)
+        while (!decimal.empty() && (decimal.back() == '0' || decimal.back() == '.')) {
+            const bool point = decimal.back() == '.';
+            decimal.remove_suffix(1);
+            if (point) break;
+        }
+    int count = 0;
+    bool leading = true;
+    for (const char c : decimal) {
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++count;
+    }
+    return count;
+}
+
+std::optional<std::string> storedFigureText(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const auto single = static_cast<float>(value);
+    if (static_cast<double>(single) == value) return decimalText(single);
+    // Seventeen significant digits always read back as the same double;
+    // where they end in zeros (234.34000000000000) more digits of the exact
+    // binary value follow, so the decimal can never be taken for a single's.
+    int decimals = std::max(0, 16 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    char text[1200];
+    for (;; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (significantDigits(text) > MostSingleDigits || decimals > 1070) return std::string(text);
+    }
 }
 
 std::optional<std::string> calendarDate(std::string_view monthDayYear) {

@@ -33,12 +33,9 @@ std::string isoDate(const CalendarDate& date) {
     return text;
 }
 
-// The program keeps its amounts in single precision, so an amount is
-// written as the shortest decimal that reads back as that single ("9.95",
-// not the double "9.949999809265137" it widens to); amounts a reader
-// derives in double (units of reinvested earnings) are rounded to what the
-// program would store.
-std::optional<std::string> amountText(double value) { return decimalText(toSingle(value)); }
+// Every figure is written so that it reads back as stored (see
+// storedFigureText): "9.95" for the single the user typed.
+std::optional<std::string> amountText(double value) { return storedFigureText(value); }
 
 // The amounts of the account's currency and the units of every investment
 // show with two decimals, as the program shows them.
@@ -49,6 +46,22 @@ struct Entry {
     std::string text;
     std::string problem;
 };
+
+// The texts of the header as the import reads them back: each quoted, a
+// quote inside doubled.
+std::string quotedText(std::string_view stored) {
+    std::string out = "\"";
+    for (const char c : utf8Text(stored)) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string headerComment(const InvestmentHeader& header) {
+    std::string line = "    ; header:";
+    for (const std::string* text : {&header.name, &header.heldBy, &header.riskCode, &header.ticker,
+                                    &header.firstComment, &header.secondComment, &header.reinvestmentFlag})
+        line += " " + quotedText(*text);
+    return line + "\n";
+}
 
 Entry entryOf(const AccountContents& account, const ExportedInvestment& investment, std::uint64_t number,
               const Transaction& stored) {
@@ -106,14 +119,17 @@ Journal accountJournal(const AccountContents& account, const CalendarDate& today
     journal.text = "; The QUORBIT DESK: the account " + utf8Text(account.name) + " (ACNT" +
                    std::to_string(account.number) + "), exported " + isoDate(today) +
                    ".\n; Each investment file is a commodity of its own name; amounts are in the account's "
-                   "currency.\n\ncommodity " +
-                   std::string(AmountFormat) + "\n\n";
+                   "currency.\n";
+    for (const Subportfolio& subportfolio : account.subportfolios)
+        journal.text += "; subportfolio " + quotedText(subportfolio.name) + " " +
+                        quotedText(subportfolio.riskCode) + "\n";
+    journal.text += "\ncommodity " + std::string(AmountFormat) + "\n\n";
     for (const ExportedInvestment& investment : account.investments) {
         const InvestmentHeader& header = investment.contents.header;
         journal.text += "commodity " + std::string(AmountFormat) + " \"" + investment.fileName +
                         "\"\n    ; " + descriptionOf(header) +
                         (header.ticker.empty() ? std::string() : ", ticker " + utf8Text(header.ticker)) +
-                        "\n\n";
+                        "\n" + headerComment(header) + "\n";
         std::uint64_t number = 0;
         for (const Transaction& transaction : investment.contents.transactions) {
             const Entry entry = entryOf(account, investment, ++number, transaction);

@@ -32,7 +32,10 @@ struct AccountContents;
 // dates (hledger roi without -e) ends on the export day and values the
 // holdings at those prices. Amounts are written as the shortest decimals of
 // the program's single-precision values, and commodity directives show
-// every amount with two decimals.
+// every amount with two decimals. Comments keep what the postings cannot
+// say, for the import to read back: each commodity's header ("; header:"
+// and the seven texts in quotes) and the account's subportfolios
+// ("; subportfolio" and name and code).
 struct Journal {
     std::string text;
     std::vector<std::string> notes;  // what had to be left out, and why
