@@ -6,16 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
 #include "platform/pdf/pdf_printer.h"
 #include "platform/printer.h"
-#include "platform/process.h"
-#include "platform/screen.h"
-#include "platform/terminal/terminal_keyboard.h"
-#include "platform/terminal/terminal_session.h"
 #include "program/activity_screens.h"
+#include "program/terminal_platform.h"
 #include "shell/app.h"
 #include "shell/shell_loop.h"
 #include "shell/start_program.h"
@@ -30,16 +26,11 @@ std::unique_ptr<quorbit::Printer> makePrinter(const std::string& target) {
 
 int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, std::string& message) {
     using namespace quorbit;
-    Screen screen;
-    SystemClock clock;
-    TerminalSession session;
-    TerminalKeyboard keyboard(session, screen);
-    SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
-    App app(Platform{screen, keyboard, clock, drive, printer, process});
-    provideActivityScreens(app.activities);
-    // Returns with the terminal still held; it is put back as the session
-    // goes out of scope, before main prints the farewell.
-    return runUntilEnd(app, startProgram, message);
+    // The terminal is put back before main prints the farewell.
+    return runOnTerminal(drive, printer, [&](App& app) {
+        provideActivityScreens(app.activities);
+        return runUntilEnd(app, startProgram, message);
+    });
 }
 
 constexpr const char* Usage =

@@ -2,8 +2,6 @@
 // any command-line tool; without one it shows its menu through the same
 // terminal front end as the portfolio manager and, when the menu is left,
 // starts the portfolio manager again in its place (the way "P" came here).
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,13 +9,13 @@
 #include "core/data_directory_name.h"
 #include "platform/clock.h"
 #include "platform/drive_root.h"
+#include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "platform/printer.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/supplementary_launcher.h"
-#include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_session.h"
+#include "program/terminal_platform.h"
 #include "shell/app.h"
 #include "shell/shell_loop.h"
 #include "tools/command_line.h"
@@ -29,27 +27,27 @@ namespace {
 int runMenu(quorbit::HostDrive& drive, const std::string& printerTarget) {
     using namespace quorbit;
     DevicePrinter printer(printerTarget);
-    Screen screen;
-    SystemClock clock;
-    TerminalSession session;
-    TerminalKeyboard keyboard(session, screen);
-    SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
-    App app(Platform{screen, keyboard, clock, drive, printer, process});
-    try {
-        runProgramFrom(app, supplementaryMenu);
-    } catch (const ProgramExit& exit) {
-        return exit.status();
-    } catch (const TerminalSignal& signal) {
-        return signal.exitStatus();
-    }
+    return runOnTerminal(drive, printer, [](App& app) {
+        try {
+            runProgramFrom(app, supplementaryMenu);
+        } catch (const ProgramExit& exit) {
+            return exit.status();
+        } catch (const TerminalSignal& signal) {
+            return signal.exitStatus();
+        }
+    });
 }
 
-// The portfolio manager beside this program takes the terminal over.
+// The portfolio manager beside this program takes the terminal over, in
+// this program's own working directory.
 int handBack() {
-    const std::string quorbit = quorbit::besideRunningExecutable("quorbit");
-    if (quorbit.empty() || ::access(quorbit.c_str(), X_OK) != 0) return 0;
-    char* const argv[] = {const_cast<char*>(quorbit.c_str()), nullptr};
-    ::execv(quorbit.c_str(), argv);
+    const std::string quorbit = quorbit::runnableBesideRunningExecutable("quorbit");
+    if (quorbit.empty()) return 0;
+    try {
+        quorbit::SystemProcess process({}, {});
+        process.replaceWith(quorbit, ".");
+    } catch (const quorbit::FileError&) {
+    }
     std::cerr << "quorbit-tools: cannot start " << quorbit << "\n";
     return 1;
 }
@@ -65,7 +63,7 @@ int main(int argc, char** argv) {
         quorbit::HostDrive drive(root);
         if (const auto status =
                 quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), std::cin,
-                                         ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr))
+                                         quorbit::standardInputIsTerminal(), std::cout, std::cerr))
             return *status;
         if (!drive.exists(quorbit::DataDirectoryName)) {
             std::cerr << quorbit::missingDataDirectoryMessage(drive.hostPath(quorbit::DataDirectoryName));
