@@ -63,12 +63,6 @@ std::vector<PortfolioRecord> readPortfolio(Drive& drive) {
     return records;
 }
 
-PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number) {
-    if (!drive.exists(PortfolioFileName)) return decodePortfolioRecord({});
-    const RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
-    return decodePortfolioRecord(file.read(number));
-}
-
 void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record) {
     RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
     file.write(number, encodePortfolioRecord(record));

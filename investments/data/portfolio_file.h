@@ -97,8 +97,6 @@ PortfolioRecord deletedRecord(const PortfolioRecord& record);
 // Whole records of PTF in the current directory, read without creating the
 // file (a missing file has none). Throws FileError.
 std::vector<PortfolioRecord> readPortfolio(Drive& drive);
-// Record n; one beyond the end (or of a missing file) reads as zeros.
-PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number);
 // Writes all nine fields as record n (count + 1 appends) and forces it to
 // the disk; creates PTF when missing. Throws FileError.
 void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record);

@@ -129,7 +129,6 @@ TEST_F(PortfolioSearchTest, RecordingFindsARecordWorthNothingWhenNoOtherIsThere)
 TEST(PortfolioFileTest, RecordsAreWrittenInPlaceAndReadWithoutCreatingTheFile) {
     AccountDirectory account;
     EXPECT_TRUE(readPortfolio(account.host).empty());
-    EXPECT_EQ(readPortfolioRecord(account.host, 1).holdings, 0.0f);
     EXPECT_FALSE(account.has("PTF")) << "readers do not create the file";
 
     writePortfolioRecord(account.host, 1, Acme);
@@ -141,7 +140,6 @@ TEST(PortfolioFileTest, RecordsAreWrittenInPlaceAndReadWithoutCreatingTheFile) {
     EXPECT_EQ(records[0].ticker, "ACM");
     EXPECT_EQ(records[1].fileName, "");
     EXPECT_EQ(records[1].investmentName, "ACME");
-    EXPECT_EQ(readPortfolioRecord(account.host, 3).investmentName, "PARTIAL");
 }
 
 }  // namespace
