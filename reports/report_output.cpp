@@ -1,11 +1,11 @@
 #include "reports/report_output.h"
 
 #include "core/number_layout.h"
-#include "investments/header_strip.h"
 #include "platform/errors.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "utilities/data/dates.h"
 #include "utilities/printed_lines.h"
 
 namespace quorbit {
@@ -32,7 +32,7 @@ void writeGain(Screen& screen, int column, float gain, std::string_view mask) {
     screen.setColours(14, 9);
 }
 
-std::string reportDate(App& app) { return headerStripDate(app.io.clock.today()); }
+std::string reportDate(App& app) { return monthDayFullYear(app.io.clock.today()); }
 
 namespace {
 
