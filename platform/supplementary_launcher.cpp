@@ -72,7 +72,7 @@ std::string besideRunningExecutable(const std::string& program) {
 }
 
 std::string runnableBesideRunningExecutable(const std::string& program) {
-    const std::string path = besideRunningExecutable(program);
+    std::string path = besideRunningExecutable(program);
     if (path.empty() || ::access(path.c_str(), X_OK) != 0) return {};
     return path;
 }
