@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 drive.changeDirectory("\\FOLIO\\ACNT1");
                 if (readPortfolio(drive).size() != bytes.size() / PortfolioRecordLength)
                     broken("the portfolio has one record per whole 108 bytes");
-                readPortfolioRecord(drive, 1 + bytes.size() / PortfolioRecordLength);
                 break;
             }
             case 1: {

@@ -79,8 +79,8 @@ bool recordsOnLeaving(const EntrySession& session) {
 // they go at once.
 void armRecordingEscapes(App& app, const EntrySession& session, const ArmedEscapes& escapes) {
     if (!recordsOnLeaving(session)) return;
-    for (const auto& [key, then] : escapes)
-        app.hotKeys.arm(key, HotKeyAction::escape([escapes, then](App& a) {
+    for (const auto& escape : escapes)
+        app.hotKeys.arm(escape.first, HotKeyAction::escape([escapes, then = escape.second](App& a) {
                             for (const auto& [k, original] : escapes)
                                 a.hotKeys.arm(k, HotKeyAction::escape(original));
                             a.screen().clear();

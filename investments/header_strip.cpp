@@ -1,12 +1,11 @@
 #include "investments/header_strip.h"
 
-#include <cstdio>
-
 #include "core/text.h"
 #include "investments/data/investment_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/palette.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit {
 namespace {
@@ -30,17 +29,11 @@ void drawLabelled(App& app, int row, int column, std::string_view label, std::si
 
 }  // namespace
 
-std::string headerStripDate(const CalendarDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
-    return text;
-}
-
 void drawIssueRow(App& app, std::string_view name, std::string_view fileName) {
     app.screen().setColours(palette::Standard);
     blank(app, IssueRow, ValueColumn, limitOf(HeaderRecord::Name).longest);
     writeAt(app, IssueRow, 1, "ISSUE --- " + std::string(name));
-    writeAt(app, IssueRow, 46, "DATE  " + headerStripDate(app.io.clock.today()));
+    writeAt(app, IssueRow, 46, "DATE  " + monthDayFullYear(app.io.clock.today()));
     writeAt(app, IssueRow, 71, "FILE  " + std::string(fileName));
 }
 

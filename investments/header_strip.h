@@ -13,9 +13,6 @@ class InvestmentFile;
 // so far, kept in view while the other items are asked. Each piece is drawn
 // over what the previous answer left there, in the standard colours.
 
-// "01-15-1993": month, day and the year with all four digits.
-std::string headerStripDate(const CalendarDate& date);
-
 // Row 1: the investment name, today's date and the file name.
 void drawIssueRow(App& app, std::string_view name, std::string_view fileName);
 // Row 2, from column 1: the owner.

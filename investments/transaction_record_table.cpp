@@ -51,7 +51,8 @@ constexpr char RuleCharacter = '\xC4';
 
 void writeClipped(App& app, int row, int column, std::string_view text) {
     if (column < 1 || column > Screen::Columns) return;
-    writeAt(app, row, column, text.substr(0, static_cast<std::size_t>(Screen::Columns - column + 1)));
+    const int room = Screen::Columns - column + 1;
+    writeAt(app, row, column, text.substr(0, static_cast<std::size_t>(room)));
 }
 
 double shownUnitPrice(const Transaction& record, bool showReinvestedPrice) {

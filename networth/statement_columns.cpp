@@ -1,9 +1,8 @@
 #include "networth/statement_columns.h"
 
-#include <cstdio>
-
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit {
 
@@ -25,12 +24,6 @@ std::string columnLine(std::initializer_list<ColumnText> pieces) {
     return line;
 }
 
-std::string statementDate(const Clock& clock) {
-    const CalendarDate today = clock.today();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month % 100, today.day % 100,
-                  today.year % 10000);
-    return text;
-}
+std::string statementDate(const Clock& clock) { return monthDayFullYear(clock.today()); }
 
 }  // namespace quorbit

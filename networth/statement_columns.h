@@ -22,7 +22,7 @@ void printColumns(Screen& screen, std::initializer_list<ColumnText> pieces);
 // that finds the line already past its column follows right after.
 std::string columnLine(std::initializer_list<ColumnText> pieces);
 
-// The date of the statement: month-day-year with four digits (09-25-1993).
+// The date of the statement, as every heading shows today.
 std::string statementDate(const Clock& clock);
 
 // A run of one character, for the rules under the headings.

@@ -8,6 +8,8 @@
 
 namespace quorbit {
 
+bool standardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
+
 void SystemProcess::replaceWith(const std::string& hostPath, const std::string& workingDirectory) {
     struct stat st {};
     if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(hostPath.c_str(), X_OK) != 0)

@@ -18,6 +18,10 @@ private:
     int status_;
 };
 
+// Whether standard input is a terminal (someone there to answer a
+// question), not a file or a pipe.
+bool standardInputIsTerminal();
+
 class Process {
 public:
     virtual ~Process() = default;

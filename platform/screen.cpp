@@ -32,8 +32,6 @@ void Screen::setColours(int foreground, int background) {
     bg_ = colour(background);
 }
 
-void Screen::setForeground(int foreground) { fg_ = colour(foreground); }
-
 void Screen::setBorder(int c) {
     border_ = colour(c);
     ++revision_;

@@ -54,7 +54,6 @@ public:
     // Colours for the text written from now on.
     void setColours(int foreground, int background);
     void setColours(Colours colours) { setColours(colours.foreground, colours.background); }
-    void setForeground(int foreground);
     int foreground() const { return fg_; }
     int background() const { return bg_; }
     void setBorder(int colour);

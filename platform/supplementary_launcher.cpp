@@ -71,4 +71,10 @@ std::string besideRunningExecutable(const std::string& program) {
     return self.substr(0, slash + 1) + program;
 }
 
+std::string runnableBesideRunningExecutable(const std::string& program) {
+    std::string path = besideRunningExecutable(program);
+    if (path.empty() || ::access(path.c_str(), X_OK) != 0) return {};
+    return path;
+}
+
 }  // namespace quorbit

@@ -29,5 +29,8 @@ LauncherOutcome installLauncher(const std::string& hostDataDirectory, const std:
 std::string runningExecutable();
 // The path of a program in the directory of the running executable.
 std::string besideRunningExecutable(const std::string& program);
+// The same path when a program is there that this user may run; empty
+// otherwise.
+std::string runnableBesideRunningExecutable(const std::string& program);
 
 }  // namespace quorbit

@@ -7,17 +7,13 @@
 #include <string>
 
 #include "core/data_directory_name.h"
-#include "platform/clock.h"
 #include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
-#include "platform/process.h"
-#include "platform/screen.h"
-#include "platform/terminal/terminal_keyboard.h"
-#include "platform/terminal/terminal_session.h"
 #include "program/activity_screens.h"
+#include "program/terminal_platform.h"
 #include "shell/app.h"
 #include "shell/shell_loop.h"
 #include "shell/start_program.h"
@@ -27,25 +23,11 @@ namespace {
 int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, quorbit::DataDirectoryLock& lock,
                   std::string& message) {
     using namespace quorbit;
-    Screen screen;
-    SystemClock clock;
-    TerminalSession session;
-    TerminalKeyboard keyboard(session, screen);
-    // "P" starts the supplementary programs in this process: they take the lock over.
-    SystemProcess process(
-        [&] {
-            session.release();
-            lock.handOver();
-        },
-        [&] {
-            session.retake();
-            lock.keep();
-        });
-    App app(Platform{screen, keyboard, clock, drive, printer, process});
-    provideActivityScreens(app.activities);
-    // Returns with the terminal still held; it is put back as the session
-    // goes out of scope, before main prints the farewell.
-    return runUntilEnd(app, startProgram, message);
+    // The terminal is put back before main prints the farewell.
+    return runOnTerminal(drive, printer, lock, [&](App& app) {
+        provideActivityScreens(app.activities);
+        return runUntilEnd(app, startProgram, message);
+    });
 }
 
 constexpr const char* Usage =

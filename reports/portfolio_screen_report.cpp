@@ -1,6 +1,7 @@
 #include "reports/portfolio_screen_report.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,11 +99,9 @@ void drawTotals(App& app, const PortfolioRun& run, const PortfolioSums& sums) {
     screen.print("PORTFOLIO GAIN OR -LOSS EXCLUSIVE OF COMMISSIONS");
     writeGain(screen, 67, sums.gain(), "##,###,###.##");
     screen.newLine();
-    const char kind = run.selection.kind;
-    if (sums.netInvested > 0 && (kind == '1' || kind == '2')) {
-        const float percentage = (sums.marketValue / sums.netInvested - 1) * 100;
+    if (const std::optional<float> percentage = percentageGain(sums, run.selection.kind)) {
         const std::array<ColumnPiece, 2> line{
-            {{1, "PERCENTAGE GAIN OR -LOSS"}, {70, formatWithMask(percentage, "###,###.##") + "%"}}};
+            {{1, "PERCENTAGE GAIN OR -LOSS"}, {70, formatWithMask(*percentage, "###,###.##") + "%"}}};
         writeColumns(screen, line);
         screen.newLine();
     }

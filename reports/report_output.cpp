@@ -2,12 +2,12 @@
 
 #include "core/number_layout.h"
 #include "core/sound_figure.h"
-#include "investments/header_strip.h"
 #include "platform/errors.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/palette.h"
+#include "utilities/data/dates.h"
 #include "utilities/printed_lines.h"
 
 namespace quorbit {
@@ -36,7 +36,7 @@ void writeGain(Screen& screen, int column, float gain, std::string_view mask) {
     screen.setColours(palette::Standard);
 }
 
-std::string reportDate(App& app) { return headerStripDate(app.io.clock.today()); }
+std::string reportDate(App& app) { return monthDayFullYear(app.io.clock.today()); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/number_layout.h"
+#include "investments/data/investment_type.h"
 #include "prices/look_up_ticker_price.h"
 #include "reports/data/printed_pages.h"
 #include "reports/investment_report_parts.h"
@@ -151,7 +152,7 @@ void printUnitsReport(App& app, const std::optional<ValuationInputs>& given) {
     InvestmentHeader header;
     const float marketPrice = askBeforePrinting(app, header, given);
     app.screen().clear();
-    const bool stock = app.state.investmentFileName.front() == 'S';
+    const bool stock = investmentTypeOfStoredFile(app.state.investmentFileName) == &StockType;
     const Page page{app, header, stock ? "SHARES" : " BONDS"};
     std::uint64_t transactions = 0;
     whilePrinting([&] {

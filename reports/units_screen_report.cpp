@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/number_layout.h"
+#include "investments/data/investment_type.h"
 #include "prices/look_up_ticker_price.h"
 #include "reports/investment_report_parts.h"
 #include "reports/report_output.h"
@@ -95,7 +96,7 @@ UnitsLedger drawHeaderAndTable(App& app, const InvestmentHeader& header, Investm
     drawHeader(app, header);
     UnitsLedger ledger(header.reinvestmentFlag);
     if (view == InvestmentView::Header) return ledger;
-    const bool stock = !app.state.investmentFileName.empty() && app.state.investmentFileName.front() == 'S';
+    const bool stock = investmentTypeOfStoredFile(app.state.investmentFileName) == &StockType;
     drawColumnHeadings(app, stock);
     Screen& screen = app.screen();
     int lines = 0;
@@ -182,7 +183,7 @@ void viewUnits(App& app, InvestmentView view) {
 
 void screenUnitsReport(App& app) {
     const InvestmentHeader header = readInvestmentHeader(app);
-    const bool stock = app.state.investmentFileName.front() == 'S';
+    const bool stock = investmentTypeOfStoredFile(app.state.investmentFileName) == &StockType;
     std::uint64_t transactions = 0;
     const UnitsLedger ledger =
         drawHeaderAndTable(app, header, InvestmentView::HeaderAndTransactions, &transactions);

@@ -1,7 +1,5 @@
 #include "setup/settings_setup.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -85,8 +83,8 @@ std::string trimmed(const std::string& line) {
 // SUPLPROG for the quorbit-tools beside this program. Without one there
 // (a build of the set-up program alone) only an explicit --launcher fails.
 bool putLauncher(const std::string& root, bool asked, std::ostream& out, std::ostream& err) {
-    const std::string tools = besideRunningExecutable("quorbit-tools");
-    if (tools.empty() || ::access(tools.c_str(), X_OK) != 0) {
+    const std::string tools = runnableBesideRunningExecutable("quorbit-tools");
+    if (tools.empty()) {
         if (!asked) return true;
         err << "quorbit-setup: there is no quorbit-tools beside quorbit-setup; SUPLPROG not installed\n";
         return false;

@@ -1,42 +1,19 @@
 #include "shell/activities.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
-#include "shell/stand_in.h"
 
 namespace quorbit {
 namespace {
 
-constexpr std::array<std::string_view, ActivityCount> Titles{
-    "CREATE AN ACCOUNT",
-    "WORK WITH AN ACCOUNT",
-    "RENAME OR CHANGE THE PASSWORD OF AN ACCOUNT",
-    "DELETE AN ACCOUNT",
-    "MASTER PRICE REGISTER",
-    "CREATE AN INVESTMENT",
-    "RECORD AN INVESTMENT TO THE PORTFOLIO",
-    "ADD INVESTMENT RECORDS",
-    "CHANGE AN INVESTMENT DATA RECORD",
-    "DELETE A DATA RECORD",
-    "CHANGE AN INVESTMENT HEADER RECORD",
-    "ERASE AN INVESTMENT",
-    "ERASE AN INVESTMENT FROM THE PORTFOLIO",
-    "SCREENING MENU",
-    "PRINTING MENU",
-    "INTERNAL RATE OF RETURN",
-    "NET WORTH MENU",
-    "SUBPORTFOLIO MENU",
-    "INVESTMENT LIST",
-    "NOTE PAD",
-    "CALCULATOR",
-    "REVIEW INVESTMENT RECORDS",
-    "PORTFOLIO SCREEN REPORT",
-};
-
-// Stand-ins end where the real activity would: inside an account through
-// the return dispatcher, the note pad and calculator at the hub they were
-// called from, the rest at the introductory menu.
+// Where an activity that returned instead of leaving for a hub goes on:
+// inside an account through the return dispatcher, the note pad and
+// calculator at the hub they were called from, the rest at the
+// introductory menu.
 ScreenFn hubAfter(App& app, Activity activity) {
     switch (activity) {
         case Activity::CreateAccount:
@@ -54,30 +31,31 @@ ScreenFn hubAfter(App& app, Activity activity) {
 
 }  // namespace
 
-std::string_view activityTitle(Activity activity) { return Titles.at(static_cast<std::size_t>(activity)); }
-
 void ActivityTable::provide(Activity activity, ScreenFn screen) {
     screens_.at(static_cast<std::size_t>(activity)) = std::move(screen);
 }
 
-void ActivityTable::run(App& app, Activity activity) const {
+std::optional<Activity> ActivityTable::firstMissing() const {
+    for (std::size_t i = 0; i < ActivityCount; ++i)
+        if (!screens_[i]) return static_cast<Activity>(i);
+    return std::nullopt;
+}
+
+const ScreenFn& ActivityTable::screenOf(Activity activity) const {
     const ScreenFn& screen = screens_.at(static_cast<std::size_t>(activity));
-    if (screen) {
-        screen(app);
-        // Every activity leaves for a hub; one that returned ends where its
-        // stand-in would.
-    }
-    if (!screen) goTo(standIn(std::string(activityTitle(activity)), hubAfter(app, activity)));
+    if (!screen)
+        throw std::logic_error("activity " + std::to_string(static_cast<std::size_t>(activity)) +
+                               " has no screen");
+    return screen;
+}
+
+void ActivityTable::run(App& app, Activity activity) const {
+    screenOf(activity)(app);
+    // Every activity leaves for a hub; one that returned goes on there.
     goTo(hubAfter(app, activity));
 }
 
-void ActivityTable::runPopUp(App& app, Activity activity) const {
-    const ScreenFn& screen = screens_.at(static_cast<std::size_t>(activity));
-    if (screen)
-        screen(app);
-    else
-        showStandIn(app, std::string(activityTitle(activity)));
-}
+void ActivityTable::runPopUp(App& app, Activity activity) const { screenOf(activity)(app); }
 
 void startActivity(App& app, Activity activity) { app.activities.run(app, activity); }
 

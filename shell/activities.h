@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <optional>
 
 #include "shell/transfer.h"
 
@@ -47,20 +47,21 @@ enum class Activity : std::size_t {
 
 inline constexpr std::size_t ActivityCount = static_cast<std::size_t>(Activity::Count);
 
-// How a screen not (yet) in the program announces itself.
-std::string_view activityTitle(Activity activity);
-
-// Activity -> screen. An activity nobody provided runs a stand-in that
-// says so and ends the way the real activity will.
+// Activity -> screen. The composition root provides every activity: one
+// left without a screen is a fault of the program (std::logic_error when
+// it is started), never something the user is shown.
 class ActivityTable {
 public:
     void provide(Activity activity, ScreenFn screen);
     [[noreturn]] void run(App& app, Activity activity) const;
-    // A pop-up: runs the screen and returns to the caller; one nobody
-    // provided says so and returns after a key.
+    // A pop-up: runs the screen and returns to the caller.
     void runPopUp(App& app, Activity activity) const;
+    // The first activity without a screen; nothing once all are provided.
+    std::optional<Activity> firstMissing() const;
 
 private:
+    const ScreenFn& screenOf(Activity activity) const;
+
     std::array<ScreenFn, ActivityCount> screens_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -35,7 +36,7 @@ public:
     bool apply(Key k) {
         if (isTypable(k)) {
             if (static_cast<int>(text_.size()) >= max_) return false;
-            text_.insert(text_.begin() + at_, static_cast<char>(k.code));
+            text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(at_), static_cast<char>(k.code));
             ++at_;
         } else if (k == Key::ordinary(keycode::Backspace)) {
             if (at_ == 0) return false;

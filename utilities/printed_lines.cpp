@@ -14,8 +14,6 @@ std::string printable(std::string_view text) {
     return safe;
 }
 
-void printText(App& app, std::string_view piece) { app.io.printer.write(printable(piece)); }
-
 void printLine(App& app, std::string_view piece) { app.io.printer.write(printable(piece) + "\r\n"); }
 
 void printControl(App& app, std::string_view bytes) { app.io.printer.write(bytes); }

@@ -10,9 +10,7 @@ class App;
 // a control byte from a data file (a name, a comment, a note) goes out as a
 // blank, so only the program's own control sequences reach the device.
 
-// A piece of a printed line: the next piece carries on the same line.
-void printText(App& app, std::string_view piece);
-// A piece that ends the line (carriage return and line feed).
+// A line (ended by carriage return and line feed).
 void printLine(App& app, std::string_view piece = {});
 // Control bytes exactly as given, for the printer set-up's own sequences.
 void printControl(App& app, std::string_view bytes);

@@ -79,9 +79,8 @@ long AccountStore::freeNumberAfter(long after) {
 
 long AccountStore::numberForNewAccount() {
     const DirectoryScope dataDirectory(drive_, DataDirectory);
-    for (long after = 0;;) {
+    for (long number = freeAccountNumber();; number = freeNumberAfter(number)) {
         const long count = accountCount();
-        const long number = freeNumberAfter(after);
         if (number > HighestAccountNumber) return number;
         const std::string directory = accountDirectoryName(number);
         if (!drive_.exists(directory)) return number;
@@ -96,7 +95,6 @@ long AccountStore::numberForNewAccount() {
                 // it stays as it is, and so does the number.
             }
         }
-        after = number;
     }
 }
 

@@ -55,6 +55,16 @@ constexpr const InvestmentType* investmentTypeOfFile(std::string_view fileName) 
     return fileName.empty() ? nullptr : investmentTypeOfLetter(fileName.front());
 }
 
+// The type of a file name as stored in a record, by its first character
+// exactly (the program stores the letter in upper case; any other byte,
+// lower case included, names no type).
+constexpr const InvestmentType* investmentTypeOfStoredFile(std::string_view fileName) {
+    if (fileName.empty()) return nullptr;
+    for (const InvestmentType& type : InvestmentTypes)
+        if (type.letter == fileName.front()) return &type;
+    return nullptr;
+}
+
 // The type of a type code as the portfolio stores it (a 32-bit number);
 // nullptr for 0 (a deleted record) and any other value, NaN included.
 constexpr const InvestmentType* investmentTypeOfCode(float typeCode) {

@@ -10,20 +10,6 @@ namespace quorbit {
 
 namespace {
 
-constexpr std::size_t HoldingsOffset = 30;
-constexpr std::size_t NetInvestedOffset = 42;
-constexpr std::size_t EnteredPriceOffset = 54;
-constexpr std::size_t CurrentPriceOffset = 66;
-constexpr std::size_t TypeCodeOffset = 78;
-constexpr std::size_t FileNameOffset = 90;
-constexpr std::size_t RiskCodeOffset = 94;
-constexpr std::size_t TickerOffset = 103;
-
-static_assert(TickerOffset + PortfolioTickerLength == PortfolioRecordLength);
-static_assert(RiskCodeOffset + PortfolioRiskCodeLength == TickerOffset);
-static_assert(FileNameOffset + PortfolioFileNameLength == RiskCodeOffset);
-static_assert(TypeCodeOffset + NumberFieldLength == FileNameOffset);
-
 bool isCompared(const PortfolioRecord& record, bool stock, PortfolioSearch purpose) {
     switch (purpose) {
         case PortfolioSearch::Erasing: return true;
@@ -46,22 +32,18 @@ std::string encodePortfolioRecord(const PortfolioRecord& record) {
 
 PortfolioRecord decodePortfolioRecord(std::string_view bytes) {
     const std::string whole = fieldAt(bytes, 0, PortfolioRecordLength);
-    auto number = [&](std::size_t offset) {
-        return decodeNumberField(fieldAt(whole, offset, NumberFieldLength));
-    };
-    auto text = [&](std::size_t offset, std::size_t width) {
-        return storedText(fieldAt(whole, offset, width));
-    };
+    auto number = [&](PortfolioField field) { return decodeNumberField(field.in(whole)); };
+    auto text = [&](PortfolioField field) { return storedText(field.in(whole)); };
     PortfolioRecord record;
-    record.investmentName = text(0, PortfolioNameLength);
-    record.holdings = number(HoldingsOffset);
-    record.netInvested = number(NetInvestedOffset);
-    record.enteredPrice = number(EnteredPriceOffset);
-    record.currentPrice = number(CurrentPriceOffset);
-    record.typeCode = number(TypeCodeOffset);
-    record.fileName = text(FileNameOffset, PortfolioFileNameLength);
-    record.riskCode = text(RiskCodeOffset, PortfolioRiskCodeLength);
-    record.ticker = text(TickerOffset, PortfolioTickerLength);
+    record.investmentName = storedText(fieldAt(whole, 0, PortfolioNameLength));
+    record.holdings = number(PortfolioHoldingsField);
+    record.netInvested = number(PortfolioNetInvestedField);
+    record.enteredPrice = number(PortfolioEnteredPriceField);
+    record.currentPrice = number(PortfolioCurrentPriceField);
+    record.typeCode = number(PortfolioTypeCodeField);
+    record.fileName = text(PortfolioFileNameField);
+    record.riskCode = text(PortfolioRiskCodeField);
+    record.ticker = text(PortfolioTickerField);
     return record;
 }
 
@@ -79,12 +61,6 @@ std::vector<PortfolioRecord> readPortfolio(Drive& drive) {
          readAllRecords(drive, PortfolioFileName, PortfolioRecordLength, MostPortfolioRecords))
         records.push_back(decodePortfolioRecord(bytes));
     return records;
-}
-
-PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number) {
-    if (!drive.exists(PortfolioFileName)) return decodePortfolioRecord({});
-    const RecordFile file(drive, PortfolioFileName, PortfolioRecordLength);
-    return decodePortfolioRecord(file.read(number));
 }
 
 void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record) {

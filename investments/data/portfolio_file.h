@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number_field.h"
+
 namespace quorbit {
 
 class Drive;
@@ -29,6 +31,35 @@ inline constexpr std::size_t PortfolioNameLength = 30;
 inline constexpr std::size_t PortfolioFileNameLength = 4;
 inline constexpr std::size_t PortfolioRiskCodeLength = 9;
 inline constexpr std::size_t PortfolioTickerLength = 5;
+
+// Where a field lies in the record's bytes, for code that patches one field
+// in place instead of rewriting the whole record.
+struct PortfolioField {
+    std::size_t offset;
+    std::size_t length;
+
+    // The field's bytes in a whole record.
+    constexpr std::string_view in(std::string_view record) const { return record.substr(offset, length); }
+};
+inline constexpr PortfolioField PortfolioHoldingsField{30, NumberFieldLength};
+inline constexpr PortfolioField PortfolioNetInvestedField{42, NumberFieldLength};
+inline constexpr PortfolioField PortfolioEnteredPriceField{54, NumberFieldLength};
+inline constexpr PortfolioField PortfolioCurrentPriceField{66, NumberFieldLength};
+inline constexpr PortfolioField PortfolioTypeCodeField{78, NumberFieldLength};
+inline constexpr PortfolioField PortfolioFileNameField{90, PortfolioFileNameLength};
+inline constexpr PortfolioField PortfolioRiskCodeField{94, PortfolioRiskCodeLength};
+inline constexpr PortfolioField PortfolioTickerField{103, PortfolioTickerLength};
+
+// The fields follow each other without a gap and fill the record.
+static_assert(PortfolioHoldingsField.offset == PortfolioNameLength);
+static_assert(PortfolioNetInvestedField.offset == PortfolioHoldingsField.offset + NumberFieldLength);
+static_assert(PortfolioEnteredPriceField.offset == PortfolioNetInvestedField.offset + NumberFieldLength);
+static_assert(PortfolioCurrentPriceField.offset == PortfolioEnteredPriceField.offset + NumberFieldLength);
+static_assert(PortfolioTypeCodeField.offset == PortfolioCurrentPriceField.offset + NumberFieldLength);
+static_assert(PortfolioFileNameField.offset == PortfolioTypeCodeField.offset + NumberFieldLength);
+static_assert(PortfolioRiskCodeField.offset == PortfolioFileNameField.offset + PortfolioFileNameLength);
+static_assert(PortfolioTickerField.offset == PortfolioRiskCodeField.offset + PortfolioRiskCodeLength);
+static_assert(PortfolioTickerField.offset + PortfolioTickerLength == PortfolioRecordLength);
 // A portfolio has one record per investment, at most 4 x 99 in use at a
 // time, and a deleted record is taken again by the next new investment: a
 // file of more records than this is damaged, and is refused before a byte
@@ -66,8 +97,6 @@ PortfolioRecord deletedRecord(const PortfolioRecord& record);
 // Whole records of PTF in the current directory, read without creating the
 // file (a missing file has none). Throws FileError.
 std::vector<PortfolioRecord> readPortfolio(Drive& drive);
-// Record n; one beyond the end (or of a missing file) reads as zeros.
-PortfolioRecord readPortfolioRecord(Drive& drive, std::uint64_t number);
 // Writes all nine fields as record n (count + 1 appends) and forces it to
 // the disk; creates PTF when missing. Throws FileError.
 void writePortfolioRecord(Drive& drive, std::uint64_t number, const PortfolioRecord& record);

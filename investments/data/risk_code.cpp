@@ -38,8 +38,17 @@ RiskCodeEntry classifyRiskCodeAnswer(std::string_view entered) {
     return {answer, std::move(code)};
 }
 
+int riskLevelOf(std::string_view riskCode) {
+    if (riskCode.empty() || riskCode[0] < '1' || riskCode[0] > HighestRiskFactor) return 0;
+    return riskCode[0] - '0';
+}
+
+char subportfolioSymbolOf(std::string_view riskCode) { return riskCode.size() >= 2 ? riskCode[1] : ' '; }
+
+int subportfolioCodeOfSymbol(char symbol) { return isSubportfolioDigit(symbol) ? symbol - '0' : 0; }
+
 int subportfolioCodeOf(std::string_view riskCode) {
-    return riskCode.size() >= 2 && isSubportfolioDigit(riskCode[1]) ? riskCode[1] - '0' : 0;
+    return subportfolioCodeOfSymbol(subportfolioSymbolOf(riskCode));
 }
 
 std::optional<char> allocationSymbolOf(std::string_view riskCode) {

@@ -52,6 +52,18 @@ struct RiskCodeEntry {
 };
 RiskCodeEntry classifyRiskCodeAnswer(std::string_view entered);
 
+// The risk factor of a code: the first character's value, 1 to 7; 0 for
+// an empty code and any other first character.
+int riskLevelOf(std::string_view riskCode);
+
+// The second character as stored: a subportfolio digit, "/" or whatever
+// else a damaged code holds; a blank for a code shorter than that.
+char subportfolioSymbolOf(std::string_view riskCode);
+
+// The subportfolio a subportfolio character (or a key typed to choose one)
+// names: 1 to 9 for its digit, 0 for anything else.
+int subportfolioCodeOfSymbol(char symbol);
+
 // The subportfolio an investment belongs to: the numeric value of the
 // second character, 1 to 9; 0 for "/", a one-character code and anything
 // else.

@@ -2,13 +2,11 @@
 
 #include "core/sound_figure.h"
 #include "core/text.h"
+#include "investments/data/investment_type.h"
 
 namespace quorbit {
 namespace {
 
-constexpr float BondCode = 66;
-constexpr float StockCode = 83;
-constexpr float AppreciableCode = 80;
 constexpr float LeastHolding = 0.00099f;
 
 void add(StatementPart& part, const StatementEntry& entry, bool counts) {
@@ -47,11 +45,11 @@ StatementEntry valueInvestment(std::uint64_t recordNumber, const PortfolioRecord
     }
     float holdings = record.holdings;
     float netInvested = record.netInvested;
-    if ((record.typeCode == BondCode || record.typeCode == StockCode) && record.enteredPrice == 0)
-        holdings = 0;
+    const InvestmentType* type = investmentTypeOfCode(record.typeCode);
+    if (type != nullptr && type->countsUnits() && record.enteredPrice == 0) holdings = 0;
     if (holdings == 0) netInvested = 0;
     if (holdings <= LeastHolding) return entry;
-    if (record.typeCode == AppreciableCode && record.holdings * record.currentPrice == 0) return entry;
+    if (type == &AppreciableCurrencyType && record.holdings * record.currentPrice == 0) return entry;
     entry.listed = true;
     entry.damaged = !allSoundFigures({holdings, netInvested, market});
     entry.market = market;

@@ -21,29 +21,24 @@ std::string hostContents(const fs::path& path) {
 
 std::string directoryOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
-class CrashFile final : public BlockFile {
+class CrashFile final : public ForwardingFile {
 public:
     CrashFile(std::unique_ptr<BlockFile> inner, CrashDrive& drive, long number)
-        : inner_(std::move(inner)), drive_(drive), number_(number) {}
-    std::uint64_t size() const override { return inner_->size(); }
-    std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const override {
-        return inner_->readAt(offset, bytes, length);
-    }
+        : ForwardingFile(std::move(inner)), drive_(drive), number_(number) {}
     void writeAt(std::uint64_t offset, std::string_view bytes) override {
         drive_.step();
         drive_.preserve(number_);
-        inner_->writeAt(offset, bytes);
+        ForwardingFile::writeAt(offset, bytes);
     }
     void flush() override {
         drive_.step();
-        inner_->flush();
-        std::string contents(inner_->size(), '\0');
-        contents.resize(inner_->readAt(0, contents.data(), contents.size()));
+        ForwardingFile::flush();
+        std::string contents(size(), '\0');
+        contents.resize(readAt(0, contents.data(), contents.size()));
         drive_.flushed(number_, std::move(contents));
     }
 
 private:
-    std::unique_ptr<BlockFile> inner_;
     CrashDrive& drive_;
     long number_;
 };

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/drive.h"
+#include "platform/doubles/forwarding_drive.h"
 #include "platform/host_drive.h"
 
 namespace quorbit {
@@ -25,9 +25,9 @@ public:
 // it: whatever was written but not flushed is gone, the rest replayed.
 // Directories made or removed are on the disk at once, as the drive makes
 // them, and so are files put on the host behind the drive's back.
-class CrashDrive final : public Drive {
+class CrashDrive final : public ForwardingDrive {
 public:
-    explicit CrashDrive(HostDrive& inner) : inner_(inner) { settle(); }
+    explicit CrashDrive(HostDrive& inner) : ForwardingDrive(inner), inner_(inner) { settle(); }
 
     // Takes everything now on the host as on the disk, as after a clean
     // shut-down.
@@ -40,13 +40,8 @@ public:
     // is settled.
     void crash();
 
-    std::string currentDirectory() const override { return inner_.currentDirectory(); }
-    void changeDirectory(std::string_view path) override { inner_.changeDirectory(path); }
     void makeDirectory(std::string_view name) override;
     void removeDirectory(std::string_view name) override;
-    bool exists(std::string_view name) const override { return inner_.exists(name); }
-    std::uint64_t fileLength(std::string_view name) const override { return inner_.fileLength(name); }
-    bool isPlainFile(std::string_view name) const override { return inner_.isPlainFile(name); }
     void deleteFile(std::string_view name) override;
     void deleteMatching(std::string_view pattern) override;
     void rename(std::string_view from, std::string_view to) override;
@@ -54,7 +49,6 @@ public:
     void syncDirectory() override;
     void syncAll() override;
     std::unique_ptr<BlockFile> open(std::string_view name) override;
-    std::string hostPath(std::string_view name) const override { return inner_.hostPath(name); }
 
     // For the open files: one change of the disk, a file about to change,
     // and a flush made durable.

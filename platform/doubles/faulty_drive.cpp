@@ -5,29 +5,28 @@
 namespace quorbit {
 namespace {
 
-class FaultyFile final : public BlockFile {
+class FaultyFile final : public ForwardingFile {
 public:
     FaultyFile(std::unique_ptr<BlockFile> inner, FaultyDrive& drive)
-        : inner_(std::move(inner)), drive_(drive) {}
+        : ForwardingFile(std::move(inner)), drive_(drive) {}
     std::uint64_t size() const override {
         drive_.access();
-        return inner_->size();
+        return inner().size();
     }
     std::size_t readAt(std::uint64_t offset, char* bytes, std::size_t length) const override {
         drive_.access();
-        return inner_->readAt(offset, bytes, length);
+        return inner().readAt(offset, bytes, length);
     }
     void writeAt(std::uint64_t offset, std::string_view bytes) override {
         drive_.step();
-        inner_->writeAt(offset, bytes);
+        inner().writeAt(offset, bytes);
     }
     void flush() override {
         drive_.step();
-        inner_->flush();
+        inner().flush();
     }
 
 private:
-    std::unique_ptr<BlockFile> inner_;
     FaultyDrive& drive_;
 };
 
@@ -49,57 +48,57 @@ void FaultyDrive::step() const {
 
 void FaultyDrive::changeDirectory(std::string_view path) {
     access();
-    inner_.changeDirectory(path);
+    inner().changeDirectory(path);
 }
 
 std::uint64_t FaultyDrive::fileLength(std::string_view name) const {
     access();
-    return inner_.fileLength(name);
+    return inner().fileLength(name);
 }
 
 void FaultyDrive::makeDirectory(std::string_view name) {
     step();
-    inner_.makeDirectory(name);
+    inner().makeDirectory(name);
 }
 
 void FaultyDrive::removeDirectory(std::string_view name) {
     step();
-    inner_.removeDirectory(name);
+    inner().removeDirectory(name);
 }
 
 void FaultyDrive::deleteFile(std::string_view name) {
     step();
-    inner_.deleteFile(name);
+    inner().deleteFile(name);
 }
 
 void FaultyDrive::deleteMatching(std::string_view pattern) {
     step();
-    inner_.deleteMatching(pattern);
+    inner().deleteMatching(pattern);
 }
 
 void FaultyDrive::rename(std::string_view from, std::string_view to) {
     step();
-    inner_.rename(from, to);
+    inner().rename(from, to);
 }
 
 void FaultyDrive::renameOver(std::string_view from, std::string_view to) {
     step();
-    inner_.renameOver(from, to);
+    inner().renameOver(from, to);
 }
 
 void FaultyDrive::syncDirectory() {
     step();
-    inner_.syncDirectory();
+    inner().syncDirectory();
 }
 
 void FaultyDrive::syncAll() {
     step();
-    inner_.syncAll();
+    inner().syncAll();
 }
 
 std::unique_ptr<BlockFile> FaultyDrive::open(std::string_view name) {
     step();
-    return std::make_unique<FaultyFile>(inner_.open(name), *this);
+    return std::make_unique<FaultyFile>(inner().open(name), *this);
 }
 
 }  // namespace quorbit

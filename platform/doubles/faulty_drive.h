@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/drive.h"
+#include "platform/doubles/forwarding_drive.h"
 
 namespace quorbit {
 
@@ -11,12 +11,12 @@ namespace quorbit {
 // file, its size or length, a change of directory). Running an operation
 // with the fault at step 1, 2, 3 ... proves it never leaves a file half
 // done, and that no failure passes unnoticed.
-class FaultyDrive final : public Drive {
+class FaultyDrive final : public ForwardingDrive {
 public:
     enum class Counted { Changes, EveryAccess };
 
     explicit FaultyDrive(Drive& inner, Counted counted = Counted::Changes)
-        : inner_(inner), counted_(counted) {}
+        : ForwardingDrive(inner), counted_(counted) {}
 
     // Fail the n-th step counted from now (1 = the next one); 0 turns it off.
     void failAt(long step, bool forGood = false);
@@ -24,13 +24,10 @@ public:
     long stepsTaken() const { return steps_; }
     bool faultHappened() const { return faulted_; }
 
-    std::string currentDirectory() const override { return inner_.currentDirectory(); }
     void changeDirectory(std::string_view path) override;
     void makeDirectory(std::string_view name) override;
     void removeDirectory(std::string_view name) override;
-    bool exists(std::string_view name) const override { return inner_.exists(name); }
     std::uint64_t fileLength(std::string_view name) const override;
-    bool isPlainFile(std::string_view name) const override { return inner_.isPlainFile(name); }
     void deleteFile(std::string_view name) override;
     void deleteMatching(std::string_view pattern) override;
     void rename(std::string_view from, std::string_view to) override;
@@ -38,7 +35,6 @@ public:
     void syncDirectory() override;
     void syncAll() override;
     std::unique_ptr<BlockFile> open(std::string_view name) override;
-    std::string hostPath(std::string_view name) const override { return inner_.hostPath(name); }
 
     // Counts one step and throws when it is the one to fail.
     void step() const;
@@ -48,7 +44,6 @@ public:
     }
 
 private:
-    Drive& inner_;
     Counted counted_;
     mutable long steps_ = 0;
     long failAt_ = 0;

@@ -47,7 +47,9 @@ std::string resetBytes() {
     std::string bytes;
     for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
         const char* value = tigetstr(name);
-        if (value != nullptr && value != reinterpret_cast<char*>(-1)) bytes += withoutPadding(value);
+        // tigetstr's own mark for a name that is no string capability.
+        if (value != nullptr && value != reinterpret_cast<char*>(-1))  // NOLINT(performance-no-int-to-ptr)
+            bytes += withoutPadding(value);
     }
     return bytes;
 }

@@ -41,7 +41,9 @@ void addTerminfoKeys(KeyDecoder& decoder) {
     for (const Capability& c : capabilities) {
         const char* bytes = tigetstr(c.name);
         // Sequences outside the escape grammar are refused by the decoder.
-        if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) decoder.addSequence(bytes, c.key);
+        // tigetstr's own mark for a name that is no string capability.
+        if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1))  // NOLINT(performance-no-int-to-ptr)
+            decoder.addSequence(bytes, c.key);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/data_directory_name.h"
 #include "core/number_field.h"
 #include "core/text.h"
+#include "investments/data/investment_type.h"
 #include "investments/data/portfolio_file.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
@@ -16,15 +17,13 @@ namespace quorbit {
 namespace {
 
 constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
-constexpr std::size_t CurrentPriceOffset = 66;
-constexpr std::size_t FileNameOffset = 90;
-constexpr std::size_t TickerOffset = 103;
 
 // The records of currency investments carry no price, and a record without
 // a ticker has none to look up.
 bool isPriced(std::string_view record) {
-    const char type = record[FileNameOffset];
-    return type != 'D' && type != 'P' && record[TickerOffset] != ' ';
+    const InvestmentType* type = investmentTypeOfStoredFile(PortfolioFileNameField.in(record));
+    const bool currency = type != nullptr && !type->countsUnits();
+    return !currency && PortfolioTickerField.in(record).front() != ' ';
 }
 
 // The first bytes of a file, up to mostBytes, in one read; a missing file
@@ -86,7 +85,7 @@ PortfolioUpdate updatePortfolio(Drive& drive, const RegisterPrices& prices,
         bool changed = false;
         if (isPriced(record)) {
             if (watch.lookUp) watch.lookUp();
-            const RegisterLookup found = prices.lookUp(record.substr(TickerOffset, PortfolioTickerLength));
+            const RegisterLookup found = prices.lookUp(PortfolioTickerField.in(record));
             if (found.outcome == RegisterLookup::Outcome::ZeroPrice) {
                 writeRun();
                 update.zeroPrice = true;
@@ -94,8 +93,8 @@ PortfolioUpdate updatePortfolio(Drive& drive, const RegisterPrices& prices,
             }
             if (found.outcome == RegisterLookup::Outcome::Found) {
                 const std::string field = encodeNumberField(found.price);
-                changed = record.substr(CurrentPriceOffset, NumberFieldLength) != field;
-                if (changed) bytes.replace(at + CurrentPriceOffset, NumberFieldLength, field);
+                changed = PortfolioCurrentPriceField.in(record) != field;
+                if (changed) bytes.replace(at + PortfolioCurrentPriceField.offset, field.size(), field);
             }
         }
         if (!changed) {

@@ -2,8 +2,6 @@
 // any command-line tool; without one it shows its menu through the same
 // terminal front end as the portfolio manager and, when the menu is left,
 // starts the portfolio manager again in its place (the way "P" came here).
-#include <unistd.h>
-
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,16 +11,16 @@
 #include "platform/clock.h"
 #include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
+#include "platform/errors.h"
 #include "platform/hidden_line.h"
 #include "platform/host_drive.h"
 #include "platform/net/curl_network.h"
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/supplementary_launcher.h"
-#include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_session.h"
+#include "program/terminal_platform.h"
 #include "shell/app.h"
 #include "shell/shell_loop.h"
 #include "tools/command_line.h"
@@ -31,34 +29,32 @@
 namespace {
 
 // The menu on the terminal; returns the exit status.
-int runMenu(quorbit::HostDrive& drive, quorbit::Network& network, const std::string& printerTarget) {
+int runMenu(quorbit::HostDrive& drive, quorbit::Network& network, quorbit::DataDirectoryLock& lock,
+            const std::string& printerTarget) {
     using namespace quorbit;
     const std::unique_ptr<Printer> printer = makePrinter(printerTarget);
-    Screen screen;
-    SystemClock clock;
-    TerminalSession session;
-    TerminalKeyboard keyboard(session, screen);
-    SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
-    App app(Platform{screen, keyboard, clock, drive, *printer, process});
-    app.network = &network;
-    try {
-        runProgramFrom(app, supplementaryMenu);
-    } catch (const ProgramExit& exit) {
-        return exit.status();
-    } catch (const TerminalSignal& signal) {
-        return signal.exitStatus();
-    }
+    return runOnTerminal(drive, *printer, lock, [&](App& app) {
+        app.network = &network;
+        try {
+            runProgramFrom(app, supplementaryMenu);
+        } catch (const ProgramExit& exit) {
+            return exit.status();
+        } catch (const TerminalSignal& signal) {
+            return signal.exitStatus();
+        }
+    });
 }
 
 // The portfolio manager beside this program takes the terminal and the
-// lock of the data directory over.
+// lock of the data directory over, in this program's own working directory.
 int handBack(quorbit::DataDirectoryLock& lock) {
-    const std::string quorbit = quorbit::besideRunningExecutable("quorbit");
-    if (quorbit.empty() || ::access(quorbit.c_str(), X_OK) != 0) return 0;
-    char* const argv[] = {const_cast<char*>(quorbit.c_str()), nullptr};
-    lock.handOver();
-    ::execv(quorbit.c_str(), argv);
-    lock.keep();
+    const std::string quorbit = quorbit::runnableBesideRunningExecutable("quorbit");
+    if (quorbit.empty()) return 0;
+    try {
+        quorbit::SystemProcess process([&] { lock.handOver(); }, [&] { lock.keep(); });
+        process.replaceWith(quorbit, ".");
+    } catch (const quorbit::FileError&) {
+    }
     std::cerr << "quorbit-tools: cannot start " << quorbit << "\n";
     return 1;
 }
@@ -73,8 +69,9 @@ int main(int argc, char** argv) {
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
         quorbit::CurlNetwork network;
-        const quorbit::ToolsCommandIo io{std::cin,  ::isatty(STDIN_FILENO) != 0, std::cout,
-                                         std::cerr, quorbit::readHiddenLine,     &network};
+        const quorbit::ToolsCommandIo io{
+            std::cin, quorbit::standardInputIsTerminal(), std::cout, std::cerr, quorbit::readHiddenLine,
+            &network};
         if (const auto status =
                 quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), io))
             return *status;
@@ -85,7 +82,7 @@ int main(int argc, char** argv) {
         // The menu writes; "P" of the portfolio manager handed its lock over.
         quorbit::DataDirectoryLock lock = quorbit::lockDataDirectory(
             drive.hostPath(quorbit::DataDirectoryName), quorbit::LockMode::Exclusive);
-        const int status = runMenu(drive, network, quorbit::printerTarget(environment, root));
+        const int status = runMenu(drive, network, lock, quorbit::printerTarget(environment, root));
         return status == 0 ? handBack(lock) : status;
     } catch (const std::exception& error) {
         std::cerr << "quorbit-tools: " << error.what() << "\n";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "investments/data/portfolio_file.h"
+#include "investments/data/risk_code.h"
 
 namespace quorbit {
 
@@ -28,6 +29,20 @@ inline constexpr std::array<AssetClass, 8> AssetClasses{{
     {'T', "INTERN'TL INVESTMENTS    T", "10", "10", "30"},
     {'S', "SECTOR FUNDS & EQUIV.    S", " 0", "10", "30"},
 }};
+
+// The classes are the eight allocation symbols a risk code may carry, each
+// once (in the order the table prints them).
+static_assert([] {
+    if (AssetClasses.size() != AllocationSymbols.size()) return false;
+    for (std::size_t i = 0; i < AssetClasses.size(); ++i) {
+        int named = 0;
+        for (const AllocationSymbol& symbol : AllocationSymbols)
+            named += symbol.symbol == AssetClasses[i].symbol;
+        for (std::size_t j = 0; j < i; ++j) named += AssetClasses[j].symbol == AssetClasses[i].symbol;
+        if (named != 1) return false;
+    }
+    return true;
+}());
 
 struct Allocation {
     std::array<float, AssetClasses.size()> sums{};

@@ -3,21 +3,17 @@
 #include <cmath>
 
 #include "core/sound_figure.h"
+#include "investments/data/investment_type.h"
+#include "investments/data/risk_code.h"
 
 namespace quorbit {
 namespace {
 
-constexpr float StockCode = 83;
-constexpr float BondCode = 66;
-constexpr float AppreciableCode = 80;
-
-char characterAt(std::string_view text, std::size_t index) { return index < text.size() ? text[index] : ' '; }
-
 bool keptByExclusion(const PortfolioSelection& selection, std::string_view riskCode) {
-    const char code = characterAt(riskCode, 1);
+    const char code = subportfolioSymbolOf(riskCode);
     switch (selection.exclusion) {
         case Exclusion::None: return true;
-        case Exclusion::AllSubs: return code == '/' || code == ' ';
+        case Exclusion::AllSubs: return code == NoSubportfolio || code == ' ';
         case Exclusion::OneSub: return code == selection.subportfolioKey;
     }
     return false;
@@ -26,42 +22,53 @@ bool keptByExclusion(const PortfolioSelection& selection, std::string_view riskC
 void addTo(PortfolioSums& sums, const PortfolioLine& line, std::string_view riskCode) {
     sums.netInvested += line.netInvested;
     sums.marketValue += line.marketValue;
-    const char factor = characterAt(riskCode, 0);
-    if (factor >= '1' && factor <= '7')
-        sums.riskFactors[static_cast<std::size_t>(factor - '1')] += line.marketValue;
-    constexpr std::string_view Classes = "SBDP";
-    const std::size_t kind = Classes.find(characterAt(line.fileName, 0));
-    if (kind != std::string_view::npos) sums.classes[kind] += line.marketValue;
+    if (const int level = riskLevelOf(riskCode); level != 0)
+        sums.riskFactors[static_cast<std::size_t>(level - 1)] += line.marketValue;
+    if (const InvestmentType* type = investmentTypeOfStoredFile(line.fileName))
+        sums.classes[static_cast<std::size_t>(type - InvestmentTypes.data())] += line.marketValue;
+}
+
+// The kind of investment each portfolio kind key lists.
+const InvestmentType* typeListedBy(char kind) {
+    switch (kind) {
+        case '1': return &StockType;
+        case '2': return &BondType;
+        case '3': return &FixedCurrencyType;
+        case '4': return &AppreciableCurrencyType;
+        default: return nullptr;
+    }
 }
 
 }  // namespace
 
 bool kindLists(char kind, float typeCode) {
-    switch (kind) {
-        case '1': return typeCode == StockCode;
-        case '2': return typeCode == BondCode;
-        case '3': return typeCode == 68;
-        case '4': return typeCode == AppreciableCode;
-        default: return true;
-    }
+    const InvestmentType* listed = typeListedBy(kind);
+    return listed == nullptr || investmentTypeOfCode(typeCode) == listed;
+}
+
+std::optional<float> percentageGain(const PortfolioSums& sums, char kind) {
+    const InvestmentType* listed = typeListedBy(kind);
+    if (sums.netInvested <= 0 || listed == nullptr || !listed->countsUnits()) return std::nullopt;
+    return (sums.marketValue / sums.netInvested - 1) * 100;
 }
 
 RecordOutcome PortfolioListing::take(std::uint64_t number, const PortfolioRecord& record) {
     float holdings = record.holdings;
     float netInvested = record.netInvested;
     float currentPrice = record.currentPrice;
-    const float type = record.typeCode;
-    const bool unitsCounted = type == StockCode || type == BondCode;
+    const InvestmentType* type = investmentTypeOfCode(record.typeCode);
+    const bool stock = type == &StockType;
+    const bool unitsCounted = type != nullptr && type->countsUnits();
 
     // Whatever was invested in a position sold short is no longer at stake.
     if (holdings < 0) {
         currentPrice = 0;
         netInvested = 0;
     }
-    if (type == StockCode && holdings == 0) return RecordOutcome::Skipped;
-    if (!(type == StockCode && holdings < 0)) {
-        const char first = characterAt(record.investmentName, 0);
-        if (selection_.onPaper && first == ' ') return RecordOutcome::NotCounted;
+    if (stock && holdings == 0) return RecordOutcome::Skipped;
+    if (!(stock && holdings < 0)) {
+        const bool unnamed = record.investmentName.empty() || record.investmentName.front() == ' ';
+        if (selection_.onPaper && unnamed) return RecordOutcome::NotCounted;
         // Shares or bonds never priced are not held yet.
         if (unitsCounted && record.enteredPrice == 0) holdings = 0;
     }
@@ -69,8 +76,8 @@ RecordOutcome PortfolioListing::take(std::uint64_t number, const PortfolioRecord
     if (!keptByExclusion(selection_, record.riskCode)) return RecordOutcome::Skipped;
     if (holdings >= -0.01f && holdings <= 0.01f) return RecordOutcome::Skipped;
     const float marketValue = currentPrice * holdings;
-    if (type == AppreciableCode && marketValue == 0) return RecordOutcome::Skipped;
-    if (!kindLists(selection_.kind, type)) return RecordOutcome::NotCounted;
+    if (type == &AppreciableCurrencyType && marketValue == 0) return RecordOutcome::Skipped;
+    if (!kindLists(selection_.kind, record.typeCode)) return RecordOutcome::NotCounted;
 
     line_ = PortfolioLine{number,     record.investmentName,      record.fileName,
                           holdings,   unitsCounted ? "SH" : "CU", netInvested,
@@ -96,12 +103,10 @@ bool givesSomethingToPrint(const PortfolioRecord& record, const PortfolioSelecti
     return record.typeCode != 0 && keptByExclusion(selection, record.riskCode);
 }
 
-int subportfolioNumber(char code) { return code >= '0' && code <= '9' ? code - '0' : 0; }
-
 std::optional<std::string> subportfolioTitle(const std::vector<Subportfolio>& list, char key) {
-    const int wanted = subportfolioNumber(key);
+    const int wanted = subportfolioCodeOfSymbol(key);
     for (const Subportfolio& subportfolio : list) {
-        if (subportfolioNumber(characterAt(subportfolio.riskCode, 1)) != wanted) continue;
+        if (subportfolioCodeOf(subportfolio.riskCode) != wanted) continue;
         std::string name = subportfolio.name;
         name.erase(name.find_last_not_of(' ') + 1);
         return name;

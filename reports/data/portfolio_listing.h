@@ -77,6 +77,10 @@ private:
 
 // Whether a portfolio kind lists a type code ('0' lists every one).
 bool kindLists(char kind, float typeCode);
+// The gain as a percentage of the net invested, given for a listing of
+// stocks or of bonds alone; nothing for other kinds and when nothing (or
+// less) was invested.
+std::optional<float> percentageGain(const PortfolioSums& sums, char kind);
 
 // The screen pauses once more than ten lines have been written since the
 // last pause, before the next record is looked at, listed or not.
@@ -109,9 +113,6 @@ private:
 // outside every subportfolio, otherwise any record.
 bool givesSomethingToPrint(const PortfolioRecord& record, const PortfolioSelection& selection);
 
-// The subportfolio code a record's risk code or a typed key stands for, as
-// a number: a digit is its value, anything else (a blank, "/") 0.
-int subportfolioNumber(char code);
 // The name of the first listed subportfolio whose code is the key's number,
 // without trailing blanks; nothing when none is.
 std::optional<std::string> subportfolioTitle(const std::vector<Subportfolio>& list, char key);

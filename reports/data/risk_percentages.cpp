@@ -4,11 +4,6 @@
 
 namespace quorbit {
 
-int riskLevelOf(std::string_view riskCode) {
-    if (riskCode.empty() || riskCode[0] < '1' || riskCode[0] > '7') return 0;
-    return riskCode[0] - '0';
-}
-
 RiskPercentages riskPercentages(const RiskSums& sums) {
     RiskPercentages result;
     if (sums.total == 0) return result;

@@ -2,13 +2,15 @@
 #include <array>
 #include <string_view>
 
+#include "investments/data/risk_code.h"
+
 namespace quorbit {
 
-inline constexpr int RiskLevels = 7;
+inline constexpr int RiskLevels = HighestRiskFactor - '0';
 
 // What the portfolio report hands on: the market value of the investments
 // it listed, and of those among them at each risk level (the first
-// character of the risk code, "1" to "7").
+// character of the risk code, "1" to "7", as riskLevelOf reads it).
 struct RiskSums {
     float total = 0;
     std::array<float, RiskLevels> byLevel{};  // index 0 is level 1
@@ -16,9 +18,6 @@ struct RiskSums {
     float& level(int n) { return byLevel[static_cast<std::size_t>(n - 1)]; }
     float level(int n) const { return byLevel[static_cast<std::size_t>(n - 1)]; }
 };
-
-// The level a risk code gives, 0 for none.
-int riskLevelOf(std::string_view riskCode);
 
 struct RiskPercentages {
     std::array<float, RiskLevels> byLevel{};  // of the total, index 0 level 1

@@ -2,6 +2,7 @@
 
 #include "core/sound_figure.h"
 #include "core/text.h"
+#include "investments/data/investment_type.h"
 #include "utilities/data/dates.h"
 
 namespace quorbit {
@@ -33,10 +34,11 @@ double yearOfDate(std::string_view storedDate, char dateStyle, std::string_view 
 }
 
 bool typeChoiceKeeps(char typeChoice, std::string_view investmentFileName) {
-    constexpr std::string_view Letters = "SBDP";
+    // The choices 1 to 4 name the types in the order of the type table.
     if (typeChoice == '0') return true;
     const auto index = static_cast<std::size_t>(typeChoice - '1');
-    return index < Letters.size() && !investmentFileName.empty() && investmentFileName[0] == Letters[index];
+    return index < InvestmentTypes.size() &&
+           investmentTypeOfStoredFile(investmentFileName) == &InvestmentTypes[index];
 }
 
 bool namesAnInvestment(const PortfolioRecord& record) {

@@ -24,7 +24,7 @@ struct FetchFixture {
         drive.addAccount(1, "ALICE",
                          {{StockType, "INTL MACHINES", "N", {{"01/02/20", 10, 100, 0, 0}}, {100}}});
         drive.host.changeDirectory("\\FOLIO\\ACNT1");
-        PortfolioRecord held = readPortfolioRecord(drive.host, 1);
+        PortfolioRecord held = readPortfolio(drive.host).at(0);
         held.ticker = "IBM";
         writePortfolioRecord(drive.host, 1, held);
         TickerRegister tickers(drive.host);
@@ -68,7 +68,7 @@ TEST(FetchPrices, EachTickerIsPricedOrRefusedWithItsReasonAndTheAccountsFollow) 
     EXPECT_EQ(history.all(),
               (std::vector<DatedPrice>{{"IBM", {2024, 1, 31}, 141.25f}, {"OLD", {2024, 1, 2}, 8.5f}}));
     f.drive.host.changeDirectory("\\FOLIO\\ACNT1");
-    EXPECT_EQ(readPortfolioRecord(f.drive.host, 1).currentPrice, 141.25f) << "--update-accounts";
+    EXPECT_EQ(readPortfolio(f.drive.host).at(0).currentPrice, 141.25f) << "--update-accounts";
     EXPECT_EQ(server.paths().size(), 8u) << "each ticker asked once a run";
 }
 

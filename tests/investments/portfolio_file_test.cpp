@@ -52,6 +52,33 @@ TEST(PortfolioCodecTest, ADeletedRecordKeepsOnlyNameRiskCodeAndTicker) {
               padded("ACME", 30) + zero + zero + zero + zero + zero + blanks(4) + padded("41G", 9) + "ACM  ");
 }
 
+TEST(PortfolioCodecTest, EachFieldNamesTheBytesTheCodecUses) {
+    const struct {
+        const char* name;
+        PortfolioField field;
+        std::string bytes;
+    } cases[] = {
+        {"holdings", PortfolioHoldingsField, hexBytes("00 00 16 43") + blanks(8)},
+        {"net invested", PortfolioNetInvestedField, hexBytes("00 00 C8 44") + blanks(8)},
+        {"entered price", PortfolioEnteredPriceField, hexBytes("00 00 30 41") + blanks(8)},
+        {"current price", PortfolioCurrentPriceField, hexBytes("00 00 48 41") + blanks(8)},
+        {"type code", PortfolioTypeCodeField, hexBytes("00 00 A6 42") + blanks(8)},
+        {"file name", PortfolioFileNameField, "S12 "},
+        {"risk code", PortfolioRiskCodeField, padded("41G", 9)},
+        {"ticker", PortfolioTickerField, "ACM  "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.field.in(AcmeBytes), c.bytes) << c.name;
+
+    // A price patched in place is the price the codec reads back, and
+    // nothing else moves.
+    std::string patched = AcmeBytes;
+    patched.replace(PortfolioCurrentPriceField.offset, PortfolioCurrentPriceField.length,
+                    encodeNumberField(20));
+    PortfolioRecord expected = Acme;
+    expected.currentPrice = 20;
+    EXPECT_EQ(patched, encodePortfolioRecord(expected));
+}
+
 // Records chosen so that each search purpose compares a different set.
 class PortfolioSearchTest : public ::testing::Test {
 protected:
@@ -102,7 +129,6 @@ TEST_F(PortfolioSearchTest, RecordingFindsARecordWorthNothingWhenNoOtherIsThere)
 TEST(PortfolioFileTest, RecordsAreWrittenInPlaceAndReadWithoutCreatingTheFile) {
     AccountDirectory account;
     EXPECT_TRUE(readPortfolio(account.host).empty());
-    EXPECT_EQ(readPortfolioRecord(account.host, 1).holdings, 0.0f);
     EXPECT_FALSE(account.has("PTF")) << "readers do not create the file";
 
     writePortfolioRecord(account.host, 1, Acme);
@@ -114,7 +140,6 @@ TEST(PortfolioFileTest, RecordsAreWrittenInPlaceAndReadWithoutCreatingTheFile) {
     EXPECT_EQ(records[0].ticker, "ACM");
     EXPECT_EQ(records[1].fileName, "");
     EXPECT_EQ(records[1].investmentName, "ACME");
-    EXPECT_EQ(readPortfolioRecord(account.host, 3).investmentName, "PARTIAL");
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ Counts readEverything(Drive& drive) {
         (void)subportfolioCodeOf(record.riskCode);
     }
     (void)findFreePortfolioRecord(portfolio);
-    (void)readPortfolioRecord(drive, portfolio.size() + 1);
 
     const auto list = listSubportfolios(drive);
     for (int code = 0; code <= 10; ++code) (void)findSubportfolio(list, code);

@@ -54,5 +54,23 @@ TEST(RiskCodeTest, SubportfolioCodeAndAllocationSymbolComeFromTheirPositions) {
     EXPECT_FALSE(allocationSymbolIndex('m'));
 }
 
+TEST(RiskCodeTest, RiskLevelAndSubportfolioSymbolAsStored) {
+    const struct {
+        const char* code;
+        int level;
+        char symbol;
+    } cases[] = {
+        {"41G", 4, '1'}, {"7/D", 7, '/'}, {"1", 1, ' '},   {"", 0, ' '},
+        {"8/G", 0, '/'}, {"0", 0, ' '},   {"40M", 4, '0'}, {" 4", 0, '4'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(riskLevelOf(c.code), c.level) << '"' << c.code << '"';
+        EXPECT_EQ(subportfolioSymbolOf(c.code), c.symbol) << '"' << c.code << '"';
+    }
+    // A typed key names a subportfolio as the stored character does.
+    for (const char key : {'1', '5', '9'}) EXPECT_EQ(subportfolioCodeOfSymbol(key), key - '0');
+    for (const char key : {'0', '/', ' ', 'A'}) EXPECT_EQ(subportfolioCodeOfSymbol(key), 0) << key;
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -16,11 +16,7 @@ using testing::Scenario;
 
 constexpr const char* Limited = "FOLIO/ACNT1/LIMITED";
 
-std::string limitedOf(const std::vector<Subportfolio>& list) {
-    std::string bytes;
-    for (const Subportfolio& subportfolio : list) bytes += encodeSubportfolio(subportfolio);
-    return bytes;
-}
+using testing::limitedOf;
 
 const std::vector<Subportfolio> TwoSubportfolios = {{"RETIREMENT", "41G"}, {"COLLEGE", "34B"}};
 

@@ -21,11 +21,7 @@ using testing::Scenario;
 
 constexpr const char* Limited = "FOLIO/ACNT1/LIMITED";
 
-std::string limitedOf(const std::vector<Subportfolio>& list) {
-    std::string bytes;
-    for (const Subportfolio& subportfolio : list) bytes += encodeSubportfolio(subportfolio);
-    return bytes;
-}
+using testing::limitedOf;
 
 // Codes 1, 4 and 2, in that order.
 const std::vector<Subportfolio> ThreeSubportfolios = {

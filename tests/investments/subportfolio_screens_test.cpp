@@ -16,11 +16,8 @@ using testing::Scenario;
 
 // Account 1 open with subportfolios 1, 4 and 2, and a priced stock held in 4.
 void familyTrust(Scenario& s) {
-    std::string limited;
-    for (const Subportfolio& sub :
-         {Subportfolio{"RETIREMENT", "41G"}, Subportfolio{"COLLEGE FUND FOR THE TWINS", "34B"},
-          Subportfolio{"HOUSE", "22M"}})
-        limited += encodeSubportfolio(sub);
+    const std::string limited =
+        testing::limitedOf({{"RETIREMENT", "41G"}, {"COLLEGE FUND FOR THE TWINS", "34B"}, {"HOUSE", "22M"}});
     PortfolioRecord stock = FolioFiles::held("S1", "MJ CO.", 10, 5);
     stock.riskCode = "44G";
     s.folio().accounts({"FAMILY TRUST"}).portfolio(1, {stock}).write("FOLIO/ACNT1/LIMITED", limited);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,24 @@ TEST(PortfolioListing, SubportfolioTitles) {
     EXPECT_EQ(centredTitleColumn("ABCDEF"), 35);
     EXPECT_EQ(centredTitleColumn("ABCDEFGHIJKLMNO"), 30);
     EXPECT_EQ(centredTitleColumn("ABCDEFGHIJKLM"), 32);  // 31.5 rounds to the even column
+}
+
+TEST(PortfolioListing, PercentageGainOfAStockOrBondListingOnly) {
+    PortfolioSums sums;
+    sums.netInvested = 200;
+    sums.marketValue = 250;
+    const struct {
+        char kind;
+        float netInvested;
+        std::optional<float> percentage;
+    } cases[] = {
+        {'1', 200, 25.0f},        {'2', 200, 25.0f},      {'0', 200, std::nullopt}, {'3', 200, std::nullopt},
+        {'4', 200, std::nullopt}, {'1', 0, std::nullopt}, {'2', -10, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        sums.netInvested = c.netInvested;
+        EXPECT_EQ(percentageGain(sums, c.kind), c.percentage) << c.kind << " " << c.netInvested;
+    }
 }
 
 TEST(PortfolioListing, ClassPercentageOfNothingIsZero) {

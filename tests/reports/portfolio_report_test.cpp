@@ -13,13 +13,7 @@ namespace {
 
 using testing::ReportScenario;
 
-PortfolioRecord held(std::string file, std::string name, float holdings, float price, float netInvested,
-                     std::string risk = "4") {
-    PortfolioRecord r = ReportScenario::held(std::move(file), std::move(name), holdings, price);
-    r.netInvested = netInvested;
-    r.riskCode = std::move(risk);
-    return r;
-}
+using testing::held;
 
 const std::vector<PortfolioRecord> ThreeInvestments{
     held("S1", "ACME WIDGETS", 100, 12, 1020),

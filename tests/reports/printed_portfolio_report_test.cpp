@@ -16,13 +16,7 @@ namespace {
 
 using testing::ReportScenario;
 
-PortfolioRecord held(std::string file, std::string name, float holdings, float price, float netInvested,
-                     std::string risk = "4") {
-    PortfolioRecord r = ReportScenario::held(std::move(file), std::move(name), holdings, price);
-    r.netInvested = netInvested;
-    r.riskCode = std::move(risk);
-    return r;
-}
+using testing::held;
 
 // Choice 5, 2, a key for the printer set-up, the portfolio kind and the exclusion.
 void printPortfolio(ReportScenario& t, const std::string& kind, const std::string& exclusion) {

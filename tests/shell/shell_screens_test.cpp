@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "shell/account_master_menu.h"
+#include "shell/app.h"
+#include "shell/console.h"
 #include "shell/return_dispatcher.h"
 #include "tests/support/scenario.h"
 #include "tests/support/screen_picture.h"
@@ -62,13 +65,6 @@ TEST(ShellScreens, AsTheUserSeesThem) {
              s.keys.type("3");
              insideAccountSeven(s);
          }},
-        {"stand_in",
-         [](Scenario& s) {
-             // An activity nobody provides.
-             s.app.activities.provide(Activity::ScreeningMenu, {});
-             s.keys.type("4");
-             insideAccountSeven(s);
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +78,11 @@ TEST(ShellScreens, AsTheUserSeesThem) {
 // follows.
 TEST(ShellScreens, TheErrorTrapDuringItsPause) {
     Scenario s;
-    s.app.activities.provide(Activity::ScreeningMenu, {});
+    // A screen that waits for a key and goes back to the account.
+    s.app.activities.provide(Activity::ScreeningMenu, [](App& app) {
+        waitForAnyKey(app);
+        goTo(backToAccountMasterMenu);
+    });
     s.keys.type("4");
     insideAccountSeven(s);
     s.drive.failAt(1);  // the account name is read when the menu comes back

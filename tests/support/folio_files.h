@@ -8,6 +8,7 @@
 #include "accounts/data/account_store.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
+#include "investments/data/subportfolio_list.h"
 #include "utilities/data/settings_file.h"
 
 namespace quorbit::testing {
@@ -110,5 +111,22 @@ private:
 
     std::filesystem::path root_;
 };
+
+// An investment still held with what was invested in it and its risk code
+// given, as the portfolio report tests list them.
+inline PortfolioRecord held(const std::string& fileName, std::string name, float holdings, float price,
+                            float netInvested, std::string riskCode = "4") {
+    PortfolioRecord r = FolioFiles::held(fileName, std::move(name), holdings, price);
+    r.netInvested = netInvested;
+    r.riskCode = std::move(riskCode);
+    return r;
+}
+
+// The bytes of a LIMITED file holding these subportfolios in this order.
+inline std::string limitedOf(const std::vector<Subportfolio>& list) {
+    std::string bytes;
+    for (const Subportfolio& subportfolio : list) bytes += encodeSubportfolio(subportfolio);
+    return bytes;
+}
 
 }  // namespace quorbit::testing

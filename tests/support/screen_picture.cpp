@@ -14,19 +14,6 @@ namespace {
 constexpr int MaxLinesShown = 12;
 constexpr std::string_view HexDigits = "0123456789abcdef";
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // A cell that shows nothing but its background.
 bool blankCell(const Cell& cell) { return cell.ch == ' ' || cell.ch == 0 || cell.ch == 255; }
 

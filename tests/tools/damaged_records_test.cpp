@@ -354,7 +354,7 @@ TEST(IntegrityCheck, ListsTickersWithoutAPriceAndTickersNoAccountHolds) {
     ToolsDrive drive;
     drive.addAccount(1, "ALICE", {Stock});
     drive.host.changeDirectory("\\FOLIO\\ACNT1");
-    PortfolioRecord record = readPortfolioRecord(drive.host, 1);
+    PortfolioRecord record = readPortfolio(drive.host).at(0);
     record.ticker = "STL";
     writePortfolioRecord(drive.host, 1, record);
     writeHostFile(drive.path("FOLIO/TIK"), encodeTickerRecord("STL", "STEEL", 0) +

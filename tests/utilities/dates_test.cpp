@@ -61,6 +61,13 @@ TEST(FromMonthDayYear, WritesADateBackInTheInstalledStyle) {
     EXPECT_EQ(fromMonthDayYear("09/25/93", '3'), "93/09/25");
 }
 
+TEST(MonthDayFullYear, PadsEachPartWhateverTheDateStyle) {
+    EXPECT_EQ(monthDayFullYear({2027, 1, 4}), "01-04-2027");
+    EXPECT_EQ(monthDayFullYear({1993, 12, 25}), "12-25-1993");
+    EXPECT_EQ(monthDayFullYear({987, 7, 9}), "07-09-0987");
+    EXPECT_EQ(monthDayFullYear({12027, 113, 131}), "13-31-2027") << "never wider than ten characters";
+}
+
 TEST(DateStyleSample, IsEmptyForAStyleThatIsNotInstalled) {
     EXPECT_EQ(dateStyleSample('1'), "09/25/93  or 092593 ");
     EXPECT_EQ(dateStyleSample('2'), "25/09/93  or 250993 ");

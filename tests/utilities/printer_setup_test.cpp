@@ -139,12 +139,12 @@ TEST(AdvancePaper, AnyOtherKeyRingsAndAsksAgain) {
 TEST(PrintedLines, TextFromDataFilesCarriesNoControlBytes) {
     InvestmentScenario t;
     t.start([](App& app) {
-        printText(app, std::string("NAME\x1b(s\x0c", 8));
+        printLine(app, std::string("NAME\x1b(s\x0c", 8));
         printLine(app, std::string("\0\x7f\xb0", 3));
         pageEject(app);
         waitForAnyKey(app);
     });
-    EXPECT_EQ(t.s.printer.bytes(), std::string("NAME (s   \xb0\r\n\f"));
+    EXPECT_EQ(t.s.printer.bytes(), std::string("NAME (s \r\n  \xb0\r\n\f"));
     EXPECT_EQ(t.s.printer.jobsEnded(), 1);
 }
 

@@ -127,6 +127,7 @@ long installTutorialAccount(Drive& drive) {
     for (const SampleInvestment& sample : sampleInvestments())
         writeInvestment(drive, sample, ++portfolioRecord);
     std::vector<std::string> notes;
+    notes.reserve(NotePadLines.size());
     for (std::string_view line : NotePadLines) notes.push_back(fixedText(line, NoteLineLength));
     replaceAllRecords(drive, NotePadFileName, "TEMP", NoteLineLength, notes);
     // Before the account list names the account: a stop here leaves at

@@ -1,11 +1,18 @@
 #include "utilities/data/dates.h"
 
 #include <array>
+#include <cstdio>
 #include <initializer_list>
 
 #include "core/text.h"
 
 namespace quorbit {
+
+std::string monthDayFullYear(const CalendarDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
+    return text;
+}
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

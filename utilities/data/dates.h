@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace quorbit {
 
 // A date is eight characters: three pairs of digits in the order of the
@@ -21,6 +23,11 @@ inline constexpr std::array<DateStyleSample, 3> DateStyleSamples{{
     {'2', "25/09/93  or 250993 "},  // day, month, year
     {'3', "93/09/25  or 930925 "},  // year, month, day
 }};
+
+// Today's date as the headings of the screens, reports and the statement
+// show it, whatever the date style: month, day and all four digits of the
+// year ("01-15-1993").
+std::string monthDayFullYear(const CalendarDate& date);
 
 // The sample for a date style; empty for a style that is not installed.
 std::string_view dateStyleSample(char dateStyle);
