@@ -37,7 +37,7 @@ struct AccountContents {
     char dateStyle = '1';
     std::vector<ExportedInvestment> investments;  // S, B, D, P, each by number
     std::vector<PortfolioRecord> portfolio;
-    PriceHistory history;  // of every ticker, for the journal's dated prices
+    PriceHistory history;                     // of every ticker, for the journal's dated prices
     std::vector<Subportfolio> subportfolios;  // LIMITED, in its order
 };
 
