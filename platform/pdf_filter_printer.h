@@ -30,7 +30,7 @@ std::string pdfDestination(std::string_view target);
 // is as it was.
 class PdfFilterPrinter final : public Printer {
 public:
-    PdfFilterPrinter(std::string target, std::string filterPath)
+    PdfFilterPrinter(const std::string& target, std::string filterPath)
         : destination_(pdfDestination(target)), filter_(std::move(filterPath)) {}
     // A job the program did not end (it ended itself) is printed now.
     ~PdfFilterPrinter() override;

@@ -33,7 +33,8 @@ void put(Screen& screen, int row, int column, std::uint8_t ch, int fg, int bg) {
 void text(Screen& screen, int row, int column, const std::string& value, int fg, int bg) {
     screen.setColours(fg, bg);
     screen.locate(row, column);
-    screen.write(value.substr(0, static_cast<std::size_t>(Screen::Columns - column + 1)));
+    const int room = Screen::Columns - column + 1;
+    screen.write(value.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0));
 }
 
 // Half rows counted from the bottom of the plot, 0 the lowest.

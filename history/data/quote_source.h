@@ -33,7 +33,7 @@ struct QuoteSource {
 // character survives. A missing file is the default source (no template).
 inline constexpr std::string_view QuoteSourceFile = "QUOTES";
 inline constexpr std::string_view QuoteSourceWorkFile = "QUOTES.NEW";
-inline constexpr std::size_t MostQuoteSourceBytes = 16 * 1024;
+inline constexpr std::size_t MostQuoteSourceBytes = std::size_t{16} * 1024;
 inline constexpr std::size_t MostTemplateLength = 255;
 
 std::string encodeQuoteSource(const QuoteSource& source);

@@ -186,7 +186,9 @@ ValueSeries computeValueSeries(const SeriesRequest& request, const PriceHistory&
                 valueBefore += holding.value;
             else if (before > 0)
                 valueBefore +=
-                    holdingAt(investment, std::vector<Transaction>(upTo[i].begin(), upTo[i].begin() + before),
+                    holdingAt(investment,
+                              std::vector<Transaction>(upTo[i].begin(),
+                                                       upTo[i].begin() + static_cast<std::ptrdiff_t>(before)),
                               month, history)
                         .value;
             point.value += holding.value;

@@ -35,6 +35,7 @@ constexpr std::array<ActionName, 7> ActionNames{{
 
 std::vector<ActionWord> commonWords() {
     std::vector<ActionWord> words;
+    words.reserve(ActionNames.size());
     for (const ActionName& name : ActionNames) words.push_back({std::string(name.name), name.action});
     const std::pair<std::string_view, ImportAction> more[] = {
         {"bought", ImportAction::Buy},

@@ -67,7 +67,7 @@ MappingParse parseMapping(std::string_view name, std::string_view text);
 // The file in the data directory that holds the user's mapping of a name.
 std::string mappingFileName(std::string_view name);
 // The largest mapping file read: beyond it the file is no mapping.
-inline constexpr std::size_t LargestMappingFile = 64 * 1024;
+inline constexpr std::size_t LargestMappingFile = std::size_t{64} * 1024;
 
 std::optional<ImportAction> actionOfWord(const ImportMapping& mapping, std::string_view word);
 

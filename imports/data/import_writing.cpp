@@ -119,6 +119,7 @@ void addSubportfolios(Drive& drive, const std::vector<Subportfolio>& added) {
     std::vector<std::string> records =
         readAllRecords(drive, SubportfolioListName, SubportfolioRecordLength, MostSubportfolioRecords);
     std::vector<Subportfolio> held;
+    held.reserve(records.size());
     for (const std::string& bytes : records) held.push_back(decodeSubportfolio(bytes));
     for (const Subportfolio& subportfolio : added)
         if (!findSubportfolio(held, subportfolio.code())) {
@@ -149,6 +150,7 @@ void applyTransactionImport(Drive& drive, long accountNumber, const TransactionI
         readAllRecords(drive, PortfolioFileName, PortfolioRecordLength, MostPortfolioRecords);
     std::vector<std::string> records = before;
     std::vector<PortfolioRecord> portfolio;
+    portfolio.reserve(before.size());
     for (const std::string& bytes : before) portfolio.push_back(decodePortfolioRecord(bytes));
     for (const auto& [planned, fileName] : recorded) {
         std::vector<Transaction> all = planned->existing;
