@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace quorbit {
 
 // A date is eight characters: three pairs of digits in the order of the
@@ -43,6 +45,14 @@ std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_vi
 char storedDateStyle(char dateStyle, std::string_view accountName);
 // A date the user has just typed: always rearranged by the installed style.
 std::string toMonthDayYear(std::string_view date, char dateStyle);
+// The calendar date of a date in month/day/year order ("09/25/93"). The
+// files keep two-digit years: 00 to 49 are 2000 to 2049 and 50 to 99 are
+// 1950 to 1999, as the rate of return counts them. The program never
+// checked the calendar, so a day beyond the end of its month is taken as
+// the month's last day (02/30/93 is 1993-02-28) and day 00 as the 1st; a
+// month outside 1 to 12, or pairs that are not digits, give nothing.
+std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear);
+
 // The other way: a month/day/year date written in the installed style for
 // showing it, with "/" between the pairs.
 std::string fromMonthDayYear(std::string_view date, char dateStyle);
