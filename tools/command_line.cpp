@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/data_directory_name.h"
+#include "gains/gains_command.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
@@ -30,6 +31,10 @@ constexpr const char* Usage =
     "                                 (or a question, on a terminal)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
     "                                 can be repaired, each original kept as a backup\n"
+    "  gains ACCOUNT-NUMBER YEAR [--average] [--subportfolio N] [--csv FILE]\n"
+    "                                 the sales of the year matched to the purchases\n"
+    "                                 they close (first in, first out, or at average\n"
+    "                                 cost), short and long term apart\n"
     "  --help, --version\n"
     "\n"
     "QUORBIT_HOME is the drive root as for quorbit. Exit status 0 on success.\n";
@@ -160,6 +165,7 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         if (command == "import-prices")
             return importCommand(arguments, drive, in, interactiveInput, out, err);
         if (command == "check") return checkCommand(arguments, drive, out, err);
+        if (command == "gains") return gainsCommand(arguments, drive, today, out, err);
         return bad(err, "unknown command " + command);
     } catch (const FileError& error) {
         err << "quorbit-tools: " << error.what() << "\n";

@@ -1,10 +1,6 @@
 #include "gains/data/realized_gains.h"
 
-#include <set>
-
-#include "investments/data/portfolio_file.h"
 #include "investments/data/risk_code.h"
-#include "reports/data/yearly_income.h"
 #include "utilities/data/dates.h"
 
 namespace quorbit {
@@ -18,7 +14,7 @@ void GainTotals::add(const RealizedLine& line) {
 namespace {
 
 InvestmentGains gainsOf(const InvestmentToMatch& investment, const GainsChoice& choice) {
-    InvestmentGains gains{investment.fileName, investment.investmentName, {}, {}, std::nullopt};
+    InvestmentGains gains{investment.fileName, investment.contents.header.name, {}, {}, std::nullopt};
     const InvestmentType* type = investmentTypeOfFile(investment.fileName);
     if (type == nullptr) return gains;
     std::vector<Transaction> dated = investment.contents.transactions;
@@ -41,25 +37,15 @@ YearGains realizedGainsOfYear(const std::vector<InvestmentToMatch>& investments,
     YearGains year;
     year.year = choice.year;
     for (const InvestmentToMatch& investment : investments) {
+        if (choice.subportfolio != 0 &&
+            subportfolioCodeOf(investment.contents.header.riskCode) != choice.subportfolio)
+            continue;
         InvestmentGains gains = gainsOf(investment, choice);
         if (gains.lines.empty() && !gains.unreadableTransaction) continue;
         for (const RealizedLine& line : gains.lines) year.totals.add(line);
         year.investments.push_back(std::move(gains));
     }
     return year;
-}
-
-YearGains realizedGainsOfYear(Drive& drive, const GainsChoice& choice) {
-    std::vector<InvestmentToMatch> investments;
-    std::set<std::string> seen;
-    for (const PortfolioRecord& record : readPortfolio(drive)) {
-        if (!namesAnInvestment(record) || !seen.insert(record.fileName).second) continue;
-        if (choice.subportfolio != 0 && subportfolioCodeOf(record.riskCode) != choice.subportfolio) continue;
-        std::optional<InvestmentContents> contents = readInvestmentFile(drive, record.fileName);
-        if (!contents) continue;
-        investments.push_back({record.fileName, contents->header.name, std::move(*contents)});
-    }
-    return realizedGainsOfYear(investments, choice);
 }
 
 }  // namespace quorbit

@@ -8,8 +8,6 @@
 
 namespace quorbit {
 
-class Drive;
-
 // Gains and losses of a part of the year: what was sold, what it cost, and
 // the gain, short and long term apart.
 struct GainTotals {
@@ -48,16 +46,11 @@ struct GainsChoice {
     std::string accountName;
 };
 
-// The sales the year realized in the account of the current directory, in
-// the order of its portfolio: every investment its portfolio names (a file
-// named twice counts once), of the chosen subportfolio, its lots matched
-// over its whole history. Throws FileError.
-YearGains realizedGainsOfYear(Drive& drive, const GainsChoice& choice);
-
-// The same from investments already read: one per investment file.
+// The sales the year realized, investment by investment in the order
+// given, each matched over its whole history; only the investments of the
+// chosen subportfolio (by the risk code of their header) count.
 struct InvestmentToMatch {
     std::string fileName;
-    std::string investmentName;
     InvestmentContents contents;
 };
 YearGains realizedGainsOfYear(const std::vector<InvestmentToMatch>& investments, const GainsChoice& choice);
