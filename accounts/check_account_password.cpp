@@ -2,19 +2,17 @@
 
 #include <string>
 
+#include "accounts/data/account_password.h"
 #include "accounts/data/account_store.h"
 #include "accounts/password_entry.h"
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
-#include "utilities/data/master_password.h"
 
 namespace quorbit {
 
 void checkAccountPassword(App& app, long number) {
-    AccountStore store(app.drive());
-    const std::string stored = store.readPassword(number);
-    if (stored == NoPassword) return;
+    if (!accountHasPassword(app.drive(), number)) return;
 
     Screen& screen = app.screen();
     screen.setColours(14, 9);
@@ -26,9 +24,7 @@ void checkAccountPassword(App& app, long number) {
 
     const std::string typed = passwordEntry(app, 10, 35, true);
     screen.setColours(14, 9);
-    // Trailing blanks cannot be told from the padding of the record. The
-    // installation's master password opens every account.
-    if (withoutTrailingBlanks(typed) == stored || matchesMasterPassword(app.drive(), typed)) return;
+    if (opensAccount(app.drive(), number, typed)) return;
 
     bell(app);
     writeAt(app, 17, 32, "ILLEGAL PASSWORD");

@@ -165,7 +165,9 @@ std::string signedPlain(double value, Precision precision) {
 }  // namespace
 
 std::string formatWithMask(double value, std::string_view maskText, Precision precision) {
-    if (!std::isfinite(value)) return std::string(value < 0 ? "%-" : "%") + nonFiniteText(value);
+    // The reports keep such figures away from the mask; should one still
+    // arrive, it fills its field with stars rather than show a word.
+    if (!std::isfinite(value)) return std::string(std::max<std::size_t>(maskText.size(), 1), '*');
     const Mask mask = parseMask(maskText);
     Decimal d = decimalOf(value, precision);
     roundToDigits(d, d.pointAt + mask.decimals);

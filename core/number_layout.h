@@ -28,7 +28,7 @@ enum class Precision { Single, Double };
 // position is left for it. A value that does not fit is never cut: it is
 // written as "%" and the value in full with the mask's decimals and commas,
 // wider than the field. A value that rounds to zero has no "-". Not a number
-// and the infinities are written "%NAN", "%INF" and "%-INF".
+// and the infinities fill the mask's width with "*" (at least one).
 std::string formatWithMask(double value, std::string_view mask, Precision precision = Precision::Single);
 
 // A number by itself: "-" or a blank, the digits, a trailing blank

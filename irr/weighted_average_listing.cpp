@@ -6,6 +6,7 @@
 
 #include "core/column_line.h"
 #include "core/number_layout.h"
+#include "core/sound_figure.h"
 #include "irr/data/irr_work_file.h"
 #include "irr/irr_leaving.h"
 #include "shell/app.h"
@@ -45,12 +46,14 @@ void runsAndTotals(App& app, const std::vector<IrrRun>& runs, const LineSink& si
             count = 1;
             lineEntry(app, "PRESS ENTER TO CONTINUE");
         }
-        send(ColumnLine()
-                 .at(10, run.fileName)
-                 .at(15, run.investmentName)
-                 .at(53, formatWithMask(run.value, ValueMask))
-                 .at(68, formatWithMask(run.ratePercent, RateMask)),
-             sink);
+        ColumnLine line;
+        line.at(10, run.fileName).at(15, run.investmentName);
+        if (run.damaged())
+            line.at(53, DamagedRecordText);
+        else
+            line.at(53, formatWithMask(run.value, ValueMask))
+                .at(68, formatWithMask(run.ratePercent, RateMask));
+        send(line, sink);
     }
     const WeightedAverage totals = weightedAverageOf(runs);
     send(ColumnLine().at(55, std::string(10, '-')).at(68, std::string(6, '-')), sink);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_layout.h"
+#include "core/sound_figure.h"
 #include "networth/data/financial_statement.h"
 #include "networth/statement_columns.h"
 #include "shell/app.h"
@@ -63,10 +64,15 @@ void listEntries(App& app, const StatementPart& part, int linesPerScreen, bool z
             count = 1;
         }
         if (!entry.listed) continue;
-        printColumns(screen, {{1, plainNumber(entry.recordNumber)},
-                              {6, entry.item},
-                              {LowerColumn, amount(entry.lower)},
-                              {MarketColumn, amount(entry.market)}});
+        if (entry.damaged)
+            printColumns(
+                screen,
+                {{1, plainNumber(entry.recordNumber)}, {6, entry.item}, {LowerColumn, DamagedRecordText}});
+        else
+            printColumns(screen, {{1, plainNumber(entry.recordNumber)},
+                                  {6, entry.item},
+                                  {LowerColumn, amount(entry.lower)},
+                                  {MarketColumn, amount(entry.market)}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_layout.h"
+#include "core/sound_figure.h"
 #include "networth/data/financial_statement.h"
 #include "networth/statement_columns.h"
 #include "shell/app.h"
@@ -43,6 +44,10 @@ void figures(App& app, std::string_view text, double lower, double market) {
 }
 
 void entryLine(App& app, const StatementEntry& entry) {
+    if (entry.damaged) {
+        print(app, {{1, plainNumber(entry.recordNumber)}, {6, entry.item}, {LowerColumn, DamagedRecordText}});
+        return;
+    }
     print(app, {{1, plainNumber(entry.recordNumber)},
                 {6, entry.item},
                 {LowerColumn, amount(entry.lower)},
@@ -89,10 +94,7 @@ void liabilities(App& app, const StatementPart& part, int count) {
             dashRules(app, 40);
             count = 0;
         }
-        print(app, {{1, plainNumber(entry.recordNumber)},
-                    {6, entry.item},
-                    {LowerColumn, amount(entry.lower)},
-                    {MarketColumn, amount(entry.market)}});
+        entryLine(app, entry);
     }
 }
 

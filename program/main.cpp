@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/data_directory_name.h"
 #include "platform/clock.h"
+#include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
 #include "platform/host_drive.h"
 #include "platform/pdf/pdf_printer.h"
@@ -28,13 +30,23 @@ std::unique_ptr<quorbit::Printer> makePrinter(const std::string& target) {
     return std::make_unique<quorbit::DevicePrinter>(target);
 }
 
-int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, std::string& message) {
+int runInTerminal(quorbit::HostDrive& drive, quorbit::Printer& printer, quorbit::DataDirectoryLock& lock,
+                  std::string& message) {
     using namespace quorbit;
     Screen screen;
     SystemClock clock;
     TerminalSession session;
     TerminalKeyboard keyboard(session, screen);
-    SystemProcess process([&] { session.release(); }, [&] { session.retake(); });
+    // "P" starts the supplementary programs in this process: they take the lock over.
+    SystemProcess process(
+        [&] {
+            session.release();
+            lock.handOver();
+        },
+        [&] {
+            session.retake();
+            lock.keep();
+        });
     App app(Platform{screen, keyboard, clock, drive, printer, process});
     provideActivityScreens(app.activities);
     // Returns with the terminal still held; it is put back as the session
@@ -80,10 +92,13 @@ int main(int argc, char** argv) {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
+        // A second copy ends here, before its first screen, having written nothing.
+        quorbit::DataDirectoryLock lock = quorbit::lockDataDirectory(
+            drive.hostPath(quorbit::DataDirectoryName), quorbit::LockMode::Exclusive);
         const std::unique_ptr<quorbit::Printer> printer =
             makePrinter(quorbit::printerTarget(environment, root));
         std::string message;
-        const int status = runInTerminal(drive, *printer, message);
+        const int status = runInTerminal(drive, *printer, lock, message);
         std::cerr << message;
         return status;
     } catch (const std::exception& error) {

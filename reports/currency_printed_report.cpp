@@ -73,6 +73,13 @@ struct Page {
         for (const std::vector<ColumnPiece>& line : lines) printColumns(app, line);
     }
     void row(std::uint64_t number, const std::string& date, const CurrencyRow& values) const {
+        if (values.damaged) {
+            const std::array<ColumnPiece, 3> texts{{{4, formatWithMask(static_cast<double>(number), "###")},
+                                                    {10, date},
+                                                    damagedRecordPiece(21)}};
+            printColumns(app, texts);
+            return;
+        }
         const std::array<ColumnPiece, 7> texts{{
             {4, formatWithMask(static_cast<double>(number), "###")},
             {10, date},

@@ -70,6 +70,13 @@ void drawColumnHeadings(App& app) {
 }
 
 void writeRow(Screen& screen, std::uint64_t number, const std::string& date, const CurrencyRow& row) {
+    if (row.damaged) {
+        const std::array<ColumnPiece, 3> texts{
+            {{1, formatWithMask(static_cast<double>(number), "###")}, {6, date}, damagedRecordPiece(16)}};
+        writeColumns(screen, texts);
+        screen.newLine();
+        return;
+    }
     const std::array<ColumnPiece, 7> texts{{
         {1, formatWithMask(static_cast<double>(number), "###")},
         {6, date},

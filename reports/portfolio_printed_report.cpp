@@ -47,15 +47,15 @@ void printHeading(App& app, const PortfolioRun& run) {
 }
 
 void printLineOf(App& app, const PortfolioLine& line) {
-    const std::array<ColumnPiece, 7> texts{{
-        {1, recordNumberText(line.record)},
-        {5, line.investmentName},
-        {36, line.fileName},
-        {41, formatWithMask(line.holdings, "###,###.##")},
-        {52, std::string(line.unitLabel)},
-        {57, formatWithMask(line.netInvested, "###,###.##")},
-        {71, formatWithMask(line.marketValue, "###,###.##")},
-    }};
+    std::vector<ColumnPiece> texts{
+        {1, recordNumberText(line.record)}, {5, line.investmentName}, {36, line.fileName}};
+    if (line.damaged)
+        texts.push_back(damagedRecordPiece(41));
+    else
+        texts.insert(texts.end(), {{41, formatWithMask(line.holdings, "###,###.##")},
+                                   {52, std::string(line.unitLabel)},
+                                   {57, formatWithMask(line.netInvested, "###,###.##")},
+                                   {71, formatWithMask(line.marketValue, "###,###.##")}});
     printColumns(app, texts);
 }
 

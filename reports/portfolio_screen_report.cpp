@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/number_layout.h"
 #include "reports/class_breakdown.h"
@@ -56,15 +57,15 @@ void drawHeading(App& app, const PortfolioRun& run) {
 }
 
 void writeLine(Screen& screen, const PortfolioLine& line) {
-    const std::array<ColumnPiece, 7> texts{{
-        {1, recordNumberText(line.record)},
-        {5, line.investmentName},
-        {36, line.fileName},
-        {40, formatWithMask(line.holdings, "###,###.##")},
-        {51, std::string(line.unitLabel)},
-        {53, formatWithMask(line.netInvested, "##,###,###.##")},
-        {67, formatWithMask(line.marketValue, "##,###,###.##")},
-    }};
+    std::vector<ColumnPiece> texts{
+        {1, recordNumberText(line.record)}, {5, line.investmentName}, {36, line.fileName}};
+    if (line.damaged)
+        texts.push_back(damagedRecordPiece(40));
+    else
+        texts.insert(texts.end(), {{40, formatWithMask(line.holdings, "###,###.##")},
+                                   {51, std::string(line.unitLabel)},
+                                   {53, formatWithMask(line.netInvested, "##,###,###.##")},
+                                   {67, formatWithMask(line.marketValue, "##,###,###.##")}});
     writeColumns(screen, texts);
     screen.newLine();
 }

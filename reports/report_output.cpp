@@ -1,6 +1,7 @@
 #include "reports/report_output.h"
 
 #include "core/number_layout.h"
+#include "core/sound_figure.h"
 #include "investments/header_strip.h"
 #include "platform/errors.h"
 #include "shell/account_master_menu.h"
@@ -24,6 +25,8 @@ void printColumns(App& app, std::span<const ColumnPiece> texts) {
 void printEmptyLines(App& app, int count) {
     for (int n = 0; n < count; ++n) printLine(app);
 }
+
+ColumnPiece damagedRecordPiece(int column) { return ColumnPiece{column, std::string(DamagedRecordText)}; }
 
 void writeGain(Screen& screen, int column, float gain, std::string_view mask) {
     screen.moveToColumn(column);

@@ -21,6 +21,10 @@ void writeColumns(Screen& screen, std::span<const ColumnPiece> texts);
 void printColumns(App& app, std::span<const ColumnPiece> texts);
 void printEmptyLines(App& app, int count);
 
+// The text that stands at the column of a damaged record's first figure,
+// in place of all its figures.
+ColumnPiece damagedRecordPiece(int column);
+
 // A gain or loss figure at a column of the current line: black on white
 // when it is 0 or more, red on white when negative; the standard colours
 // follow.

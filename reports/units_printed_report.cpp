@@ -70,6 +70,12 @@ struct Page {
         for (const std::vector<ColumnPiece>& line : lines) printColumns(app, line);
     }
     void row(std::uint64_t number, const std::string& date, const UnitsRow& values) const {
+        if (values.damaged) {
+            const std::array<ColumnPiece, 3> texts{
+                {{1, formatWithMask(static_cast<double>(number), "###")}, {6, date}, damagedRecordPiece(17)}};
+            printColumns(app, texts);
+            return;
+        }
         const std::array<ColumnPiece, 8> texts{{
             {1, formatWithMask(static_cast<double>(number), "###")},
             {6, date},

@@ -68,6 +68,13 @@ void drawColumnHeadings(App& app, bool stock) {
 }
 
 void writeRow(Screen& screen, std::uint64_t number, const std::string& date, const UnitsRow& row) {
+    if (row.damaged) {
+        const std::array<ColumnPiece, 3> texts{
+            {{1, formatWithMask(static_cast<double>(number), "###")}, {7, date}, damagedRecordPiece(17)}};
+        writeColumns(screen, texts);
+        screen.newLine();
+        return;
+    }
     const std::array<ColumnPiece, 7> texts{{
         {1, formatWithMask(static_cast<double>(number), "###")},
         {7, date},

@@ -4,6 +4,7 @@
 
 #include "core/column_line.h"
 #include "core/number_layout.h"
+#include "core/sound_figure.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/portfolio_file.h"
 #include "reports/data/yearly_income.h"
@@ -157,8 +158,10 @@ void yearlyIncomeReport(App& app) {
             --linesShown;
             continue;
         }
-        listing.line(withFigures(ColumnLine().at(6, entry.fileName).at(13, entry.investmentName),
-                                 entry.sums.expense, entry.sums.income));
+        const ColumnLine named = ColumnLine().at(6, entry.fileName).at(13, entry.investmentName);
+        // What its sound transactions bring still counts in the totals.
+        listing.line(entry.sums.damaged ? ColumnLine(named).at(53, DamagedRecordText)
+                                        : withFigures(named, entry.sums.expense, entry.sums.income));
         totals.expense += entry.sums.expense;
         totals.income += entry.sums.income;
     }

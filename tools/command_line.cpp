@@ -1,11 +1,13 @@
 #include "tools/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
 
+#include "accounts/data/account_password.h"
 #include "core/data_directory_name.h"
-#include "gains/gains_command.h"
+#include "platform/data_directory_lock.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
@@ -13,6 +15,7 @@
 #include "tools/data/integrity_check.h"
 #include "tools/data/price_import.h"
 #include "tools/data/text_file.h"
+#include "tools/gains_command.h"
 
 namespace quorbit {
 namespace {
@@ -24,8 +27,13 @@ constexpr const char* Usage =
     "the portfolio manager (quorbit) starts again.\n"
     "\n"
     "Commands:\n"
-    "  export ACCOUNT-NUMBER DIR      the account as CSV files and a journal for\n"
-    "                                 hledger or ledger, written into DIR\n"
+    "  export [--password-stdin] ACCOUNT-NUMBER DIR\n"
+    "                                 the account as CSV files and a journal for\n"
+    "                                 hledger or ledger, written into DIR; an\n"
+    "                                 account's password (or the master password)\n"
+    "                                 is asked for on the terminal, or read as the\n"
+    "                                 first line of standard input with\n"
+    "                                 --password-stdin\n"
     "  import-prices FILE.csv [--yes] ticker and price lines into the master price\n"
     "                                 register; without --yes only the summary\n"
     "                                 (or a question, on a terminal)\n"
@@ -52,39 +60,39 @@ std::optional<long> accountNumberOf(const std::string& text) {
     return value;
 }
 
-void requireDataDirectory(Drive& drive) {
-    drive.changeDirectory("\\");
-    if (!drive.exists(DataDirectoryName))
-        throw FileError("there is no data directory " + drive.hostPath(DataDirectoryName) +
-                        " (install it with quorbit-setup --defaults)");
-    drive.changeDirectory(DataDirectory);
-}
-
-int exportCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
-                  std::ostream& out, std::ostream& err) {
-    if (arguments.size() != 3) return bad(err, "export takes an account number and a directory");
+int exportCommand(std::vector<std::string> arguments, Drive& drive, const CalendarDate& today,
+                  const ToolsCommandIo& io) {
+    const auto flag = std::find(arguments.begin(), arguments.end(), "--password-stdin");
+    const bool fromStandardInput = flag != arguments.end();
+    if (fromStandardInput) arguments.erase(flag);
+    if (arguments.size() != 3) return bad(io.err, "export takes an account number and a directory");
     const std::optional<long> number = accountNumberOf(arguments[1]);
-    if (!number) return bad(err, "\"" + arguments[1] + "\" is no account number");
-    requireDataDirectory(drive);
+    if (!number) return bad(io.err, "\"" + arguments[1] + "\" is no account number");
+    const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
     try {
-        const AccountExport exported = buildAccountExport(readAccountContents(drive, *number), today);
+        const AccountContents account = readAccountContents(drive, *number);
+        if (!commandOpensAccount(drive, *number, fromStandardInput, io, "nothing exported")) return 1;
+        const AccountExport exported = buildAccountExport(account, today);
         writeExportFiles(arguments[2], exported.files);
         for (const std::string& note : exported.notes)
-            err << "quorbit-tools: left out of the journal: " << note << "\n";
-        out << exported.files.size() << " files written to " << arguments[2] << "\n";
+            io.err << "quorbit-tools: left out of the journal: " << note << "\n";
+        io.out << exported.files.size() << " files written to " << arguments[2] << "\n";
         return 0;
     } catch (const ExportRefused& refused) {
-        err << "quorbit-tools: " << refused.what() << "\n";
+        io.err << "quorbit-tools: " << refused.what() << "\n";
         return 1;
     }
 }
 
-int importCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in, bool interactive,
-                  std::ostream& out, std::ostream& err) {
+int importCommand(const std::vector<std::string>& arguments, Drive& drive, const ToolsCommandIo& io) {
+    std::istream& in = io.in;
+    std::ostream &out = io.out, &err = io.err;
+    const bool interactive = io.interactiveInput;
     const bool yes = arguments.size() == 3 && arguments[2] == "--yes";
     if (arguments.size() < 2 || arguments.size() > 3 || (arguments.size() == 3 && !yes))
         return bad(err, "import-prices takes a CSV file and, to write without asking, --yes");
-    requireDataDirectory(drive);
+    const DataDirectoryLock lock =
+        holdDataDirectory(drive, yes || interactive ? LockMode::Exclusive : LockMode::Shared);
     const std::string bytes = readHostFile(arguments[1]);
     const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
     const PriceImportPlan plan = planPriceImport(bytes, tickers);
@@ -117,7 +125,7 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
     const bool repair = arguments.size() == 2 && arguments[1] == "--repair";
     if (arguments.size() > 2 || (arguments.size() == 2 && !repair))
         return bad(err, "check takes only --repair");
-    requireDataDirectory(drive);
+    const DataDirectoryLock lock = holdDataDirectory(drive, repair ? LockMode::Exclusive : LockMode::Shared);
     const IntegrityReport report = checkDataDirectory(drive);
     std::string text = report.text();
     out << text;
@@ -142,6 +150,39 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, std::o
 
 }  // namespace
 
+DataDirectoryLock holdDataDirectory(Drive& drive, LockMode mode) {
+    // How long a command that only reads waits for a copy that writes.
+    constexpr std::chrono::seconds ReaderWait(10);
+    drive.changeDirectory("\\");
+    if (!drive.exists(DataDirectoryName))
+        throw FileError("there is no data directory " + drive.hostPath(DataDirectoryName) +
+                        " (install it with quorbit-setup --defaults)");
+    DataDirectoryLock lock =
+        lockDataDirectory(drive.hostPath(DataDirectoryName), mode,
+                          mode == LockMode::Shared ? ReaderWait : std::chrono::seconds(0));
+    drive.changeDirectory(DataDirectory);
+    return lock;
+}
+
+bool commandOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io,
+                         std::string_view nothingDone) {
+    if (!accountHasPassword(drive, number)) return true;
+    std::optional<std::string> typed;
+    if (fromStandardInput) {
+        std::string line;
+        if (std::getline(io.in, line)) typed = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    } else if (io.interactiveInput && io.askHidden) {
+        typed = io.askHidden("Password of account " + std::to_string(number) + ": ");
+    } else {
+        io.err << "quorbit-tools: account " << number
+               << " has a password: give it on standard input with --password-stdin\n";
+        return false;
+    }
+    if (typed && opensAccount(drive, number, *typed)) return true;
+    io.err << "quorbit-tools: that password does not open account " << number << "; " << nothingDone << "\n";
+    return false;
+}
+
 std::optional<int> answerToolsArguments(const std::vector<std::string>& arguments, std::ostream& out) {
     if (arguments.size() == 1 && arguments[0] == "--help") {
         out << Usage;
@@ -155,20 +196,22 @@ std::optional<int> answerToolsArguments(const std::vector<std::string>& argument
 }
 
 std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Drive& drive,
-                                   const CalendarDate& today, std::istream& in, bool interactiveInput,
-                                   std::ostream& out, std::ostream& err) {
+                                   const CalendarDate& today, const ToolsCommandIo& io) {
+    std::ostream& err = io.err;
     if (arguments.empty()) return std::nullopt;
-    if (const std::optional<int> answered = answerToolsArguments(arguments, out)) return answered;
+    if (const std::optional<int> answered = answerToolsArguments(arguments, io.out)) return answered;
     try {
         const std::string& command = arguments[0];
-        if (command == "export") return exportCommand(arguments, drive, today, out, err);
-        if (command == "import-prices")
-            return importCommand(arguments, drive, in, interactiveInput, out, err);
-        if (command == "check") return checkCommand(arguments, drive, out, err);
-        if (command == "gains") return gainsCommand(arguments, drive, today, out, err);
+        if (command == "export") return exportCommand(arguments, drive, today, io);
+        if (command == "import-prices") return importCommand(arguments, drive, io);
+        if (command == "check") return checkCommand(arguments, drive, io.out, err);
+        if (command == "gains") return gainsCommand(arguments, drive, today, io);
         return bad(err, "unknown command " + command);
     } catch (const FileError& error) {
         err << "quorbit-tools: " << error.what() << "\n";
+        return 1;
+    } catch (const DataInUse& inUse) {
+        err << "quorbit-tools: " << inUse.what() << "\n";
         return 1;
     }
 }

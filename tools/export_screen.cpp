@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "accounts/data/account_password.h"
+#include "accounts/data/account_store.h"
+#include "accounts/password_entry.h"
 #include "core/text.h"
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -21,16 +24,32 @@ void exportScreen(App& app) {
     const double number = numberEntry(app, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)", true);
     app.screen().setColours(14, 9);
     if (number == 0) goTo(supplementaryMenu);
-    const std::string directory = askLine(app, 11, "DIRECTORY TO WRITE THEM IN? ");
-    if (directory.empty()) goTo(supplementaryMenu);
+    if (!(number >= 1 && number <= HighestAccountNumber)) {
+        toolMessage(app, "NO ACCOUNT HAS THAT NUMBER");
+        goTo(supplementaryMenu);
+    }
+    const long accountNumber = static_cast<long>(number);
     try {
-        const AccountContents account = readAccountContents(app.drive(), static_cast<long>(number));
+        // The export holds all the account holds: it opens as the account does.
+        if (accountHasPassword(app.drive(), accountNumber)) {
+            app.screen().setColours(15, 3);
+            writeAt(app, 10, 5, "PASSWORD OF THE ACCOUNT? ");
+            const std::string typed = passwordEntry(app, 10, 29, true);
+            app.screen().setColours(14, 9);
+            if (!opensAccount(app.drive(), accountNumber, typed)) {
+                toolMessage(app, "ILLEGAL PASSWORD - NOTHING EXPORTED");
+                goTo(supplementaryMenu);
+            }
+        }
+        const std::string directory = askLine(app, 12, "DIRECTORY TO WRITE THEM IN? ");
+        if (directory.empty()) goTo(supplementaryMenu);
+        const AccountContents account = readAccountContents(app.drive(), accountNumber);
         const AccountExport exported = buildAccountExport(account, app.io.clock.today());
         writeExportFiles(directory, exported.files);
         std::vector<std::string> lines{std::to_string(exported.files.size()) +
                                        " FILES WRITTEN FOR THE ACCOUNT " + upperCase(account.name) + "."};
         for (const std::string& note : exported.notes) lines.push_back("LEFT OUT OF THE JOURNAL: " + note);
-        showLines(app, 13, lines);
+        showLines(app, 14, lines);
         waitForEnter(app);
     } catch (const ExportRefused& refused) {
         toolMessage(app, upperCase(refused.what()));

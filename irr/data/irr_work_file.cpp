@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/number_field.h"
+#include "core/sound_figure.h"
 #include "core/text.h"
 #include "platform/drive.h"
 #include "platform/record_file.h"
@@ -101,6 +103,8 @@ std::optional<std::string> irrFieldText(float value, std::size_t width) {
     return text;
 }
 
+bool IrrRun::damaged() const { return !allSoundFigures({value, ratePercent, weighted}); }
+
 IrrRun irrRunOf(std::string fileName, std::string investmentName, float value, float ratePercent) {
     return IrrRun{std::move(fileName), std::move(investmentName), value, ratePercent,
                   value * ratePercent / 100};
@@ -122,9 +126,11 @@ IrrRun decodeIrrRecord(std::string_view bytes) {
     IrrRun run;
     run.fileName = withoutTrailingBlanks(r.substr(0, 3));
     run.investmentName = withoutTrailingBlanks(r.substr(3, 30));
-    run.value = static_cast<float>(leadingNumber(r.substr(33, IrrValueWidth)));
-    run.ratePercent = static_cast<float>(leadingNumber(r.substr(43, IrrRateWidth)));
-    run.weighted = static_cast<float>(leadingNumber(r.substr(50, IrrWeightedWidth)));
+    // A text such as "1E+300" is beyond single precision: it becomes an
+    // infinity, which marks the run as damaged.
+    run.value = toSingle(leadingNumber(r.substr(33, IrrValueWidth)));
+    run.ratePercent = toSingle(leadingNumber(r.substr(43, IrrRateWidth)));
+    run.weighted = toSingle(leadingNumber(r.substr(50, IrrWeightedWidth)));
     return run;
 }
 
@@ -148,6 +154,7 @@ void deleteIrrWorkFile(Drive& drive) {
 WeightedAverage weightedAverageOf(const std::vector<IrrRun>& runs) {
     WeightedAverage totals;
     for (const IrrRun& run : runs) {
+        if (run.damaged()) continue;
         totals.totalValue += run.value;
         totals.totalProduct += run.weighted;
     }

@@ -30,6 +30,10 @@ struct IrrRun {
     float value = 0;
     float ratePercent = 0;
     float weighted = 0;  // value x rate / 100
+
+    // A number of the record is not sound (see isSoundFigure): the run is
+    // listed as damaged and left out of the totals.
+    bool damaged() const;
 };
 
 // A number as it is kept in a field of the width: a blank (or "-"), then
@@ -57,9 +61,9 @@ void appendIrrRecord(Drive& drive, std::string_view record);
 // Deletes the work file when it is there.
 void deleteIrrWorkFile(Drive& drive);
 
-// The totals of the listing: the value-weighted average is the sum of the
-// products over the sum of the values; there is none when the values add
-// up to 0.
+// The totals of the listing, of the runs that are not damaged: the
+// value-weighted average is the sum of the products over the sum of the
+// values; there is none when the values add up to 0.
 struct WeightedAverage {
     float totalValue = 0;
     float totalProduct = 0;

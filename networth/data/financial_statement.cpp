@@ -1,5 +1,6 @@
 #include "networth/data/financial_statement.h"
 
+#include "core/sound_figure.h"
 #include "core/text.h"
 
 namespace quorbit {
@@ -11,7 +12,7 @@ constexpr float AppreciableCode = 80;
 constexpr float LeastHolding = 0.00099f;
 
 void add(StatementPart& part, const StatementEntry& entry, bool counts) {
-    if (counts) {
+    if (counts && !entry.damaged) {
         part.lower += entry.lower;
         part.market += entry.market;
     }
@@ -29,6 +30,7 @@ StatementEntry valueAsset(std::uint64_t recordNumber, const NetWorthRecord& reco
     entry.zeroMarketValue = market == 0;
     if (isEmptyItem(record)) return entry;
     entry.listed = true;
+    entry.damaged = !allSoundFigures({cost, market});
     entry.market = market;
     entry.lower = market < cost ? market : cost;
     return entry;
@@ -51,6 +53,7 @@ StatementEntry valueInvestment(std::uint64_t recordNumber, const PortfolioRecord
     if (holdings <= LeastHolding) return entry;
     if (record.typeCode == AppreciableCode && record.holdings * record.currentPrice == 0) return entry;
     entry.listed = true;
+    entry.damaged = !allSoundFigures({holdings, netInvested, market});
     entry.market = market;
     entry.lower = market < netInvested ? market : netInvested;
     return entry;
@@ -62,6 +65,7 @@ StatementEntry valueLiability(std::uint64_t recordNumber, const NetWorthRecord& 
     entry.item = withoutTrailingBlanks(record.item);
     entry.lower = entry.market = record.amounts[0];
     entry.listed = !isEmptyItem(record);
+    entry.damaged = !isSoundFigure(entry.lower);
     return entry;
 }
 

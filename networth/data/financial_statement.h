@@ -22,6 +22,9 @@ struct StatementEntry {
     double market = 0;
     // Shown, and counted in the totals.
     bool listed = false;
+    // A figure of the record is not sound (see isSoundFigure): shown as
+    // damaged when listed, and never counted.
+    bool damaged = false;
     // The market value is 0: an investment so valued takes no line of the
     // listing, and the printed asset listing gives its line back too.
     bool zeroMarketValue = false;

@@ -10,7 +10,9 @@
 
 #include "core/data_directory_name.h"
 #include "platform/clock.h"
+#include "platform/data_directory_lock.h"
 #include "platform/drive_root.h"
+#include "platform/hidden_line.h"
 #include "platform/host_drive.h"
 #include "platform/printer.h"
 #include "platform/process.h"
@@ -44,12 +46,15 @@ int runMenu(quorbit::HostDrive& drive, const std::string& printerTarget) {
     }
 }
 
-// The portfolio manager beside this program takes the terminal over.
-int handBack() {
+// The portfolio manager beside this program takes the terminal and the
+// lock of the data directory over.
+int handBack(quorbit::DataDirectoryLock& lock) {
     const std::string quorbit = quorbit::besideRunningExecutable("quorbit");
     if (quorbit.empty() || ::access(quorbit.c_str(), X_OK) != 0) return 0;
     char* const argv[] = {const_cast<char*>(quorbit.c_str()), nullptr};
+    lock.handOver();
     ::execv(quorbit.c_str(), argv);
+    lock.keep();
     std::cerr << "quorbit-tools: cannot start " << quorbit << "\n";
     return 1;
 }
@@ -63,16 +68,20 @@ int main(int argc, char** argv) {
         const quorbit::HostEnvironment environment = quorbit::HostEnvironment::fromProcess();
         const std::string root = quorbit::driveRoot(environment);
         quorbit::HostDrive drive(root);
+        const quorbit::ToolsCommandIo io{std::cin, ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr,
+                                         quorbit::readHiddenLine};
         if (const auto status =
-                quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), std::cin,
-                                         ::isatty(STDIN_FILENO) != 0, std::cout, std::cerr))
+                quorbit::runToolsCommand(arguments, drive, quorbit::SystemClock().today(), io))
             return *status;
         if (!drive.exists(quorbit::DataDirectoryName)) {
             std::cerr << quorbit::missingDataDirectoryMessage(drive.hostPath(quorbit::DataDirectoryName));
             return 1;
         }
+        // The menu writes; "P" of the portfolio manager handed its lock over.
+        quorbit::DataDirectoryLock lock = quorbit::lockDataDirectory(
+            drive.hostPath(quorbit::DataDirectoryName), quorbit::LockMode::Exclusive);
         const int status = runMenu(drive, quorbit::printerTarget(environment, root));
-        return status == 0 ? handBack() : status;
+        return status == 0 ? handBack(lock) : status;
     } catch (const std::exception& error) {
         std::cerr << "quorbit-tools: " << error.what() << "\n";
         return 1;

@@ -1,9 +1,19 @@
 #include "reports/data/investment_ledger.h"
 
+#include "core/sound_figure.h"
+
 namespace quorbit {
 namespace {
 
 bool notAbove(float value) { return !(value > 0); }
+
+// Checked before the figures are narrowed to single precision, where a
+// value beyond its range has no defined result. A currency investment has
+// no unit price: whatever its field holds is never used.
+bool storedFiguresSound(const Transaction& stored, bool unitPriceUsed) {
+    return allSoundFigures(
+        {stored.quantity, unitPriceUsed ? stored.unitPrice : 0.0, stored.expense, stored.income});
+}
 
 }  // namespace
 
@@ -14,6 +24,9 @@ bool soldOut(float units) { return units >= -0.01f && units <= 0.01f; }
 
 UnitsRow UnitsLedger::add(const Transaction& stored) {
     UnitsRow row;
+    row.grossInvested = totals_.grossInvested;
+    row.damaged = !storedFiguresSound(stored, true);
+    if (row.damaged) return row;
     row.units = static_cast<float>(stored.quantity);
     row.price = static_cast<float>(stored.unitPrice);
     row.expense = static_cast<float>(stored.expense);
@@ -29,6 +42,9 @@ UnitsRow UnitsLedger::add(const Transaction& stored) {
         if (row.price == 0 && row.units != 0) row.price = row.income / row.units;
     }
     row.cost = row.units * row.price;
+    // A price worked out from the income can still run out of range.
+    row.damaged = !allSoundFigures({row.units, row.price, row.cost});
+    if (row.damaged) return row;
 
     totals_.units += row.units;
     totals_.cost += row.cost;
@@ -53,6 +69,10 @@ CurrencyLedger::CurrencyLedger(std::string_view reinvestmentFlag) : reinvested_(
 
 CurrencyRow CurrencyLedger::add(const Transaction& stored) {
     CurrencyRow row;
+    row.cumulativeInvestment = totals_.netInvested;
+    row.grossInvested = totals_.grossInvested;
+    row.damaged = !storedFiguresSound(stored, false);
+    if (row.damaged) return row;
     row.amount = static_cast<float>(stored.quantity);
     row.expense = static_cast<float>(stored.expense);
     row.income = static_cast<float>(stored.income);

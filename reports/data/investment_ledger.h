@@ -19,6 +19,9 @@ struct UnitsRow {
     float expense = 0;
     float income = 0;
     float grossInvested = 0;  // after this transaction
+    // A figure of the transaction is not sound (see isSoundFigure): its
+    // figures are not shown and the totals leave it out.
+    bool damaged = false;
 };
 
 struct UnitsTotals {
@@ -64,6 +67,8 @@ struct CurrencyRow {
     float expense = 0;
     float income = 0;
     float grossInvested = 0;
+    // As for a units row: shown as damaged, left out of the totals.
+    bool damaged = false;
 };
 
 struct CurrencyTotals {

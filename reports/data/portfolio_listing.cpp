@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/sound_figure.h"
+
 namespace quorbit {
 namespace {
 
@@ -73,7 +75,8 @@ RecordOutcome PortfolioListing::take(std::uint64_t number, const PortfolioRecord
     line_ = PortfolioLine{number,     record.investmentName,      record.fileName,
                           holdings,   unitsCounted ? "SH" : "CU", netInvested,
                           marketValue};
-    addTo(sums_, line_, record.riskCode);
+    line_.damaged = !allSoundFigures({holdings, netInvested, marketValue});
+    if (!line_.damaged) addTo(sums_, line_, record.riskCode);
     return RecordOutcome::Listed;
 }
 

@@ -35,6 +35,9 @@ struct PortfolioLine {
     std::string_view unitLabel;  // "SH" shares or bonds, "CU" currency
     float netInvested = 0;
     float marketValue = 0;
+    // A figure of the record is not sound (see isSoundFigure): the line is
+    // listed as damaged and left out of the sums.
+    bool damaged = false;
 };
 
 // The sums of one run, for the totals and the breakdowns.

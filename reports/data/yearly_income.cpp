@@ -1,5 +1,6 @@
 #include "reports/data/yearly_income.h"
 
+#include "core/sound_figure.h"
 #include "core/text.h"
 #include "utilities/data/dates.h"
 
@@ -48,6 +49,10 @@ YearSums sumYear(const std::vector<Transaction>& transactions, double year, char
     const char storedStyle = storedDateStyle(dateStyle, accountName);
     for (const Transaction& transaction : transactions) {
         if (yearOfStoredDate(transaction.date, storedStyle) != year) continue;
+        if (!allSoundFigures({transaction.expense, transaction.income})) {
+            sums.damaged = true;
+            continue;
+        }
         sums.expense += transaction.expense;
         sums.income += transaction.income;
     }

@@ -33,6 +33,9 @@ struct YearSums {
     // hundred thousand or so.
     double expense = 0;
     double income = 0;
+    // A transaction of the year had a figure that is not sound (see
+    // isSoundFigure); the sums leave it out.
+    bool damaged = false;
 };
 
 YearSums sumYear(const std::vector<Transaction>& transactions, double year, char dateStyle,
@@ -43,8 +46,9 @@ struct YearlyIncomeEntry {
     std::string investmentName;
     YearSums sums;
 
-    // Only investments with income in the year are listed (and counted).
-    bool listed() const { return sums.income != 0; }
+    // Only investments with income in the year are listed (and counted),
+    // and those with a damaged transaction in it, to show it as damaged.
+    bool listed() const { return sums.income != 0 || sums.damaged; }
 };
 
 // One entry per portfolio record that names an investment of the chosen

@@ -16,11 +16,11 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments) {
-    std::istringstream in;
+CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments, const std::string& input = "") {
+    std::istringstream in(input);
     std::ostringstream out, err;
-    const std::optional<int> status =
-        runToolsCommand(arguments, drive.host, {2023, 2, 1}, in, false, out, err);
+    const ToolsCommandIo io{in, false, out, err, nullptr};
+    const std::optional<int> status = runToolsCommand(arguments, drive.host, {2023, 2, 1}, io);
     return {status, out.str(), err.str()};
 }
 
@@ -115,6 +115,22 @@ TEST(GainsCommand, AYearWithoutSalesAndTheWrongArguments) {
         EXPECT_EQ(result.status, c.status) << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
+}
+
+TEST(GainsCommand, AnAccountWithAPasswordNeedsIt) {
+    ToolsDrive drive;
+    account(drive);
+    AccountStore(drive.host).writePassword(1, "SECRET");
+    const CommandRun refused = run(drive, {"gains", "1", "2022"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("--password-stdin"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "");
+    const CommandRun wrong = run(drive, {"gains", "--password-stdin", "1", "2022"}, "GUESS\n");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.out, "");
+    const CommandRun opened = run(drive, {"gains", "--password-stdin", "1", "2022"}, "SECRET\n");
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_NE(opened.out.find("TOTAL FOR 2022"), std::string::npos);
 }
 
 TEST(GainsCommand, OnlyTheChosenSubportfolioCounts) {

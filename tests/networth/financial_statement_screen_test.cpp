@@ -17,14 +17,7 @@ using testing::NetWorthScenario;
 const std::string Box = std::string(21, ' ') + "  ";
 
 std::string stock(const std::string& name, float holdings, float netInvested, float price) {
-    PortfolioRecord record;
-    record.investmentName = name;
-    record.holdings = holdings;
-    record.netInvested = netInvested;
-    record.enteredPrice = record.currentPrice = price;
-    record.typeCode = 83;
-    record.fileName = "S1";
-    return encodePortfolioRecord(record);
+    return encodePortfolioRecord(testing::stockRecord(name, holdings, netInvested, price));
 }
 
 std::string rows(const std::vector<std::string>& lines) {
@@ -159,10 +152,12 @@ TEST(StatementPauses, AnInvestmentWithoutPriceTakesNoLine) {
 
 TEST(StatementPauses, FiguresTooWideForTheirMaskAreWrittenInFull) {
     NetWorthScenario s;
-    s.putInAccount("ASSETS", assetBytes("YACHT", -1e30f, 1e30f) + assetBytes("CAR", 1, 2));
+    // Still sound figures: far larger ones are damaged records.
+    s.putInAccount("ASSETS", assetBytes("YACHT", -1e14f, 1e14f) + assetBytes("CAR", 1, 2));
     s.keys.type("0");
     s.start();
-    EXPECT_NE(s.screen.dump().find("\n%-1,000,000,000,000,000,000,000,000,000,000.00\n"), std::string::npos);
+    EXPECT_NE(s.screen.dump().find("%-100,000,000,000,000.00"), std::string::npos);
+    EXPECT_NE(s.screen.dump().find("%100,000,000,000,000.00"), std::string::npos);
     EXPECT_NE(s.screen.dump().find("TOTAL PERSONAL ASSETS"), std::string::npos);
     s.keys.type("    ");
     s.run();

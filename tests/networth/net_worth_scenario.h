@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "investments/data/portfolio_file.h"
 #include "networth/data/net_worth_files.h"
 #include "networth/net_worth_menu.h"
 #include "tests/support/scenario.h"
@@ -43,6 +44,17 @@ inline std::string assetBytes(std::string_view item, float cost, float market) {
 }
 inline std::string liabilityBytes(std::string_view item, float amount) {
     return encodeNetWorthRecord(LiabilityFile, item, {amount, 0});
+}
+// A portfolio record of shares priced at the price, in file S1.
+inline PortfolioRecord stockRecord(const std::string& name, float holdings, float netInvested, float price) {
+    PortfolioRecord record;
+    record.investmentName = name;
+    record.holdings = holdings;
+    record.netInvested = netInvested;
+    record.enteredPrice = record.currentPrice = price;
+    record.typeCode = 83;
+    record.fileName = "S1";
+    return record;
 }
 
 }  // namespace quorbit::testing

@@ -119,8 +119,8 @@ TEST(EnterPrices, OddStoredPricesAreShownWithoutHarm) {
         float price;
         std::string shown;
     } cases[] = {
-        {std::numeric_limits<float>::quiet_NaN(), "%NAN"},
-        {std::numeric_limits<float>::infinity(), "%INF"},
+        {std::numeric_limits<float>::quiet_NaN(), "*********"},
+        {std::numeric_limits<float>::infinity(), "*********"},
         {-123.5f, " -123.500"},
         {-1234.5f, "%-1,234.500"},  // the sign takes one more position than the mask has
         {std::numeric_limits<float>::max(), "%340,282,350,000,000,000,000,000,000,000,000,000,000.000"},

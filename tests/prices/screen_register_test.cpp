@@ -79,8 +79,8 @@ TEST(ScreenRegister, OddRecordsAreListedWithoutHarm) {
                             std::string(4, '\0') + tikRecord("CUT", "CUT OFF").substr(0, 25);
     Scenario s;
     startListing(s, odd);
-    EXPECT_TRUE(s.shows(6, 17, "NAN      %NAN"));
-    EXPECT_TRUE(s.shows(7, 17, "INF      %INF"));
+    EXPECT_TRUE(s.shows(6, 17, "NAN      *********    NOT A NUMBER"));
+    EXPECT_TRUE(s.shows(7, 17, "INF      *********"));
     EXPECT_TRUE(s.shows(8, 26, "%100,000,000,000,000,000,000.000"));
     EXPECT_TRUE(s.shows(9, 39, "    "))
         << "the name goes to the next line when the price ran past its column";

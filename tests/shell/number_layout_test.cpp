@@ -100,10 +100,11 @@ TEST(MaskLayoutOfDoubles, AValueHeldInDoublePrecisionKeepsItsDigits) {
     EXPECT_EQ(formatWithMask(1e300, "#", Precision::Double), "%1" + std::string(300, '0'));
 }
 
-TEST(MaskLayoutOfNonNumbers, NotANumberAndInfinitiesAreReadableOverflows) {
-    EXPECT_EQ(formatWithMask(std::numeric_limits<double>::quiet_NaN(), "##,###.##"), "%NAN");
-    EXPECT_EQ(formatWithMask(std::numeric_limits<double>::infinity(), "###"), "%INF");
-    EXPECT_EQ(formatWithMask(-std::numeric_limits<double>::infinity(), "###.#"), "%-INF");
+TEST(MaskLayoutOfNonNumbers, NotANumberAndInfinitiesFillTheFieldWithStars) {
+    EXPECT_EQ(formatWithMask(std::numeric_limits<double>::quiet_NaN(), "##,###.##"), "*********");
+    EXPECT_EQ(formatWithMask(std::numeric_limits<double>::infinity(), "###"), "***");
+    EXPECT_EQ(formatWithMask(-std::numeric_limits<double>::infinity(), "###.#", Precision::Double), "*****");
+    EXPECT_EQ(formatWithMask(std::numeric_limits<double>::quiet_NaN(), ""), "*") << "never an empty field";
 }
 
 struct PlainCase {

@@ -82,6 +82,26 @@ protected:
 
     TmuxSession& pane() { return *session_; }
 
+    // From the opening picture to the whole portfolio of account 1 (without
+    // a password) on the screen, as the user reaches it.
+    void screenThePortfolioOfAccountOne() {
+        ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
+        pane().sendKeys({"x"});
+        ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
+        pane().sendKeys({"w"});
+        ASSERT_TRUE(pane().waitForText("LISTING OF ACCOUNT NUMBERS"));
+        pane().sendKeys({"1", "Enter"});
+        ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
+        pane().sendKeys({"4"});
+        ASSERT_TRUE(pane().waitForText("SCREENING MENU"));
+        pane().sendKeys({"2"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
+        pane().sendKeys({"0"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
+        pane().sendKeys({"1"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO GAIN OR -LOSS"));
+    }
+
     // What the shell writes once the program has ended may scroll into the
     // pane's history, so it is looked for there too.
     bool waitForShellOutput(const std::string& text) {

@@ -39,21 +39,7 @@ TEST_F(ReportsInTerminal, ScreensThePortfolioOfThreeInvestments) {
     accountOfThreeInvestments();
     const std::string portfolio = readFile("FOLIO/ACNT1/PTF");
     start();
-    ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
-    pane().sendKeys({"x"});
-    ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
-    pane().sendKeys({"w"});
-    ASSERT_TRUE(pane().waitForText("LISTING OF ACCOUNT NUMBERS"));
-    pane().sendKeys({"1", "Enter"});
-    ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
-    pane().sendKeys({"4"});
-    ASSERT_TRUE(pane().waitForText("SCREENING MENU"));
-    pane().sendKeys({"2"});
-    ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
-    pane().sendKeys({"0"});
-    ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
-    pane().sendKeys({"1"});
-    ASSERT_TRUE(pane().waitForText("PORTFOLIO GAIN OR -LOSS"));
+    ASSERT_NO_FATAL_FAILURE(screenThePortfolioOfAccountOne());
 
     const std::vector<std::string> rows = pane().rows();
     EXPECT_EQ(rowFrom(rows, 2, 27, 20), "INVESTMENT PORTFOLIO");

@@ -2,10 +2,13 @@
 
 #include <sstream>
 
+#include "accounts/data/account_store.h"
+#include "platform/data_directory_lock.h"
 #include "platform/supplementary_launcher.h"
 #include "prices/data/ticker_register.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/command_line.h"
+#include "utilities/data/master_password.h"
 
 namespace quorbit::testing {
 namespace {
@@ -16,12 +19,18 @@ struct CommandRun {
     std::string err;
 };
 
+// The hidden entry at the terminal answers `typed` after the prompt, which
+// it keeps in `prompts`.
 CommandRun run(ToolsDrive& drive, const std::vector<std::string>& arguments, const std::string& input = "",
-               bool interactive = false) {
+               bool interactive = false, std::optional<std::string> typed = std::nullopt,
+               std::string* prompts = nullptr) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const std::optional<int> status =
-        runToolsCommand(arguments, drive.host, {2022, 1, 1}, in, interactive, out, err);
+    const ToolsCommandIo io{in, interactive, out, err, [&](const std::string& prompt) {
+                                if (prompts) *prompts += prompt;
+                                return typed;
+                            }};
+    const std::optional<int> status = runToolsCommand(arguments, drive.host, {2022, 1, 1}, io);
     return {status, out.str(), err.str()};
 }
 
@@ -101,6 +110,86 @@ TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {
     EXPECT_NE(result.err.find("1 problem in the data files left that need a decision of yours"),
               std::string::npos)
         << result.err;
+}
+
+// Another copy holds the data directory: a command that writes ends at once
+// with nothing written; one that only reads shares the directory with
+// other readers.
+TEST(ToolsCommandLine, ACommandThatWritesIsRefusedWhileAnotherCopyHoldsTheData) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    writeHostFile(drive.path("prices.csv"), "ZED,2\n");
+    writeHostFile(drive.path("FOLIO/TEMPFILE"), "x");
+    const std::string folio = drive.path("FOLIO").string();
+    for (const LockMode held : {LockMode::Exclusive, LockMode::Shared}) {
+        const DataDirectoryLock other = lockDataDirectory(folio, held);
+        for (const std::vector<std::string>& writer :
+             {std::vector<std::string>{"import-prices", drive.path("prices.csv").string(), "--yes"},
+              std::vector<std::string>{"check", "--repair"}}) {
+            const CommandRun result = run(drive, writer);
+            EXPECT_EQ(result.status, 1) << writer[0];
+            EXPECT_NE(result.err.find("quorbit-tools: the data in " + folio + " are in use by "),
+                      std::string::npos)
+                << result.err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TIK")));
+        EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TEMPFILE.BAK")));
+    }
+    const DataDirectoryLock reader = lockDataDirectory(folio, LockMode::Shared);
+    TemporaryDirectory out;
+    EXPECT_EQ(run(drive, {"export", "1", out.string()}).status, 0);
+    EXPECT_EQ(run(drive, {"import-prices", drive.path("prices.csv").string()}).status, 0) << "a summary only";
+}
+
+// The export asks for the account's password as opening the account does,
+// from the terminal or the first line of standard input; without either, or
+// with a wrong one, it writes nothing.
+TEST(ToolsCommandLine, TheExportOfAnAccountWithAPasswordNeedsIt) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    AccountStore(drive.host).writePassword(1, "SECRET");
+    writeMasterPasswordFile(drive.host, "MASTER");
+    TemporaryDirectory out;
+    const std::string dir = (out.path() / "x").string();
+    const std::optional<std::string> none;
+    const struct {
+        std::vector<std::string> arguments;
+        const char* input;
+        bool terminal;
+        std::optional<std::string> typed;  // at the terminal
+        int status;
+        const char* message;  // on standard error, empty when none
+    } cases[] = {
+        {{"export", "1", dir},
+         "",
+         false,
+         none,
+         1,
+         "has a password: give it on standard input with --password-stdin"},
+        {{"export", "--password-stdin", "1", dir},
+         "",
+         false,
+         none,
+         1,
+         "does not open account 1; nothing exported"},
+        {{"export", "1", dir, "--password-stdin"}, "wrong\n", false, none, 1, "does not open account 1"},
+        {{"export", "1", dir}, "", true, std::string("WRONG"), 1, "does not open account 1"},
+        {{"export", "1", dir}, "", true, none, 1, "does not open account 1"},
+        {{"export", "1", dir, "--password-stdin"}, "secret\r\n", false, none, 0, ""},
+        {{"export", "--password-stdin", "1", dir}, "MASTER\n", false, none, 0, ""},
+        {{"export", "1", dir}, "", true, std::string("Secret"), 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::string prompts;
+        const CommandRun result = run(drive, c.arguments, c.input, c.terminal, c.typed, &prompts);
+        const std::string what = c.input + std::string(" ") + c.typed.value_or("-");
+        EXPECT_EQ(result.status, c.status) << what << " " << result.err;
+        EXPECT_EQ(result.err.find(c.message) != std::string::npos, *c.message != 0 || result.err.empty())
+            << what << " " << result.err;
+        EXPECT_EQ(std::filesystem::exists(dir), c.status == 0) << what;
+        EXPECT_EQ(prompts, c.terminal ? "Password of account 1: " : "") << what;
+    }
 }
 
 TEST(SupplementaryLauncher, StartsTheToolsByTheirPathAndKeepsAProgramOfTheUsers) {

@@ -1,12 +1,15 @@
 // The exported journal read by hledger: the balance of each investment
 // account is the portfolio's holdings, at cost its net invested, and the
-// money-weighted return of the stock agrees with the program's rate of
-// return for the same first-of-month flows.
+// money-weighted return of the stock that the README's command reports
+// agrees with the program's rate of return for the same first-of-month
+// flows, valued on the day of the export.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "irr/data/rate_of_return.h"
 #include "tests/tools/tools_fixture.h"
@@ -49,6 +52,18 @@ double roiIrr(const std::string& output) {
                          output[start - 1] == '.' || output[start - 1] == '-'))
         --start;
     return std::stod(output.substr(start, percent - start));
+}
+
+// The README's `hledger roi` command, as a reader copies it; empty when
+// the README has none.
+std::string readmeRoiCommand() {
+    std::ifstream readme(std::string(QUORBIT_SOURCE_DIR) + "/README.md");
+    std::string line;
+    while (std::getline(readme, line)) {
+        const std::size_t start = line.find("hledger -f ~/export/JOURNAL.TXT roi ");
+        if (start != std::string::npos) return line.substr(start);
+    }
+    return {};
 }
 
 class JournalHledger : public ::testing::Test {
@@ -122,8 +137,12 @@ TEST_F(JournalHledger, TheReturnOfTheStockMatchesTheProgramsRateOfReturn) {
     ASSERT_FALSE(rate.failure);
     EXPECT_EQ(rate.result.holdingMonths, 24);
 
+    // Exactly the README's command, the journal in place of ~/export.
+    const std::string readme = readmeRoiCommand();
+    const std::string exportPath = "~/export/JOURNAL.TXT";
+    ASSERT_EQ(readme.find(exportPath), 11u) << readme;
     const std::string roi =
-        hledger("roi --inv assets:investments:S1 --pnl 'income|expenses' --value=then -e 2022-01-02");
+        commandOutput(std::string(readme).replace(11, exportPath.size(), "'" + journal + "'"));
     EXPECT_NEAR(roiIrr(roi), rate.result.ratePercent, 0.1) << roi;
 }
 

@@ -17,11 +17,15 @@ std::vector<TickerRecord> registerOf(std::initializer_list<std::pair<const char*
 }
 
 struct LineCase {
+    const char* name;  // of the test
     const char* file;
     PriceLineOutcome outcome;
     PriceRefusal refusal;
     float price;
 };
+
+// Listed and reported by name, not as the bytes of the struct.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class PriceLines : public ::testing::TestWithParam<LineCase> {};
 
@@ -43,24 +47,30 @@ using O = PriceLineOutcome;
 using R = PriceRefusal;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PriceLines,
-    ::testing::Values(
-        LineCase{"ACME,12.5", O::Matched, R::None, 12.5f},
-        LineCase{"acme , 12.5\r\n", O::Matched, R::None, 12.5f},
-        LineCase{"\xEF\xBB\xBF"
-                 "ACME;12,5\r\n",
-                 O::Matched, R::None, 12.5f},
-        LineCase{"\"NEW\",\"3\"", O::Added, R::None, 3}, LineCase{"NEW,1e2", O::Added, R::None, 100},
-        LineCase{"ACME,abc", O::Refused, R::PriceNotNumber, 0},  // a first line like this is a header,
-        LineCase{"ACME,1e30", O::Refused, R::PriceTooLarge, 0},  // so these start with their data
-        LineCase{"ACME,-5", O::Refused, R::PriceNotPositive, 0},
-        LineCase{"ACME,0", O::Refused, R::PriceNotPositive, 0},
-        LineCase{"ACME,nan", O::Refused, R::PriceNotPositive, 0},
-        LineCase{"ACME,1e400", O::Refused, R::PriceTooLarge, 0}, LineCase{"ACME", O::Refused, R::NoPrice, 0},
-        LineCase{",5", O::Refused, R::NoTicker, 0},
-        LineCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN,5", O::Refused, R::TickerTooLong, 0},
-        LineCase{"A B,5", O::Refused, R::TickerCharacters, 0},
-        LineCase{"\xC3\x84X,5", O::Refused, R::TickerCharacters, 0},
-        LineCase{"AC\x01ME,5", O::Refused, R::NotText, 0}));
+    ::testing::Values(LineCase{"Plain", "ACME,12.5", O::Matched, R::None, 12.5f},
+                      LineCase{"BlanksAndCrLf", "acme , 12.5\r\n", O::Matched, R::None, 12.5f},
+                      LineCase{"ByteOrderMarkSemicolonAndDecimalComma",
+                               "\xEF\xBB\xBF"
+                               "ACME;12,5\r\n",
+                               O::Matched, R::None, 12.5f},
+                      LineCase{"QuotedNewTicker", "\"NEW\",\"3\"", O::Added, R::None, 3},
+                      LineCase{"ExponentNewTicker", "NEW,1e2", O::Added, R::None, 100},
+                      LineCase{"PriceNotNumber", "ACME,abc", O::Refused, R::PriceNotNumber,
+                               0},  // a first line like this is a header,
+                      LineCase{"PriceTooLarge", "ACME,1e30", O::Refused, R::PriceTooLarge,
+                               0},  // so these start with their data
+                      LineCase{"NegativePrice", "ACME,-5", O::Refused, R::PriceNotPositive, 0},
+                      LineCase{"ZeroPrice", "ACME,0", O::Refused, R::PriceNotPositive, 0},
+                      LineCase{"NotANumberPrice", "ACME,nan", O::Refused, R::PriceNotPositive, 0},
+                      LineCase{"PriceBeyondDouble", "ACME,1e400", O::Refused, R::PriceTooLarge, 0},
+                      LineCase{"NoPrice", "ACME", O::Refused, R::NoPrice, 0},
+                      LineCase{"NoTicker", ",5", O::Refused, R::NoTicker, 0},
+                      LineCase{"TickerTooLong", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN,5", O::Refused,
+                               R::TickerTooLong, 0},
+                      LineCase{"BlankInTicker", "A B,5", O::Refused, R::TickerCharacters, 0},
+                      LineCase{"LetterBeyondAscii", "\xC3\x84X,5", O::Refused, R::TickerCharacters, 0},
+                      LineCase{"ControlByte", "AC\x01ME,5", O::Refused, R::NotText, 0}),
+    [](const ::testing::TestParamInfo<LineCase>& c) { return std::string(c.param.name); });
 
 TEST(PriceImport, AFirstLineWithoutANumberIsAHeaderLaterOnesAreRefused) {
     const PriceImportPlan plan =

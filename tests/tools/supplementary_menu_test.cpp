@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "accounts/data/account_store.h"
 #include "platform/drive_root.h"
 #include "prices/data/ticker_register.h"
 #include "tests/support/scenario.h"
@@ -125,7 +128,7 @@ TEST(SupplementaryMenu, AnAccountIsExportedAndAFailureSaysNothingWasWritten) {
     const std::string target = s.hostPath("export").string();
     s.keys.type("2").line("1").line(target);
     s.runFrom(supplementaryMenu);
-    EXPECT_TRUE(s.shows(13, 3, "6 FILES WRITTEN FOR THE ACCOUNT TUTORIAL.")) << s.screen.rowText(13);
+    EXPECT_TRUE(s.shows(14, 3, "6 FILES WRITTEN FOR THE ACCOUNT TUTORIAL.")) << s.screen.rowText(14);
     EXPECT_TRUE(s.fileExists("export/JOURNAL.TXT"));
     EXPECT_TRUE(s.fileExists("export/P1.CSV"));
 
@@ -135,6 +138,44 @@ TEST(SupplementaryMenu, AnAccountIsExportedAndAFailureSaysNothingWasWritten) {
     s.keys.enter().type("2").line("7").line(target);
     s.run();
     EXPECT_TRUE(s.shows(23, 5, "THERE IS NO ACCOUNT 7"));
+    s.keys.enter().type("2").line("1e30");
+    s.run();
+    EXPECT_TRUE(s.shows(23, 5, "NO ACCOUNT HAS THAT NUMBER"));
+}
+
+// The export opens the account as the account list does: its own password
+// or the master password, typed out of sight; anything else writes nothing.
+TEST(SupplementaryMenu, TheExportAsksForTheAccountsPassword) {
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.keys.type("5").type("Y").enter();
+    s.runFrom(supplementaryMenu);
+    AccountStore(s.hostDrive).writePassword(1, "SECRET");
+    writeMasterPasswordFile(s.hostDrive, "MASTER");
+    const std::string target = s.hostPath("export").string();
+    const struct {
+        const char* typed;
+        const char* row23;  // the message, empty when the files are written
+    } cases[] = {{"WRONG", "ILLEGAL PASSWORD - NOTHING EXPORTED"},
+                 {"", "ILLEGAL PASSWORD - NOTHING EXPORTED"},
+                 {"secret", ""},
+                 {"MASTER", ""}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(s.hostPath("export"));
+        s.keys.type("2").line("1").line(c.typed);
+        s.run();
+        EXPECT_TRUE(s.shows(10, 5, "PASSWORD OF THE ACCOUNT? " + std::string(std::strlen(c.typed), '*')))
+            << s.screen.rowText(10);
+        if (*c.row23) {
+            EXPECT_TRUE(s.shows(23, 5, c.row23)) << c.typed << ": " << s.screen.rowText(23);
+            EXPECT_FALSE(s.fileExists("export")) << c.typed;
+        } else {
+            s.keys.line(target);
+            s.run();
+            EXPECT_TRUE(s.fileExists("export/JOURNAL.TXT")) << c.typed;
+        }
+        s.keys.enter();
+    }
 }
 
 TEST(SupplementaryMenu, APrinterCodeOutsideSixteenBitsIsAskedAgain) {

@@ -90,9 +90,7 @@ AccountExport buildAccountExport(const AccountContents& account, const CalendarD
     return result;
 }
 
-void writeExportFiles(const std::string& hostDirectory, const std::vector<ExportFile>& files) {
-    makeDriveRoot(hostDirectory);
-    HostDrive target(hostDirectory);
+void writeExportFiles(Drive& target, const std::vector<ExportFile>& files) {
     std::vector<std::string> written;
     try {
         for (std::size_t i = 0; i < files.size(); ++i) {
@@ -114,6 +112,12 @@ void writeExportFiles(const std::string& hostDirectory, const std::vector<Export
         throw;
     }
     for (std::size_t i = 0; i < files.size(); ++i) target.replace(written[i], files[i].name);
+}
+
+void writeExportFiles(const std::string& hostDirectory, const std::vector<ExportFile>& files) {
+    makeDriveRoot(hostDirectory);
+    HostDrive target(hostDirectory);
+    writeExportFiles(target, files);
 }
 
 }  // namespace quorbit

@@ -61,5 +61,7 @@ AccountExport buildAccountExport(const AccountContents& account, const CalendarD
 // they take their names, so a directory that fails on the way keeps no half
 // of anything (the work files are removed). Throws FileError.
 void writeExportFiles(const std::string& hostDirectory, const std::vector<ExportFile>& files);
+// The same into the current directory of a drive.
+void writeExportFiles(Drive& target, const std::vector<ExportFile>& files);
 
 }  // namespace quorbit

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/number_field.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/transaction_values.h"
 #include "tools/data/account_export.h"
@@ -31,6 +32,17 @@ std::string isoDate(const CalendarDate& date) {
     return text;
 }
 
+// The program keeps its amounts in single precision, so an amount is
+// written as the shortest decimal that reads back as that single ("9.95",
+// not the double "9.949999809265137" it widens to); amounts a reader
+// derives in double (units of reinvested earnings) are rounded to what the
+// program would store.
+std::optional<std::string> amountText(double value) { return decimalText(toSingle(value)); }
+
+// The amounts of the account's currency and the units of every investment
+// show with two decimals, as the program shows them.
+constexpr std::string_view AmountFormat = "1,000.00";
+
 // One transaction, or the reason it cannot be written.
 struct Entry {
     std::string text;
@@ -47,8 +59,8 @@ Entry entryOf(const AccountContents& account, const ExportedInvestment& investme
         calendarDate(toMonthDayYear(stored.date, account.dateStyle, account.name));
     if (!date) return {{}, where + ": the date \"" + utf8Text(stored.date) + "\" is no calendar date"};
     const bool units = !isExpenseOnly(c) && c.quantity != 0;
-    const auto quantity = decimalText(units ? c.quantity : 0.0), price = decimalText(c.unitPrice);
-    const auto expense = decimalText(c.expense), income = decimalText(-c.income);
+    const auto quantity = amountText(units ? c.quantity : 0.0), price = amountText(c.unitPrice);
+    const auto expense = amountText(c.expense), income = amountText(-c.income);
     if (!quantity || !price || !expense || !income) return {{}, where + ": a number that is not finite"};
 
     const std::string commodity = "\"" + investment.fileName + "\"";
@@ -61,6 +73,31 @@ Entry entryOf(const AccountContents& account, const ExportedInvestment& investme
     return {text, {}};
 }
 
+bool isExported(const AccountContents& account, const std::string& fileName) {
+    for (const ExportedInvestment& investment : account.investments)
+        if (investment.fileName == fileName) return true;
+    return false;
+}
+
+// The portfolio's prices, and a transaction of no amounts on the same day:
+// a report period that a reader takes from the journal's dates then ends on
+// the day of the export, so the holdings are valued at these prices rather
+// than at cost.
+std::string valuationOf(const AccountContents& account, const CalendarDate& today) {
+    std::string prices, postings;
+    for (const PortfolioRecord& record : account.portfolio) {
+        if (!record.inUse() || record.currentPrice == 0 || !isExported(account, record.fileName)) continue;
+        const std::optional<std::string> price = decimalText(record.currentPrice);
+        if (!price) continue;
+        const std::string commodity = "\"" + record.fileName + "\"";
+        prices += "P " + isoDate(today) + " " + commodity + " " + *price + "\n";
+        postings += posting("assets:investments:" + record.fileName, "0 " + commodity);
+    }
+    if (postings.empty()) return prices;
+    return prices + "\n" + isoDate(today) +
+           " valuation at the portfolio's prices  ; the day of the export\n" + postings;
+}
+
 }  // namespace
 
 Journal accountJournal(const AccountContents& account, const CalendarDate& today) {
@@ -68,10 +105,12 @@ Journal accountJournal(const AccountContents& account, const CalendarDate& today
     journal.text = "; The QUORBIT DESK: the account " + utf8Text(account.name) + " (ACNT" +
                    std::to_string(account.number) + "), exported " + isoDate(today) +
                    ".\n; Each investment file is a commodity of its own name; amounts are in the account's "
-                   "currency.\n\n";
+                   "currency.\n\ncommodity " +
+                   std::string(AmountFormat) + "\n\n";
     for (const ExportedInvestment& investment : account.investments) {
         const InvestmentHeader& header = investment.contents.header;
-        journal.text += "commodity \"" + investment.fileName + "\"\n    ; " + descriptionOf(header) +
+        journal.text += "commodity " + std::string(AmountFormat) + " \"" + investment.fileName +
+                        "\"\n    ; " + descriptionOf(header) +
                         (header.ticker.empty() ? std::string() : ", ticker " + utf8Text(header.ticker)) +
                         "\n\n";
         std::uint64_t number = 0;
@@ -85,15 +124,7 @@ Journal accountJournal(const AccountContents& account, const CalendarDate& today
             }
         }
     }
-    for (const PortfolioRecord& record : account.portfolio) {
-        if (!record.inUse() || record.currentPrice == 0) continue;
-        bool exported = false;
-        for (const ExportedInvestment& investment : account.investments)
-            exported = exported || investment.fileName == record.fileName;
-        const std::optional<std::string> price = decimalText(record.currentPrice);
-        if (exported && price)
-            journal.text += "P " + isoDate(today) + " \"" + record.fileName + "\" " + *price + "\n";
-    }
+    journal.text += valuationOf(account, today);
     return journal;
 }
 

@@ -26,7 +26,13 @@ struct AccountContents;
 // every cash flow of the investment. Transactions are counted as the
 // portfolio counts them (reinvested earnings buy units), so the balance of
 // an investment account is its holdings and its balance at cost the net
-// invested. The portfolio's current prices follow as price directives.
+// invested. The portfolio's current prices follow as price directives of
+// the day of the export, with a transaction of zero units of each priced
+// investment on that day, so that a report period taken from the journal's
+// dates (hledger roi without -e) ends on the export day and values the
+// holdings at those prices. Amounts are written as the shortest decimals of
+// the program's single-precision values, and commodity directives show
+// every amount with two decimals.
 struct Journal {
     std::string text;
     std::vector<std::string> notes;  // what had to be left out, and why

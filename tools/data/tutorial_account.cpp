@@ -12,6 +12,7 @@
 #include "investments/data/portfolio_recompute.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
+#include "prices/data/ticker_register.h"
 #include "utilities/data/note_pad_file.h"
 
 namespace quorbit {
@@ -87,6 +88,20 @@ void writeInvestment(Drive& drive, const SampleInvestment& sample, std::uint64_t
         recomputedPortfolioRecord(totals, sample.type, identity, sample.valuation, std::nullopt));
 }
 
+// The tickers of the tutorial's investments, priced as its portfolio values
+// them, so that the update of all accounts from the register finds them. A
+// ticker the register holds already keeps its price unless it has none.
+void registerTickers(Drive& drive) {
+    TickerRegister tickers(drive);
+    for (const SampleInvestment& sample : sampleInvestments()) {
+        const std::string_view ticker = sample.header[3];
+        if (ticker.empty() || sample.valuation.price == 0) continue;
+        tickers.add(ticker, sample.header[0]);
+        const std::optional<std::uint64_t> record = tickers.find(ticker);
+        if (record && tickers.read(*record).price == 0) tickers.setPrice(*record, sample.valuation.price);
+    }
+}
+
 }  // namespace
 
 long installTutorialAccount(Drive& drive) {
@@ -114,6 +129,9 @@ long installTutorialAccount(Drive& drive) {
     std::vector<std::string> notes;
     for (std::string_view line : NotePadLines) notes.push_back(fixedText(line, NoteLineLength));
     replaceAllRecords(drive, NotePadFileName, "TEMP", NoteLineLength, notes);
+    // Before the account list names the account: a stop here leaves at
+    // worst a priced ticker no account holds yet.
+    registerTickers(drive);
 
     accounts.writePassword(number, NoPassword);
     accounts.writeAccountRecord(number, TutorialAccountName);

@@ -19,7 +19,10 @@ public:
 };
 
 // Installs the account under the number a new account would get (as when
-// one is created by hand) and returns the number.
+// one is created by hand) and returns the number. The stock's ticker goes
+// into the master price register at the portfolio's price (a ticker
+// registered already keeps its price, unless that is zero), so the update
+// of all accounts from the register can run at once.
 // The account directory is filled first and the account list names it last,
 // so an interruption leaves at worst a directory no account owns (which the
 // check reports), never an account with half its files. Throws

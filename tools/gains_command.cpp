@@ -1,10 +1,10 @@
-#include "gains/gains_command.h"
+#include "tools/gains_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ostream>
 
-#include "core/data_directory_name.h"
 #include "gains/data/gains_listing.h"
 #include "gains/data/gains_of_account.h"
 #include "platform/drive.h"
@@ -36,8 +36,12 @@ std::string gainsReportDate(const CalendarDate& today) {
     return text;
 }
 
-int gainsCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
-                 std::ostream& out, std::ostream& err) {
+int gainsCommand(std::vector<std::string> arguments, Drive& drive, const CalendarDate& today,
+                 const ToolsCommandIo& io) {
+    std::ostream &out = io.out, &err = io.err;
+    const auto flag = std::find(arguments.begin(), arguments.end(), "--password-stdin");
+    const bool fromStandardInput = flag != arguments.end();
+    if (fromStandardInput) arguments.erase(flag);
     if (arguments.size() < 3) return bad(err, "gains takes an account number and a year");
     const std::optional<long> account = wholeNumber(arguments[1]);
     if (!account) return bad(err, "\"" + arguments[1] + "\" is no account number");
@@ -61,15 +65,13 @@ int gainsCommand(const std::vector<std::string>& arguments, Drive& drive, const 
             return bad(err, "gains does not take " + arguments[i]);
         }
     }
-    drive.changeDirectory("\\");
-    if (!drive.exists(DataDirectoryName))
-        throw FileError("there is no data directory " + drive.hostPath(DataDirectoryName) +
-                        " (install it with quorbit-setup --defaults)");
+    const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
     const AccountGains gains = gainsOfAccount(drive, *account, choice);
     if (gains.refusal) {
         err << "quorbit-tools: " << *gains.refusal << "\n";
         return 1;
     }
+    if (!commandOpensAccount(drive, *account, fromStandardInput, io, "no report")) return 1;
     for (const std::string& line : gainsHeadingLines(gains.choice, gainsReportDate(today)))
         out << utf8Text(line) << "\n";
     for (const std::string& line : gainsBodyLines(gains.year, gains.choice.dateStyle))
