@@ -5,21 +5,22 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 
 ChosenAccount chooseExistingAccount(App& app, std::string_view prompt) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
-    screen.setBorder(1);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::DarkBorder);
     screen.clear();
     writeAt(app, 10, 26, prompt);
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 12, 38, "   ");
     screen.locate(12, 38);
     const double typed = numberEntry(app, "");
 
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     AccountStore store(app.drive());
     if (typed >= 1 && typed <= static_cast<double>(store.accountCount())) {

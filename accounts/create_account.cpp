@@ -7,14 +7,15 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
 
 void askForName(App& app) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     writeAt(app, 10, 23, "ENTER THE NAME OF THE ACCOUNT");
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
 }
 
 void askPasswordQuestion(App& app) {
@@ -34,7 +35,7 @@ void askPasswordQuestion(App& app) {
 
 void createAccount(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAt(app, 5, 20, "** ESTABLISHING A NEW ACCOUNT  **");
 
@@ -56,7 +57,7 @@ void createAccount(App& app) {
     const char answer = waitForYesOrNo(app, askPasswordQuestion);
     setAccountPassword(app, number, answer);
 
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     goTo(introductoryMenu);
 }
 

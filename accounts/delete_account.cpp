@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -34,7 +35,7 @@ void deleteAccount(App& app) {
     const ChosenAccount account = chooseExistingAccount(app, "DELETE WHAT ACCOUNT NUMBER ");
     checkAccountPassword(app, account.number);
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     if (askToBeSure(app, account) == 'N') goTo(introductoryMenu);
 

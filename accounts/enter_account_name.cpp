@@ -5,6 +5,7 @@
 #include "accounts/data/account_store.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -28,12 +29,12 @@ Refusal refusal(const std::string& name) {
 void enterAccountName(App& app, long number, const std::function<void()>& drawPrompt) {
     Screen& screen = app.screen();
     for (;;) {
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         writeAt(app, 12, 23, std::string(AccountNameLength, ' '));
         screen.locate(12, 23);
         const std::string name = lineEntry(app, "");
-        screen.setColours(14, 9);
-        screen.setBorder(7);
+        screen.setColours(palette::Standard);
+        screen.setBorder(palette::StandardBorder);
         app.state.accountName = name;
         const Refusal refused = refusal(name);
         if (refused.message == nullptr) {

@@ -10,6 +10,7 @@
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -64,7 +65,7 @@ void accountRow(App& app, int row, const AccountRecord& record) {
 }
 
 [[noreturn]] void backToMenu(App& app) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     goTo(introductoryMenu);
 }
 
@@ -102,7 +103,7 @@ std::string listAccounts(App& app) {
     screen.clear();
     AccountStore store(app.drive());
     const long count = store.accountCount();
-    screen.setColours(15, 4);
+    screen.setColours(palette::ListBox);
     firstPageHeader(app);
 
     long record = 0;
@@ -119,18 +120,18 @@ std::string listAccounts(App& app) {
         rule(app, RowBeforeFirstAccount + shown + 1, SingleBottom);
         screen.newLine();
         if (shown == PageSize) {
-            screen.setColours(15, 3);
+            screen.setColours(palette::Prompt);
             std::string answer =
                 lineEntry(app, "ENTER THE ACCOUNT NUMBER-OR PRESS ENTER FOR MORE ACCOUNTS", true);
             if (!answer.empty()) return checkedAnswer(app, std::move(answer));
-            screen.setColours(14, 9);
+            screen.setColours(palette::Standard);
             screen.clear();
             nextPageHeader(app);
             continue;
         }
         if (shown == 0) noMoreAccounts(app);
 
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         screen.locate(screen.cursorRow() + 1, 5);
         std::string answer =
             lineEntry(app, " ENTER THE ACCOUNT NUMBER - (OR PRESS ENTER FOR INTRODUCTORY MENU)  ");

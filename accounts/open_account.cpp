@@ -8,6 +8,7 @@
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "shell/return_dispatcher.h"
 
 namespace quorbit {
@@ -19,17 +20,17 @@ void openAccount(App& app, const std::string& typed) {
     if (value < 1 || value > static_cast<double>(store.accountCount())) {
         bell(app);
         screen.clear();
-        screen.setColours(15, 14);
+        screen.setColours(palette::Warning);
         lineEntry(app, "ACCOUNT DOES NOT EXIST - PRESS ENTER", true);
-        screen.setColours(14, 9);
-        screen.setBorder(7);
+        screen.setColours(palette::Standard);
+        screen.setBorder(palette::StandardBorder);
         screen.clear();
         goTo(introductoryMenu);
     }
     const long number = recordNumberOf(value);
 
     checkAccountPassword(app, number);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     const AccountRecord account = store.readAccountRecord(number);
     screen.clear();
     if (isDeleted(account)) {

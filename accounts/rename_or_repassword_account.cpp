@@ -11,6 +11,7 @@
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -54,7 +55,7 @@ char renameMenuKey(App& app) {
         writeAt(app, 5, 24, "RENAMING ACCOUNT NUMBER " + plainNumber(account.number));
         writeAt(app, 6, 24, "OLD NAME - " + account.oldName);
         writeAt(app, 10, 23, " ENTER THE NEW ACCOUNT NAME  ");
-        app.screen().setColours(15, 3);
+        app.screen().setColours(palette::Prompt);
     };
     drawPrompt();
     enterAccountName(app, account.number, drawPrompt);
@@ -64,16 +65,16 @@ char renameMenuKey(App& app) {
 [[noreturn]] void changePassword(App& app, const ChosenAccount& account, char menuKey) {
     Screen& screen = app.screen();
     screen.clear();
-    screen.setColours(4, 15);
+    screen.setColours(palette::NoticeBox);
     box(app, 8, NoticeColumn, NoticeInside, PasswordNotice);
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     screen.locate(16, 29);
     lineEntry(app, " PRESS ENTER TO CONTINUE ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     checkAccountPassword(app, account.number);
     setAccountPassword(app, account.number, 'Y', menuKey == '2' ? RevisedPasswordPrompt : NewPasswordPrompt);
     screen.clear();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     goTo(introductoryMenu);
 }
 

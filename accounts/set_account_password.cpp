@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -26,9 +27,9 @@ std::string centred(const std::string& text) {
 // The one place a password is ever shown: the user is asked to record it.
 void showConfirmationBox(App& app, long number, const std::string& password) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
-    screen.setColours(15, 6);
+    screen.setColours(palette::AdviceBox);
     writeAt(app, 9, BoxColumn, ruleLine(DoubleTop, BoxInside));
     writeAt(app, 10, BoxColumn, boxLine(" YOUR HAVE SET A PASSWORD FOR  "));
     writeAt(app, 11, BoxColumn, boxLine(std::string(BoxInside, ' ')));
@@ -36,7 +37,7 @@ void showConfirmationBox(App& app, long number, const std::string& password) {
     writeAt(app, 13, BoxColumn, boxLine(std::string(BoxInside, ' ')));
     writeAt(app, 14, BoxColumn, boxLine("  RECORD THIS IN A SAFE PLACE  "));
     writeAt(app, 15, BoxColumn, ruleLine(DoubleBottom, BoxInside));
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     screen.locate(18, 28);
     lineEntry(app, " PRESS ENTER TO CONTINUE ");
 }
@@ -44,11 +45,11 @@ void showConfirmationBox(App& app, long number, const std::string& password) {
 std::string askPassword(App& app, std::string_view prompt) {
     Screen& screen = app.screen();
     screen.clear();
-    screen.setColours(4, 0);
+    screen.setColours(palette::PasswordPrompt);
     writeAt(app, 8, 26, prompt);
     writeAt(app, 9, 26, "             OR              ");
     writeAt(app, 10, 26, " PRESS ENTER FOR NO PASSWORD ");
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 13, 36, std::string(PasswordRecordLength, ' '));
     // Trailing blanks would be lost in the padding of the record, and the
     // word that marks an account without a password protects nothing: both
@@ -70,7 +71,7 @@ void setAccountPassword(App& app, long number, char answer, std::string_view pro
     // Enter ends its entry.
     AccountStore(app.drive()).writePassword(number, password);
     if (password != NoPassword) showConfirmationBox(app, number, password);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     app.screen().clear();
 }
 

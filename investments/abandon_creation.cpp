@@ -5,6 +5,7 @@
 #include "prices/data/ticker_register.h"
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -29,7 +30,7 @@ void eraseNewInvestment(App& app, const std::string& fileName) {
 
 void armAbandonCreation(App& app) {
     app.hotKeys.arm(1, HotKeyAction::escape([fileName = app.state.investmentFileName](App& a) {
-                        a.screen().setColours(1, 9);
+                        a.screen().setColours(palette::Erasing);
                         eraseNewInvestment(a, fileName);
                         a.screen().clear();
                         backToAccountMasterMenu(a);

@@ -7,6 +7,7 @@
 #include "investments/transaction_record_table.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -27,8 +28,8 @@ bool changeOne(App& app, RecordEditing& editing, std::uint64_t number) {
     if (classification == 'M') editing.leave();
     const TransactionTerms terms = termsOfTransaction(app, classification, editing.type(), editing.header());
 
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.clear();
     screen.newLine();
     screen.newLine();

@@ -5,13 +5,14 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
 
 void explainFirstTransaction(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAt(app, 10, 10, "The first transaction can not be income.  Use '1' at the menu.");
     screen.locate(12, 34);
@@ -36,8 +37,8 @@ char chooseClassification(App& app, bool firstTransaction) {
             explainFirstTransaction(app);
             continue;
         }
-        app.screen().setColours(14, 9);
-        app.screen().setBorder(7);
+        app.screen().setColours(palette::Standard);
+        app.screen().setBorder(palette::StandardBorder);
         return chosen;
     }
 }

@@ -17,6 +17,7 @@
 #include "shell/hint_lines.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -34,13 +35,13 @@ constexpr std::array<TypeChoice, 4> TypeChoices{{
 
 const InvestmentType* chooseType(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAccountStatusLine(app, 20, 11);
     std::string choice = "1";
     showInvestmentTypeMenu(app, choice);
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     for (const TypeChoice& c : TypeChoices)
         if (!choice.empty() && choice[0] == c.key) return &c.type;
     return nullptr;

@@ -14,6 +14,7 @@
 #include "prices/register_ticker.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -50,10 +51,10 @@ void enterName(App& app, InvestmentFile& file, HeaderDialogue dialogue) {
         clearWorkArea(app);
         writeAt(app, QuestionRow, 1, "ENTER THE NAME OF THE INVESTMENT - e.g.MJ CO. - ");
         if (type && type->countsUnits()) {
-            app.screen().setColours(15, 6);
+            app.screen().setColours(palette::AdviceBox);
             writeAt(app, 15, 15, " If this is a fund carrying a front end load ");
             writeAt(app, 16, 15, " make the last character of the name an '*'  ");
-            app.screen().setColours(14, 9);
+            app.screen().setColours(palette::Standard);
         }
         if (dialogue == HeaderDialogue::HeaderEdit)
             writeAt(app, 18, 19, " May require editing the Ticker also ");
@@ -105,13 +106,13 @@ std::string askTicker(App& app, bool required) {
     for (;;) {
         clearWorkArea(app);
         writeAt(app, QuestionRow, 1, "ENTER THE TICKER SYMBOL - ");
-        screen.setColours(14, 0);
-        screen.setBorder(7);
+        screen.setColours(palette::DarkStandard);
+        screen.setBorder(palette::StandardBorder);
         screen.locate(QuestionRow + 1, 1);
         screen.newLine();
         screen.printLine(" Stocks & Mutual Funds must have tickers assigned.       ");
         screen.printLine(" See the manual for assigning tickers to unlisted stocks.");
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         // Blanks before it too: a ticker that starts with one is an empty
         // record of the register, which could never be priced.
         const std::string ticker = upperCase(withoutBlanksAround(readEntryField(app, QuestionRow, 27, 5)));

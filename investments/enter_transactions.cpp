@@ -22,6 +22,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "utilities/open_investment_file.h"
 #include "utilities/select_investment_file.h"
 
@@ -153,8 +154,8 @@ EntrySession startSession(App& app) {
 
 void showEntryScreen(App& app, const EntrySession& session) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.clear();
     screen.newLine();
     screen.newLine();

@@ -9,6 +9,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/open_investment_file.h"
 #include "utilities/select_investment_file.h"
 
@@ -70,7 +71,7 @@ void eraseInvestment(App& app) {
     screen.locate(13, 23);
     lineEntry(app, "TO RETURN TO MASTER MENU PRESS ENTER.");
     screen.clear();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     backToAccountMasterMenu(app);
 }
 

@@ -10,6 +10,7 @@
 #include "investments/subportfolio_display.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -72,7 +73,7 @@ void waitForEnterAt(App& app, int row, int column, std::string_view prompt) {
 // every row the header dialogue does not write over.
 void backToHeaderDialogue(App& app, const InvestmentFile& file) {
     app.screen().clear();
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     drawHeaderStrip(app, file, app.state.investmentFileName);
 }
 
@@ -80,7 +81,7 @@ void backToHeaderDialogue(App& app, const InvestmentFile& file) {
 
 void showRiskFactorHelp(App& app, const InvestmentFile& file) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     int row = PyramidTop;
     for (const PyramidRow& piece : RiskPyramid) {
@@ -88,19 +89,19 @@ void showRiskFactorHelp(App& app, const InvestmentFile& file) {
                                                     : std::string(piece.text);
         writeAt(app, row++, piece.column, text);
     }
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     waitForEnterAt(app, 24, 22, " NOTE YOUR RISK NUMBER & PRESS ENTER ");
     backToHeaderDialogue(app, file);
 }
 
 void showSubportfolioCodeHelp(App& app, const InvestmentFile& file) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     drawSubportfolioBox(app, listSubportfolios(app.drive()), 1);
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAll(app, AcceptableCodes);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     writeAll(app, CodeAdvice);
     waitForEnterAt(app, 25, 34, "PRESS ENTER");
     backToHeaderDialogue(app, file);

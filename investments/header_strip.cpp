@@ -6,6 +6,7 @@
 #include "investments/data/investment_file.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -36,7 +37,7 @@ std::string headerStripDate(const CalendarDate& date) {
 }
 
 void drawIssueRow(App& app, std::string_view name, std::string_view fileName) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     blank(app, IssueRow, ValueColumn, limitOf(HeaderRecord::Name).longest);
     writeAt(app, IssueRow, 1, "ISSUE --- " + std::string(name));
     writeAt(app, IssueRow, 46, "DATE  " + headerStripDate(app.io.clock.today()));
@@ -44,30 +45,30 @@ void drawIssueRow(App& app, std::string_view name, std::string_view fileName) {
 }
 
 void drawHeldBy(App& app, std::string_view heldBy) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     blank(app, DetailsRow, ValueColumn, limitOf(HeaderRecord::HeldBy).longest);
     writeAt(app, DetailsRow, 1, "HELD BY - " + std::string(heldBy));
 }
 
 void drawRiskCode(App& app, std::string_view riskCode) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     writeAt(app, DetailsRow, 34, "RISK " + std::string(5, ' '));
     writeAt(app, DetailsRow, 34, "RISK - " + std::string(riskCode));
 }
 
 void drawTicker(App& app, std::string_view ticker) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     drawLabelled(app, DetailsRow, 46, "TICKER - ", limitOf(HeaderRecord::Ticker).longest, ticker);
 }
 
 void drawReinvestment(App& app, std::string_view flag) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     // "NO " so that no letter of an earlier "YES" is left behind.
     writeAt(app, DetailsRow, 66, std::string("REINVEST - ") + (flag == "Y" ? "YES" : "NO "));
 }
 
 void drawComment(App& app, bool first, std::string_view comment) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     const int row = first ? FirstCommentRow : SecondCommentRow;
     blank(app, row, ValueColumn, limitOf(HeaderRecord::FirstComment).longest);
     writeAt(app, row, 1, "COMMENT - " + std::string(comment));

@@ -8,6 +8,7 @@
 #include "investments/header_help_screens.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -36,9 +37,9 @@ void showGuide(App& app) {
 
 std::string askRiskCode(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(15, 12);
+    screen.setColours(palette::HelpHint);
     writeAt(app, 9, 11, " PRESS H FOR RISK FACTOR HELP, P FOR SUBPORTFOLIO CODE HELP");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     writeAt(app, 12, 8, " ENTER RISK FACTOR, PORTFOLIO CODE & ALLOCATION SYMBOL (e.g. 4/G) ");
     return readEntryField(app, 13, 38, 3);
 }

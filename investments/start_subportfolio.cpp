@@ -7,6 +7,7 @@
 #include "investments/subportfolio_display.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -39,9 +40,9 @@ void startSubportfolio(App& app, std::string_view riskCode) {
     if (!startsNewSubportfolio(listSubportfolios(app.drive()), riskCode)) return;
 
     Screen& screen = app.screen();
-    screen.setColours(0, 4);
+    screen.setColours(palette::Banner);
     writeAt(app, Banner.row, Banner.column, " YOU ARE STARTING A NEW SUBPORTFOLIO CATEGORY ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     for (const Span& span : RiskQuestionLeftovers) blank(app, span);
     writeAt(app, 10, 26, "ENTER THE SUBPORTFOLIO NAME ");
 

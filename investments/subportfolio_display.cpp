@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -57,7 +58,7 @@ void drawSubportfolioRow(App& app, int row, const Subportfolio& subportfolio) {
 }  // namespace
 
 int drawSubportfolioBox(App& app, const std::vector<Subportfolio>& list, int topRow) {
-    app.screen().setColours(15, 4);
+    app.screen().setColours(palette::ListBox);
     int row = topRow;
     for (const BoxRow& piece : Heading) drawRow(app, row++, piece);
     const std::size_t listed = std::min(list.size(), MostListed);
@@ -70,22 +71,22 @@ int showSubportfolioList(App& app) { return showSubportfolioList(app, listSubpor
 
 int showSubportfolioList(App& app, const std::vector<Subportfolio>& list) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.clear();
     const int bottom = drawSubportfolioBox(app, list, ListTop);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.locate(bottom + 1, 1);
     return bottom;
 }
 
 std::string enterSubportfolioName(App& app, int row, int column) {
     Screen& screen = app.screen();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, row, column, std::string(SubportfolioNameLength, ' '));
     screen.locate(row, column);
     const std::string name = withoutTrailingBlanks(lineEntry(app, ""));
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     return name;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -36,7 +37,7 @@ int codeOfKey(Key key) {
 void waitForEnterAt(App& app, int row, int column, std::string_view prompt, bool questionMark = false) {
     app.screen().locate(row, column);
     lineEntry(app, prompt, questionMark);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
 }
 
 [[noreturn]] void noSuchSubportfolio(App& app, int row, std::string_view message) {
@@ -47,7 +48,7 @@ void waitForEnterAt(App& app, int row, int column, std::string_view prompt, bool
 
 [[noreturn]] void listOnly(App& app) {
     const int bottom = showSubportfolioList(app);
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     waitForEnterAt(app, bottom + 2, 30, " PRESS ENTER FOR MENU ");
     backToAccountMasterMenu(app);
 }
@@ -56,9 +57,9 @@ void waitForEnterAt(App& app, int row, int column, std::string_view prompt, bool
 // other keys are passed over.
 int renameCode(App& app, int row) {
     Screen& screen = app.screen();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, row, KeyFieldColumn, "   ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.locate(row, KeyFieldColumn + 1);
     screen.showCursor(true);
     for (;;)
@@ -100,7 +101,7 @@ int eraseCode(App& app, int row) {
 
 [[noreturn]] void refuseRemoval(App& app, int row) {
     bell(app);
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, row, 22, " CAN NOT REMOVE A SUBPORTFOLIO FROM  ");
     writeAt(app, row + 1, 22, " THE LIST IF IT CONTAINS INVESTMENTS ");
     waitForEnterAt(app, row + 3, 26, " PRESS ENTER FOR MASTER MENU ");
@@ -127,7 +128,7 @@ void subportfolioMenuScreen(App& app) {
     installSubportfolioErrorTrap(app);
     app.hotKeys.arm(1, HotKeyAction::escape(escapeToAccountMasterMenu));
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     std::string choice = "1";
     showSubPortfolioMenu(app, choice);

@@ -13,6 +13,7 @@
 #include "investments/transaction_record_table.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/date_entry.h"
 
 namespace quorbit {
@@ -257,10 +258,10 @@ private:
 
     void showIncomeHint() {
         Screen& screen = app_.screen();
-        screen.setColours(15, 14);
+        screen.setColours(palette::Warning);
         writeAt(app_, IncomeHintRow, 10, wording_.incomeHint);
-        screen.setColours(14, 9);
-        screen.setBorder(7);
+        screen.setColours(palette::Standard);
+        screen.setBorder(palette::StandardBorder);
     }
 
     // The capital part of an income cash flow can be no more than the cash

@@ -4,6 +4,7 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -27,7 +28,7 @@ private:
 }  // namespace
 
 void clearPromptArea(App& app) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     for (int row = PromptRow; row <= LastAnswerRow; ++row)
         writeAt(app, row, 1, std::string(Screen::Columns, ' '));
 }

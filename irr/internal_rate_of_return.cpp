@@ -22,6 +22,7 @@
 #include "shell/console.h"
 #include "shell/load_account_name.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "shell/return_dispatcher.h"
 #include "utilities/data/dates.h"
 #include "utilities/data/settings_file.h"
@@ -37,22 +38,22 @@ void showStartScreen(App& app) {
     app.state.accountDirectoryName = accountDirectoryOfPath(app.drive().currentDirectory());
     loadAccountName(app);
     armIrrHotKeys(app);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     screen.showCursor(false);
-    screen.setColours(1, 7);
+    screen.setColours(palette::TitleBox);
     drawFramedBox(app, 5, 15, {"     COMPUTING THE INTERNAL RATE OF RETURN     "});
-    screen.setColours(14, 1);
+    screen.setColours(palette::RateOfReturnText);
     screen.newLine();
     const std::string& name = app.state.accountName;
     // Rounded to the nearest column, a half to the even one.
     const int column = static_cast<int>(std::lrint(40 - (static_cast<double>(name.size()) + 28) / 2));
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 10, column,
             " YOU ARE IN ACCOUNT #" + plainNumber(accountNumberOf(app.state.accountDirectoryName)) + " - " +
                 name + " ");
     writeAt(app, 22, 24, " CALCULATOR - F7   TO ABORT - F1 ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     writeAt(app, 13, 28, "PRESS ANY KEY TO CONTINUE");
     waitForAnyKey(app);
 }
@@ -90,15 +91,15 @@ InvestmentContents chooseInvestment(App& app) {
 float askFinalValue(App& app) {
     Screen& screen = app.screen();
     for (;;) {
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         screen.clear();
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         writeAt(app, 17, 23, " F1 TO ABORT & RETURN TO MASTER MENU ");
-        screen.setColours(15, 0);
+        screen.setColours(palette::Note);
         drawFramedBox(app, 4, 10,
                       {" NOTE: If you abort at any time in this program the report ",
                        " of the weighted average IRR of the portfolio is wiped out."});
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         writeAt(app, 10, 18, "TO USE THE PRESENT PORTFOLIO VALUE ---- PRESS 1");
         writeAt(app, 12, 18, "TO USE AN EXPECTED FUTURE VALUE ------- PRESS 2");
         const Key key = readKey(app);
@@ -118,26 +119,26 @@ float askFinalValue(App& app) {
 // The date typed, or nothing for the date of the last transaction.
 std::optional<std::string> askComputationDate(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 18, 23, "F1 TO ABORT AND RETURN TO MASTER MENU");
-    screen.setColours(0, 7);
+    screen.setColours(palette::NoteBox);
     drawFramedBox(app, 5, 13,
                   {" NOTE: The date style used must be consistent with  ",
                    " the style selected in SETUP or an error will occur.",
                    "      CHOICE '1' AUTOMATICALLY ENTERS THE DATE.     "});
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     writeAt(app, 12, 16, "COMPUTE AS OF THE LAST TRANSACTION DATE --- PRESS 1");
     writeAt(app, 14, 16, "COMPUTE THE IRR AS OF A LATER DATE -------- PRESS 2");
     if (readKey(app) == Key::ordinary('1')) return std::nullopt;
     screen.clear();
-    screen.setColours(0, 7);
+    screen.setColours(palette::NoteBox);
     drawFramedBox(app, 4, 7,
                   {" MONTH AND YEAR MUST BE ENTERED ACCURATELY FOR CORRECT RESULTS.",
                    "         IF INVESTMENT IS CLOSED ENTER CLOSING DATE            ",
                    "     OTHERWISE USE THE LAST RECORD DATE OR A LATER DATE        "});
-    screen.setColours(14, 1);
+    screen.setColours(palette::RateOfReturnText);
     std::string date;
     enterDate(app, date);
     return date;
@@ -145,7 +146,7 @@ std::optional<std::string> askComputationDate(App& app) {
 
 [[noreturn]] void computeAndShow(App& app, const RateOfReturnRun& run, const std::string& shownDate) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAt(app, 10, 18, "PLEASE WAIT - MAY TAKE SEVERAL SECONDS");
     const RateOutcome outcome = computeRateOfReturn(run);
@@ -174,7 +175,7 @@ void irrRun(App& app) {
 
     const Settings settings = readSettings(app.drive());
     const std::optional<std::string> typedDate = askComputationDate(app);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     app.screen().clear();
     enableIrrHotKeys(app, false);
 

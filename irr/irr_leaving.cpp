@@ -4,6 +4,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/activities.h"
 #include "shell/app.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -22,7 +23,7 @@ void abortRuns(App& app) {
 void armIrrHotKeys(App& app) {
     app.hotKeys.arm(1, HotKeyAction::escape(abortRuns));
     app.hotKeys.arm(3, HotKeyAction::escape([](App& a) {
-                        a.screen().setColours(14, 9);
+                        a.screen().setColours(palette::Standard);
                         notePad(a);
                     }));
     // The calculator is left as F1 leaves: the runs go first.
@@ -44,7 +45,7 @@ void enableIrrHotKeys(App& app, bool enabled) {
 
 void leaveInternalRateOfReturn(App& app) {
     deleteIrrWorkFile(app.drive());
-    app.screen().setColours(15, 9);
+    app.screen().setColours(palette::BrightStandard);
     app.screen().clear();
     backToAccountMasterMenu(app);
 }

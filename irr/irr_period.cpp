@@ -6,15 +6,16 @@
 #include "irr/irr_leaving.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
 
 void showPeriodChoice(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
-    screen.setColours(0, 7);
+    screen.setColours(palette::NoteBox);
     drawFramedBox(app, 3, 13,
                   {" You may compute the IRR for the entire holding period ",
                    "                       or ask                          ",
@@ -22,11 +23,11 @@ void showPeriodChoice(App& app) {
                    "                                                       ",
                    "  (An IRR computed for a limited period will not be    ",
                    "  reflected in the weighted average of the portfolio). "});
-    screen.setColours(14, 1);
+    screen.setColours(palette::RateOfReturnText);
     writeAt(app, 13, 20, "FOR THE IRR OF THE COMPLETE FILE ---- PRESS 1");
     writeAt(app, 14, 20, "FOR THE IRR OF A LIMITED PERIOD ----- PRESS 2");
     writeAt(app, 16, 20, "TO ABORT & RETURN TO MASTER MENU ---- PRESS M");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 // The transaction a limited period starts with; 0 leaves.
@@ -34,13 +35,13 @@ std::size_t askStartTransaction(App& app, std::size_t transactionCount) {
     Screen& screen = app.screen();
     screen.clear();
     for (;;) {
-        screen.setColours(0, 7);
+        screen.setColours(palette::NoteBox);
         drawFramedBox(
             app, 4, 18,
             {" You must know the starting record number ", " and the value at the date of the record. "});
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         writeAt(app, 18, 22, " To abort press zero (e.g. 0) and ENTER ");
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         screen.locate(11, 20);
         const double answer = numberEntry(app, "START COMPUTATION WITH WHAT RECORD NUMBER", true);
         if (answer == 0) leaveInternalRateOfReturn(app);

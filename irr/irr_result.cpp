@@ -10,6 +10,7 @@
 #include "irr/weighted_average_listing.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/investment_list.h"
 #include "utilities/printer_setup.h"
 
@@ -24,7 +25,7 @@ constexpr std::string_view MenuLines[] = {
 
 void drawResult(App& app, const ShownResult& shown, bool refused) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAt(app, 6, 13, "INVESTMENT -");
     writeAt(app, 6, 26, withoutTrailingBlanks(shown.investmentName));
@@ -58,9 +59,9 @@ void drawMenu(App& app) {
         screen.write(line);
         screen.newLine();
     }
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 23, 10, " COMPUTE ALL DESIRED IRRs BEFORE CALLING FOR WEIGHTED AVERAGE ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 #include "utilities/printed_lines.h"
 #include "utilities/printer_setup.h"
 
@@ -75,7 +76,7 @@ LineSink onScreen(App& app) {
 
 void weightedAverageOnScreen(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     const LineSink sink = onScreen(app);
     heading(sink);

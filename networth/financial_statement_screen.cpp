@@ -10,6 +10,7 @@
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/continue_pause.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -28,11 +29,11 @@ std::string amount(double value, Precision precision = Precision::Single) {
 void titleBox(App& app, int row, int column, std::string_view title) {
     Screen& screen = app.screen();
     const int inside = static_cast<int>(title.size());
-    screen.setColours(1, 7);
+    screen.setColours(palette::TitleBox);
     writeAt(app, row, column, "  " + ruleLine(SingleTop, inside) + "  ");
     writeAt(app, row + 1, column, "  " + framedLine(SingleSide, title) + "  ");
     writeAt(app, row + 2, column, "  " + ruleLine(SingleBottom, inside) + "  ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.newLine();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/introductory_menu.h"
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 #include "utilities/printer_setup.h"
 
 namespace quorbit {
@@ -36,14 +37,14 @@ void installNetWorthErrorTrap(App& app) { app.trap = ErrorTrap{"UNKNOWN ERROR", 
 
 void showMenuScreen(App& app, std::string& choice) {
     Screen& screen = app.screen();
-    screen.setColours(14, 0);
+    screen.setColours(palette::DarkStandard);
     screen.clear();
     writeAt(app, 21, 16, "YOU ARE IN THE ACCOUNT OF -- " + app.state.accountName);
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 24, 22, " CALCULATOR - F7        NOTE PAD - F3 ");
     showNetWorthMenu(app, choice);
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     app.hotKeys.arm(1, HotKeyAction::escape(netWorthMenu));
     app.hotKeys.enable(4);
     // The hint line offers them; a printer set-up on the way here turned
@@ -72,7 +73,7 @@ void netWorthMenu(App& app) {
     app.hotKeys.disarm(1);
     app.hotKeys.disarm(4);
     app.hotKeys.arm(3, HotKeyAction::escape([](App& a) {
-                        a.screen().setColours(14, 9);
+                        a.screen().setColours(palette::Standard);
                         notePad(a);
                     }));
     screen.resetTextWindow();

@@ -15,6 +15,12 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// A foreground on a background, 0..15 each.
+struct Colours {
+    int foreground;
+    int background;
+};
+
 enum class DisplayMode {
     Text,         // 25 x 80 text, 16 colours
     Graphics320,  // 320 x 200, four colours, 40 text columns
@@ -47,6 +53,7 @@ public:
 
     // Colours for the text written from now on.
     void setColours(int foreground, int background);
+    void setColours(Colours colours) { setColours(colours.foreground, colours.background); }
     void setForeground(int foreground);
     int foreground() const { return fg_; }
     int background() const { return bg_; }

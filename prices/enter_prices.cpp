@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -41,9 +42,9 @@ void showRecord(App& app, const TickerRecord& record) {
         screen.moveToColumn(DetailColumn);
         screen.printLine(line);
     }
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 22, 5, " IF THE EXISTING PRICE IS OK, PRESS ENTER --- PRESS F1 TO DISCONTINUE ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.newLine();
 }
 
@@ -78,13 +79,13 @@ bool askForPrice(App& app, TickerRegister& tickers, std::uint64_t number) {
 void enterPrices(App& app) {
     Screen& screen = app.screen();
     app.drive().changeDirectory(DataDirectory);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     // The bar starts on the line of the choice that led here.
     std::string choice = "1";
     showTickerSelectionMenu(app, choice);
     if (choice == "M") goTo(priceRegisterMenu);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 
     const bool oneTicker = choice == "2";
     const std::string wanted = oneTicker ? askForOneTicker(app) : std::string();

@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -25,9 +26,9 @@ void enterTickerByHand(App& app) {
     Screen& screen = app.screen();
     app.drive().changeDirectory(DataDirectory);
     screen.clear();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     for (int i = 0; i < static_cast<int>(Hints.size()); ++i) writeAt(app, FirstHintRow + i, 6, Hints[i]);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.locate(10, 20);
     app.state.ticker = lineEntry(app, "ENTER THE TICKER SYMBOL - ");
     screen.locate(12, 20);

@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/introductory_menu.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 
@@ -17,13 +18,13 @@ void priceRegisterMenu(App& app) {
     installShellErrorTrap(app);
     app.drive().changeDirectory(DataDirectory);
     for (int i = 0; i < 3; ++i) screen.newLine();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     std::string choice = "1";
     showStockPriceUpdateMenu(app, choice);
     // The menu leaves 7 on 0 behind; the screens of the register are drawn
     // in the standard colours, like the menu's own screen.
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 
     switch (choice[0]) {
         case '0':

@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -37,7 +38,7 @@ void writeLine(Screen& screen, const std::array<ColumnText, N>& texts) {
 }
 
 void writeHeadings(Screen& screen) {
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     screen.newLine();
     writeLine(screen,

@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -24,7 +25,7 @@ void updateAllAccountsFromRegister(App& app) {
     // A failure part way leaves every account already done with its new
     // prices and the rest with their old ones; the next update finishes.
     installShellErrorTrap(app);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAt(app, 10, 27, "UPDATING ALL ACCOUNTS");
 
@@ -44,8 +45,8 @@ void updateAllAccountsFromRegister(App& app) {
     if (update.end == AccountsUpdate::End::ZeroPrice) stoppedAtZeroPrice(app);
 
     screen.clear();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.locate(7, 20);
     numberEntry(app, "UPDATE COMPLETE - PRESS ENTER ");
     goTo(introductoryMenu);

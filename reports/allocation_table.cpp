@@ -11,6 +11,7 @@
 #include "shell/box_lines.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 #include "utilities/print_screen.h"
 #include "utilities/printer_setup.h"
 
@@ -33,13 +34,13 @@ constexpr Scope Scopes[] = {
 };
 
 void standardColours(App& app) {
-    app.screen().setColours(14, 9);
-    app.screen().setBorder(7);
+    app.screen().setColours(palette::Standard);
+    app.screen().setBorder(palette::StandardBorder);
 }
 
 // "2" prepares the printer for the copy of the screen at the end.
 void askForPrintout(App& app) {
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, 10, 20, ruleLine(DoubleTop, 41));
     writeAt(app, 11, 20, framedLine(DoubleSide, " IF SCREENING ALLOCATION ONLY -- PRESS 1 "));
     writeAt(app, 12, 20, framedLine(DoubleSide, " IF YOU WANT A PRINTOUT ALSO --- PRESS 2 "));
@@ -142,7 +143,7 @@ void allocationTable(App& app) {
     armPrintScreenKey(app);
     writeAt(app, 22, 17, " FOR HARD COPY PRESS 1: FOR MASTER MENU PRESS 2 ");
     if (readKey(app) == Key::ordinary('1')) {
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         writeAt(app, 23, 18, "    Must manually triger a laser printer      ");
         standardColours(app);
         screen.locate(24, 22);

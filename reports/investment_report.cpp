@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "utilities/printer_setup.h"
 
 namespace quorbit {
@@ -43,11 +44,11 @@ std::optional<PriceAnswer> readPriceAnswer(App& app, std::string_view prompt, bo
 
 void endOfScreenReport(App& app, const ScreenFn& again, const ValuationInputs& inputs) {
     Screen& screen = app.screen();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     screen.newLine();
     screen.newLine();
     screen.print("      FOR MASTER MENU PRESS ENTER:  RE-SCREEN PRESS 1:  HARD COPY PRESS 2       ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     const Key key = readKey(app);
     screen.resetTextWindow();
     screen.clear();

@@ -2,16 +2,13 @@
 
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 
 void leaveReport(App& app) {
     Screen& screen = app.screen();
-    screen.setMode(DisplayMode::Text);
-    screen.resetTextWindow();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
-    screen.clear();
+    startPlainScreen(screen);
     // The screen copy belongs to the report screens only.
     app.hotKeys.disarm(9);
     backToAccountMasterMenu(app);

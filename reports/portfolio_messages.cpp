@@ -3,6 +3,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -13,10 +14,10 @@ void writeNoInvestments(App& app, const PortfolioRun& run) {
     Screen& screen = app.screen();
     writeAt(app, 10, 25, "THE PORTFOLIO HAS NO INVESTMENTS");
     if (run.selection.exclusion != Exclusion::OneSub) return;
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 12, 6, " THE SUBPORTFOLIO SHOULD BE REMOVED FROM THE LIST OF SUBPORTFOLIOS. ");
     writeAt(app, 13, 6, "        AT THE MASTER MENU PRESS F2 AND FOLLOW INSTRUCTIONS.        ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 [[noreturn]] void toAccountMasterMenu(App& app) {
@@ -52,9 +53,9 @@ void emptySelectionOnPaper(App& app, const PortfolioRun& run) {
     } else {
         bell(app);
         screen.clear();
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         writeAt(app, 10, 23, " THE PORTFOLIO HAS NO INVESTMENTS ");
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         screen.locate(15, 26);
         numberEntry(app, "PRESS ENTER FOR MASTER MENU ");
     }

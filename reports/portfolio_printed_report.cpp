@@ -15,6 +15,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 #include "utilities/printed_lines.h"
 
 namespace quorbit {
@@ -106,7 +107,7 @@ bool somethingToPrint(App& app, const PortfolioSelection& selection) {
     for (;;) {
         std::string choice = "1";
         showPortfolioBreakdownMenu(app, choice);
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         if (choice == "1") {
             if (run.selection.kind != '0') breakdownRefused(app, true);
             whilePrinting([&] {

@@ -17,6 +17,7 @@
 #include "shell/console.h"
 #include "shell/continue_pause.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -25,7 +26,7 @@ constexpr int FirstListingRow = 9;
 
 void openNotePad(App& app) {
     app.screen().resetTextWindow();
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     notePad(app);
 }
 
@@ -117,7 +118,7 @@ void drawTotals(App& app, const PortfolioRun& run, const PortfolioSums& sums) {
         screen.locate(10, 21);
         std::string choice = "1";
         showPortfolioBreakdownMenu(app, choice);
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         if (choice == "1") {
             if (run.selection.kind != '0') breakdownRefused(app, false);
             showClassBreakdown(app, sums);

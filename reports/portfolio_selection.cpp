@@ -10,6 +10,7 @@
 #include "shell/console.h"
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 #include "utilities/choose_portfolio_kind.h"
 
 namespace quorbit {
@@ -20,15 +21,15 @@ char askSubportfolioKey(App& app, bool onPaper) {
     Screen& screen = app.screen();
     showSubportfolioList(app);
     const int row = screen.cursorRow() + 1;
-    screen.setColours(15, 0);
+    screen.setColours(palette::Note);
     writeAt(
         app, row, 20,
         onPaper ? "WHAT SUBPORTFOLIO DO YOU WISH TO PRINT?" : " WHAT SUBPORTFOLIO DO YOU WISH TO SCREEN? ");
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, row + 2, 39, "   ");
     screen.locate(row + 2, 40);
     screen.showCursor(true);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     const Key key = readKey(app);
     screen.showCursor(false);
     return key.isExtended() ? ' ' : static_cast<char>(key.code);
@@ -56,12 +57,12 @@ PortfolioRun choosePortfolioRun(App& app, bool onPaper) {
     run.selection.kind = kind.kind;
     run.title = kind.title;
 
-    screen.setColours(14, 9);
-    if (onPaper) screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    if (onPaper) screen.setBorder(palette::StandardBorder);
     screen.clear();
     std::string exclusion = "1";
     showPortfolioExclusionMenu(app, exclusion);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     if (onPaper) loadAccountName(app);
     const char choice = exclusion.empty() ? 'M' : exclusion.front();
     if (choice != '1' && choice != '2' && choice != '3') {

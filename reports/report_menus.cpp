@@ -15,6 +15,7 @@
 #include "shell/hint_lines.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "utilities/print_screen.h"
 #include "utilities/printer_setup.h"
 #include "utilities/select_investment_file.h"
@@ -27,7 +28,7 @@ namespace {
 template <void (*activity)(App&)>
 void onWholeScreen(App& app) {
     app.screen().resetTextWindow();
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     activity(app);
 }
 
@@ -43,12 +44,12 @@ void drawMenuScreen(App& app) {
     Screen& screen = app.screen();
     installReportErrorTrap(app);
     armReportHotKeys(app);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     writeAccountStatusLine(app, 19, 19);
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 23, 12, " INVESTMENT LIST - F4   CALCULATOR - F7    NOTE PAD - F3 ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 [[noreturn]] void toAccountMasterMenu(App& app) {
@@ -62,7 +63,7 @@ void screeningMenu(App& app) {
     drawMenuScreen(app);
     std::string choice = "1";
     showScreeningMenu(app, choice);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     // Each report screen can be copied to the printer, as a PC's own key did.
     armPrintScreenKey(app);
     if (choice == "1") {
@@ -85,7 +86,7 @@ void printingMenu(App& app) {
     drawMenuScreen(app);
     std::string choice = "1";
     showPrintingMenu(app, choice);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     if (choice == "1") {
         app.state.modeCode = mode::ReportFileChoice;
         selectInvestmentFile(app);

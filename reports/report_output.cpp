@@ -7,6 +7,7 @@
 #include "shell/account_master_menu.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/printed_lines.h"
 
 namespace quorbit {
@@ -30,9 +31,9 @@ ColumnPiece damagedRecordPiece(int column) { return ColumnPiece{column, std::str
 
 void writeGain(Screen& screen, int column, float gain, std::string_view mask) {
     screen.moveToColumn(column);
-    screen.setColours(gain >= 0 ? 0 : 4, 15);
+    screen.setColours(gain >= 0 ? palette::Gain : palette::Loss);
     screen.print(formatWithMask(gain, mask));
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 std::string reportDate(App& app) { return headerStripDate(app.io.clock.today()); }
@@ -43,7 +44,7 @@ namespace {
     Screen& screen = app.screen();
     screen.setMode(DisplayMode::Text);
     screen.resetTextWindow();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     bell(app);
     writeAt(app, 10, 29, "PRINTER NOT ON LINE");

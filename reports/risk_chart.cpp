@@ -7,6 +7,7 @@
 #include "reports/leave_report.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/data/settings_file.h"
 
 namespace quorbit {
@@ -87,9 +88,9 @@ void riskChart(App& app, const RiskSums& sums) {
     screen.setMode(DisplayMode::Graphics640);
     // The two-colour mode shows white on black whatever was set before.
     if (colour)
-        screen.setColours(14, 1);
+        screen.setColours(palette::ColourChart);
     else
-        screen.setColours(15, 0);
+        screen.setColours(palette::Monochrome);
     screen.clear();
     const RiskPercentages percentages = riskPercentages(sums);
     writeFigures(app, sums, percentages);

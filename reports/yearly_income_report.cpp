@@ -13,6 +13,7 @@
 #include "shell/console.h"
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 #include "utilities/data/settings_file.h"
 #include "utilities/printed_lines.h"
 #include "utilities/printer_setup.h"
@@ -105,10 +106,10 @@ void writeHeading(App& app, IncomeListing& listing, const std::string& year) {
 void openListingWindow(App& app) {
     Screen& screen = app.screen();
     const int row = screen.cursorRow();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 25, 24, " PRESS ANY KEY FOR MASTER MENU ");
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     writeAt(app, 24, 1, std::string(Screen::Columns, ' '));
     screen.setTextWindow(6, 24);
     screen.locate(row, 1);
@@ -129,7 +130,7 @@ void yearlyIncomeReport(App& app) {
     const bool onPaper = askForCopy(app);
     if (onPaper) printerSetUp(app);
 
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     const std::string yearText = askForYear(app);
     const double year = yearToMatch(yearText);
@@ -137,7 +138,7 @@ void yearlyIncomeReport(App& app) {
 
     std::string typeChoice = "0";
     showYearlyInvestmentIncomeMenu(app, typeChoice);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     if (typeChoice == "M") leaveReport(app);
 
     if (app.state.accountName.empty()) loadAccountName(app);

@@ -11,13 +11,14 @@
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "shell/return_dispatcher.h"
 
 namespace quorbit {
 namespace {
 
 void withStandardColours(App& app, void (*activity)(App&)) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     activity(app);
 }
 
@@ -49,7 +50,7 @@ void backToAccountMasterMenu(App& app) {
 
 void escapeToAccountMasterMenu(App& app) {
     app.screen().clear();
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     backToAccountMasterMenu(app);
 }
 
@@ -66,7 +67,7 @@ void accountMasterMenu(App& app) {
     app.hotKeys.disarm(8);
     // The screen copy belongs to the report screens.
     app.hotKeys.disarm(9);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.resetTextWindow();
     screen.clear();
     app.hotKeys.arm(2, HotKeyAction::escape(subportfolioMenu));
@@ -96,7 +97,7 @@ void accountMasterMenu(App& app) {
             screen.clear();
             app.state.modeCode = mode::NetWorth;
             startActivity(app, Activity::NetWorthMenu);
-        default: screen.setColours(14, 9); goTo(introductoryMenu);
+        default: screen.setColours(palette::Standard); goTo(introductoryMenu);
     }
     goTo(backToAccountMasterMenu);
 }

@@ -9,6 +9,7 @@
 #include "shell/hint_lines.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -34,14 +35,14 @@ void editingMenu(App& app) {
     Screen& screen = app.screen();
     for (int i = 0; i < 3; ++i) screen.newLine();
     std::string choice = "1";
-    screen.setColours(15, 3);
-    screen.setBorder(0);
+    screen.setColours(palette::Prompt);
+    screen.setBorder(palette::BlackBorder);
     writeAt(app, 25, 12, " INVESTMENT LIST - F4    CALCULATOR - F7    NOTE PAD - F3 ");
     writeAccountStatusLine(app, 22, 12);
 
     showEditingMenu(app, choice);
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.newLine();
 
     for (const EditingChoice& c : EditingChoices) {

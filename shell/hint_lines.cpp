@@ -1,5 +1,6 @@
 #include "shell/hint_lines.h"
 #include "shell/box_lines.h"
+#include "shell/palette.h"
 
 #include <string>
 
@@ -18,26 +19,26 @@ constexpr std::string_view HelpTexts[] = {
 }  // namespace
 
 void writeIntroductoryHintLine(App& app) {
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, 20, 17, " GENERAL NOTE PAD - F3          CALCULATOR - F7 ");
 }
 
 void writeF1HelpBox(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     writeAt(app, 21, 10, ruleLine(DoubleTop, 60));
     for (int i = 0; i < 3; ++i) writeAt(app, 22 + i, 10, framedLine(DoubleSide, HelpTexts[i]));
     writeAt(app, 25, 10, ruleLine(DoubleBottom, 60));
 }
 
 void writeAccountMasterHintLine(App& app) {
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, 24, 2, " INVESTMENT LIST (F4)   PORTFOLIO LIST (F2)   CALCULATOR (F7)   NOTE PAD (F3) ");
 }
 
 void writeAccountStatusLine(App& app, int row, int column) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     writeAt(app, row, column, "YOU ARE IN THE ACCOUNT OF -- " + app.state.accountName);
 }
 

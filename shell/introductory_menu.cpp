@@ -10,14 +10,15 @@
 #include "shell/leaving.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
 
 // F1 here: back to this menu, drawn anew.
 void introductoryMenuAnew(App& app) {
-    app.screen().setColours(14, 9);
-    app.screen().setBorder(7);
+    app.screen().setColours(palette::Standard);
+    app.screen().setBorder(palette::StandardBorder);
     introductoryMenu(app);
 }
 
@@ -36,7 +37,7 @@ void introductoryMenu(App& app) {
     // Every way here but the first sets the standard colours before it
     // comes; the title screen leaves 15 on 1, which would give the menu a
     // background of its own on its first showing only.
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     screen.newLine();
     screen.newLine();
@@ -55,7 +56,7 @@ void introductoryMenu(App& app) {
     writeIntroductoryHintLine(app);
     writeF1HelpBox(app);
     showIntroductoryMenu(app, choice);
-    screen.setColours(15, 9);
+    screen.setColours(palette::BrightStandard);
 
     switch (choice[0]) {
         case 'C': startActivity(app, Activity::CreateAccount);

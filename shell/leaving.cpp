@@ -3,17 +3,14 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 
 void leaveToSystem(App& app) {
     Screen& screen = app.screen();
     app.drive().changeDirectory("\\");
-    screen.setMode(DisplayMode::Text);
-    screen.setColours(14, 9);
-    screen.setBorder(1);
-    screen.resetTextWindow();
-    screen.clear();
+    startPlainScreen(screen, palette::DarkBorder);
     app.io.process.leave(0);
     throw ProgramExit(0);  // a Process must not come back from leave()
 }

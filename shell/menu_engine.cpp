@@ -8,12 +8,10 @@
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
-
-constexpr int AfterMenuForeground = 7;
-constexpr int AfterMenuBackground = 0;
 
 // The key typed, as the menu keys are written.
 char upperCaseKey(std::uint8_t code) {
@@ -153,7 +151,7 @@ void showMenu(App& app, const Menu& menu, std::string& choice) {
         }
         view.drawBar(current);
     }
-    app.screen().setColours(AfterMenuForeground, AfterMenuBackground);
+    app.screen().setColours(palette::AfterMenu);
 }
 
 }  // namespace quorbit

@@ -5,6 +5,7 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -29,7 +30,7 @@ void drawRays(Screen& screen) {
 void showOpeningPicture(App& app) {
     Screen& screen = app.screen();
     screen.setMode(DisplayMode::Graphics320);
-    screen.setColours(15, 0);
+    screen.setColours(palette::OpeningPicture);
     screen.rectangle(20, 20, 300, 180, 1, false);
     screen.rectangle(23, 23, 297, 177, 3, false);
     drawRays(screen);

@@ -1,5 +1,6 @@
 #include "shell/product_box.h"
 #include "shell/box_lines.h"
+#include "shell/palette.h"
 
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ void drawProductBox(App& app, bool afterPicture) {
     Screen& screen = app.screen();
     screen.showCursor(false);
     if (afterPicture) {
-        screen.setColours(15, 0);
+        screen.setColours(palette::OpeningPicture);
         border(app, 8, DoubleTop);
     } else {
         border(app, 6, DoubleTop);

@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 #include "shell/start_program.h"
 
 namespace quorbit {
@@ -20,7 +21,7 @@ ScreenFn trapScreen(const ErrorTrap& trap) {
     return [trap](App& app) {
         Screen& screen = app.screen();
         screen.setMode(DisplayMode::Text);
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         screen.clear();
         bell(app);
         writeAt(app, trap.row, trap.column, trap.message);

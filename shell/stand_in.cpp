@@ -2,12 +2,13 @@
 
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 
 void showStandIn(App& app, const std::string& activity) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.resetTextWindow();
     screen.clear();
     screen.showCursor(false);

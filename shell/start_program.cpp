@@ -1,5 +1,6 @@
 #include "shell/start_program.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -45,10 +46,10 @@ void showOpeningScreens(App& app) {
 
     for (int key = 1; key <= 10; ++key) app.hotKeys.enable(key);
     screen.setMode(DisplayMode::Text);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     drawProductBox(app, graphics);
-    screen.setColours(15, 1);
+    screen.setColours(palette::ContinueBar);
     writeAt(app, 24, 28, " PRESS ANY KEY TO CONTINUE ");
     waitForAnyKey(app);
     goTo(introductoryMenu);

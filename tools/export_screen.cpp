@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "tools/data/account_export.h"
 #include "tools/supplementary_menu.h"
 #include "tools/tool_screen.h"
@@ -19,10 +20,10 @@ void exportScreen(App& app) {
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "ONE CSV FILE PER INVESTMENT FILE, ONE OF THE PORTFOLIO (PTF.CSV) AND A");
     writeAt(app, 6, 5, "JOURNAL OF ALL TRANSACTIONS AND PRICES (JOURNAL.TXT) FOR HLEDGER OR LEDGER.");
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     app.screen().locate(9, 5);
     const double number = numberEntry(app, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)", true);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     if (number == 0) goTo(supplementaryMenu);
     if (!(number >= 1 && number <= HighestAccountNumber)) {
         toolMessage(app, "NO ACCOUNT HAS THAT NUMBER");
@@ -32,10 +33,10 @@ void exportScreen(App& app) {
     try {
         // The export holds all the account holds: it opens as the account does.
         if (accountHasPassword(app.drive(), accountNumber)) {
-            app.screen().setColours(15, 3);
+            app.screen().setColours(palette::Prompt);
             writeAt(app, 10, 5, "PASSWORD OF THE ACCOUNT? ");
             const std::string typed = passwordEntry(app, 10, 29, true);
-            app.screen().setColours(14, 9);
+            app.screen().setColours(palette::Standard);
             if (!opensAccount(app.drive(), accountNumber, typed)) {
                 toolMessage(app, "ILLEGAL PASSWORD - NOTHING EXPORTED");
                 goTo(supplementaryMenu);

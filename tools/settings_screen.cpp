@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/menu_engine.h"
+#include "shell/palette.h"
 #include "tools/data/printer_destination.h"
 #include "tools/supplementary_menu.h"
 #include "tools/tool_screen.h"
@@ -83,11 +84,11 @@ void askPrinterCode(App& app, std::int16_t& code, std::string_view name) {
     beginToolScreen(app, "PRINTER CODE");
     writeAt(app, 6, 5, "300 IS A LASER PRINTER; THE CODES GO TO THE PRINTER AS THEY ARE.");
     for (;;) {
-        app.screen().setColours(15, 3);
+        app.screen().setColours(palette::Prompt);
         app.screen().locate(10, 5);
         const double value =
             numberEntry(app, std::string("NEW ") + std::string(name) + " (-32768 TO 32767)", true);
-        app.screen().setColours(14, 9);
+        app.screen().setColours(palette::Standard);
         if (value == static_cast<double>(static_cast<long>(value)) && value >= -32768 && value <= 32767) {
             code = static_cast<std::int16_t>(value);
             return;
@@ -118,17 +119,17 @@ void askMasterPassword(App& app, SettingsChoices& choices) {
     beginToolScreen(app, "MASTER PASSWORD");
     writeAt(app, 6, 5, "THE MASTER PASSWORD OPENS EVERY ACCOUNT. IT IS KEPT ONLY AS A SALTED HASH.");
     writeAt(app, 7, 5, "UP TO 8 CHARACTERS; ENTER ALONE REMOVES IT.");
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, 10, 5, "NEW MASTER PASSWORD: ");
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     const std::string first = passwordEntry(app, 10, 25, true);
     if (first.empty()) {
         choices.newMasterPassword = std::string();
         return;
     }
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, 12, 5, "TYPE IT AGAIN:       ");
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     const std::string again = passwordEntry(app, 12, 25, true);
     if (again != first) {
         toolMessage(app, "THE TWO DID NOT MATCH - NOTHING CHANGED");
@@ -161,7 +162,7 @@ void settingsScreen(App& app) {
         beginToolScreen(app, "THE SETTINGS OF THE QUORBIT DESK");
         const std::vector<std::string> texts = menuTexts(choices);
         showMenu(app, settingsMenu(texts), choice);
-        app.screen().setColours(14, 9);
+        app.screen().setColours(palette::Standard);
         switch (choice[0]) {
             case '1': choices.settings.colourFlag = choices.settings.colourFlag == '1' ? '0' : '1'; break;
             case '2':

@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -36,15 +37,11 @@ Menu supplementaryMenuData() {
 void supplementaryMenu(App& app) {
     Screen& screen = app.screen();
     app.trap = ErrorTrap{"UNKNOWN ERROR", 1, 1, supplementaryMenu};
-    screen.setMode(DisplayMode::Text);
-    screen.resetTextWindow();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
-    screen.clear();
+    startPlainScreen(screen);
     screen.showCursor(false);
     std::string choice = "1";
     showMenu(app, supplementaryMenuData(), choice);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     switch (choice[0]) {
         case '1': goTo(settingsScreen);
         case '2': goTo(exportScreen);

@@ -3,6 +3,7 @@
 #include "accounts/yes_or_no.h"
 #include "shell/app.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -15,39 +16,35 @@ void blankRow(App& app, int row) { writeAt(app, row, 1, std::string(Screen::Colu
 
 void beginToolScreen(App& app, std::string_view title) {
     Screen& screen = app.screen();
-    screen.setMode(DisplayMode::Text);
-    screen.resetTextWindow();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
-    screen.clear();
+    startPlainScreen(screen);
     const int column = static_cast<int>((Screen::Columns - title.size()) / 2) + 1;
     writeAt(app, 2, column, title);
     writeAt(app, 3, column, std::string(title.size(), '\xCD'));
 }
 
 std::string askLine(App& app, int row, std::string_view prompt) {
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     app.screen().locate(row, 5);
     std::string text = lineEntry(app, prompt);
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     return text;
 }
 
 bool askYesOrNo(App& app, int row, std::string_view question) {
-    app.screen().setColours(15, 3);
+    app.screen().setColours(palette::Prompt);
     writeAt(app, row, 5, std::string(question) + " (Y OR N) ");
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     return waitForYesOrNo(app) == 'Y';
 }
 
 void showLines(App& app, int firstRow, const std::vector<std::string>& lines) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     int row = firstRow;
     for (const std::string& line : lines) {
         if (row > LastListRow) {
-            app.screen().setColours(15, 3);
+            app.screen().setColours(palette::Prompt);
             writeAt(app, 24, 26, " PRESS ANY KEY FOR MORE ");
-            app.screen().setColours(14, 9);
+            app.screen().setColours(palette::Standard);
             waitForAnyKey(app);
             for (int r = firstRow; r <= 24; ++r) blankRow(app, r);
             row = firstRow;

@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/box_lines.h"
 #include "shell/console.h"
+#include "shell/palette.h"
 #include "utilities/data/calculator_keys.h"
 
 namespace quorbit {
@@ -40,8 +41,8 @@ void drawSides(App& app, int row) {
 
 void drawCalculator(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.clear();
     writeAt(app, 5, Left, ruleLine(SingleTop, Inside));
     for (const int row : {6, 8, 19}) drawSides(app, row);
@@ -54,9 +55,9 @@ void drawCalculator(App& app) {
 
 void writeHint(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 24, 30, " C - CLEAR   X - EXIT ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 // The display lines as the calculator holds them now.

@@ -8,6 +8,7 @@
 #include "shell/console.h"
 #include "shell/hint_lines.h"
 #include "shell/menu_entries.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -30,13 +31,13 @@ PortfolioKind choosePortfolioKind(App& app) {
     Screen& screen = app.screen();
     std::string kind;
     app.hotKeys.disarm(1);
-    screen.setColours(14, 9);
-    screen.setBorder(7);
+    screen.setColours(palette::Standard);
+    screen.setBorder(palette::StandardBorder);
     screen.clear();
     writeAccountStatusLine(app, 20, 17);
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 22, 17, " TO RETURN TO ACCOUNT NOTEPAD - F3 & ENTER ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     showPortfolioMenu(app, kind);
     for (const PortfolioTitle& entry : PortfolioTitles)
         if (!kind.empty() && kind.front() == entry.kind) return {entry.kind, std::string(entry.title)};

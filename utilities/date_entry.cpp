@@ -5,6 +5,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "utilities/data/dates.h"
 #include "utilities/data/settings_file.h"
 
@@ -21,10 +22,10 @@ constexpr float TransactionModeCodes[] = {mode::CreateInvestment, mode::AddRecor
 
 void showHint(App& app, std::string_view sample) {
     Screen& screen = app.screen();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 23, 15, std::string(HintTitle) + std::string(sample));
     writeAt(app, 24, 15, HintSeparators);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     writeAt(app, 25, 1, std::string(Screen::Columns, ' '));
 }
 

@@ -17,6 +17,7 @@
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 
 namespace quorbit {
 namespace {
@@ -151,8 +152,8 @@ private:
 const InvestmentListKind& chooseListKind(App& app) {
     std::string choice = "1";
     showViewingListOfInvestmentsMenu(app, choice);
-    app.screen().setColours(14, 9);
-    app.screen().setBorder(7);
+    app.screen().setColours(palette::Standard);
+    app.screen().setBorder(palette::StandardBorder);
     const InvestmentListKind* kind = investmentListKindOf(choice.empty() ? 'M' : choice.front());
     if (kind == nullptr) backToAccountMasterMenu(app);
     return *kind;
@@ -199,10 +200,10 @@ std::string showInvestmentList(App& app) {
 }
 
 void investmentListFromAccountMasterMenu(App& app) {
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     showInvestmentList(app);
     app.screen().clear();
-    app.screen().setColours(14, 9);
+    app.screen().setColours(palette::Standard);
     backToAccountMasterMenu(app);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/load_account_name.h"
 #include "shell/menu_entries.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "utilities/data/note_pad_file.h"
 #include "utilities/printed_lines.h"
 
@@ -58,11 +59,11 @@ void showLines(App& app) {
 // Rows 15 to 24 made ready for typing, with the bar that says how.
 void showTypingBar(App& app, int row, std::string_view bar) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     for (int r = 15; r <= 24; ++r) writeAt(app, r, 1, std::string(65, ' '));
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, row, row == 15 ? 2 : 1, bar);
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.newLine();
 }
 
@@ -137,7 +138,7 @@ void eraseNotePad(App& app) {
 
 [[noreturn]] void printerNotOnLine(App& app) {
     Screen& screen = app.screen();
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
     screen.clear();
     bell(app);
     writeAt(app, 10, 29, "PRINTER NOT ON LINE");
@@ -172,7 +173,7 @@ void printPad(App& app) {
     } catch (const PrinterFault&) {
         printerNotOnLine(app);
     }
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 void viewPortfolio(App& app) {
@@ -214,7 +215,7 @@ void notePadScreen(App& app) {
         screen.resetTextWindow();
         app.hotKeys.disarm(1);
         app.hotKeys.disarm(4);
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
         screen.clear();
         screen.newLine();
         showLines(app);

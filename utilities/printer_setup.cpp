@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/introductory_menu.h"
+#include "shell/palette.h"
 #include "utilities/data/settings_file.h"
 #include "utilities/printed_lines.h"
 
@@ -55,8 +56,8 @@ std::string controlCodes(const Settings& settings) {
 void printerSetUp(App& app) {
     Screen& screen = app.screen();
     try {
-        screen.setColours(14, 9);
-        screen.setBorder(7);
+        screen.setColours(palette::Standard);
+        screen.setBorder(palette::StandardBorder);
         screen.clear();
         for (int key = 1; key <= 10; ++key) app.hotKeys.disarm(key);
         screen.clear();

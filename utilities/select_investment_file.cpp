@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/console.h"
 #include "shell/mode_codes.h"
+#include "shell/palette.h"
 #include "utilities/investment_list.h"
 
 namespace quorbit {
@@ -31,11 +32,11 @@ void armSelectionKeys(App& app, const ListAnswer& listAnswer) {
 void writeInsertionHint(App& app) {
     app.hotKeys.arm(InsertKey, HotKeyAction::popUp([](App& a) { a.state.modeCode = mode::InsertRecord; }));
     Screen& screen = app.screen();
-    screen.setColours(15, 3);
+    screen.setColours(palette::Prompt);
     writeAt(app, 20, 13, " If you wish to insert the record somewhere in midfile ");
     writeAt(app, 21, 13, "                      Press F8                         ");
     writeAt(app, 22, 13, "               Then enter the file name.               ");
-    screen.setColours(14, 9);
+    screen.setColours(palette::Standard);
 }
 
 // The lines above the question: the hint, and what the mode adds to it.
@@ -46,9 +47,9 @@ void writeQuestionHints(App& app) {
     screen.newLine();
     screen.newLine();
     if (app.state.modeCode == mode::ReRecord) {
-        screen.setColours(15, 3);
+        screen.setColours(palette::Prompt);
         writeAt(app, 6, 24, " (RERECORDING TO THE PORTFOLIO) ");
-        screen.setColours(14, 9);
+        screen.setColours(palette::Standard);
     }
     if (app.state.modeCode == mode::AddRecords) writeInsertionHint(app);
 }
@@ -71,8 +72,8 @@ void selectInvestmentFile(App& app) {
     const auto listAnswer = std::make_shared<std::optional<std::string>>();
     if (app.state.modeCode != mode::InsertRecord) {
         armSelectionKeys(app, listAnswer);
-        screen.setColours(14, 9);
-        screen.setBorder(7);
+        screen.setColours(palette::Standard);
+        screen.setBorder(palette::StandardBorder);
         screen.clear();
         for (int i = 0; i < 3; ++i) screen.newLine();
         app.hotKeys.enable(1);

@@ -6,6 +6,7 @@
 #include "irr/data/irr_work_file.h"
 #include "tests/investments/account_directory.h"
 #include "tests/irr/irr_scenario.h"
+#include "tests/support/screen_picture.h"
 
 namespace quorbit {
 namespace {
@@ -17,22 +18,6 @@ Transaction buy(const char* date, double shares, double price, double commission
 }
 Transaction dividend(const char* date, double income) { return {date, 0, 0, 0, income}; }
 
-struct Placed {
-    int column;
-    std::string text;
-};
-// A screen row of 80 characters with the texts at their columns.
-std::string row(std::initializer_list<Placed> texts) {
-    std::string r(80, ' ');
-    for (const Placed& p : texts) r.replace(static_cast<std::size_t>(p.column - 1), p.text.size(), p.text);
-    return r;
-}
-
-void expectScreen(const IrrScenario& t, const std::vector<std::string>& rows) {
-    for (int r = 1; r <= 25; ++r)
-        EXPECT_EQ(t.s.screen.rowText(r), rows[static_cast<std::size_t>(r - 1)]) << "row " << r;
-}
-
 // The dividend example: 100 shares at 10 with 20 commission, two dividends
 // of 50, worth 1100 in the portfolio.
 void putDividendExample(IrrScenario& t, const char* buyDate = "01/15/90", const char* d1 = "06/30/90",
@@ -41,38 +26,14 @@ void putDividendExample(IrrScenario& t, const char* buyDate = "01/15/90", const 
     t.putPortfolio({{"MJ CO.", 100, 1000, 11, 11, 83, "S1", "4", "MJC"}});
 }
 
-std::string boxed(std::string_view text) { return " \xB3" + std::string(text) + "\xB3 "; }
-std::string rule(char left, char right, std::size_t width) {
-    return " " + std::string(1, left) + std::string(width, '\xC4') + std::string(1, right) + " ";
-}
-
 TEST(IrrRun, TheFirstScreenAndThePeriodScreenWhole) {
     IrrScenario t;
     putDividendExample(t);
     t.chooseRateOfReturn();
-    std::vector<std::string> rows(25, std::string(80, ' '));
-    rows[4] = row({{15, rule('\xDA', '\xBF', 47)}});
-    rows[5] = row({{15, boxed("     COMPUTING THE INTERNAL RATE OF RETURN     ")}});
-    rows[6] = row({{15, rule('\xC0', '\xD9', 47)}});
-    rows[9] = row({{12, " YOU ARE IN ACCOUNT # 12  - SMITH FAMILY                  "}});
-    rows[12] = row({{28, "PRESS ANY KEY TO CONTINUE"}});
-    rows[21] = row({{24, " CALCULATOR - F7   TO ABORT - F1 "}});
-    expectScreen(t, rows);
+    EXPECT_SCREEN(t.s.screen, "irr/screens/first_screen");
 
     t.runTo("S1", "1", "");
-    rows.assign(25, std::string(80, ' '));
-    rows[2] = row({{13, rule('\xDA', '\xBF', 55)}});
-    rows[3] = row({{13, boxed(" You may compute the IRR for the entire holding period ")}});
-    rows[4] = row({{13, boxed(std::string(23, ' ') + "or ask" + std::string(26, ' '))}});
-    rows[5] = row({{13, boxed("          What have you done for me lately?            ")}});
-    rows[6] = row({{13, boxed(std::string(55, ' '))}});
-    rows[7] = row({{13, boxed("  (An IRR computed for a limited period will not be    ")}});
-    rows[8] = row({{13, boxed("  reflected in the weighted average of the portfolio). ")}});
-    rows[9] = row({{13, rule('\xC0', '\xD9', 55)}});
-    rows[12] = row({{20, "FOR THE IRR OF THE COMPLETE FILE ---- PRESS 1"}});
-    rows[13] = row({{20, "FOR THE IRR OF A LIMITED PERIOD ----- PRESS 2"}});
-    rows[15] = row({{20, "TO ABORT & RETURN TO MASTER MENU ---- PRESS M"}});
-    expectScreen(t, rows);
+    EXPECT_SCREEN(t.s.screen, "irr/screens/period_question");
     EXPECT_EQ(t.s.at(4, 14), (Cell{179, 0, 7}));
     // Any other key asks again.
     const unsigned bells = t.s.screen.bellCount();
@@ -123,21 +84,7 @@ TEST(IrrRun, TheResultScreenWholeAndItsRecord) {
     t.chooseRateOfReturn();
     t.runTo("S1", "1", "");
     t.keys("1");
-    const std::string blank(80, ' ');
-    std::vector<std::string> rows(25, blank);
-    rows[5] = row({{13, "INVESTMENT -"}, {26, "MJ CO."}, {57, "FILE -- "}, {66, "S1"}});
-    rows[6] = row({{13, std::string(56, '\xCD')}});
-    rows[7] = row({{29, "COMPUTED AS OF "}, {46, "12/31/90"}});
-    rows[8] = row({{29, std::string(25, '\xC4')}});
-    rows[10] = row({{18, "THE HOLDING PERIOD WAS ----------  "}, {54, " 11 MONTHS"}});
-    rows[11] = row({{18, "THE PRESENT VALUE IS ------------     1,100.00"}});
-    rows[13] = row({{18, "INTERNAL RATE OF RETURN IS ------ "}, {57, "  19.9"}, {63, "%"}});
-    rows[16] = row({{18, "FOR ANOTHER IRR RUN ------------------ PRESS 1"}});
-    rows[17] = row({{18, "TO SCREEN THE WEIGHTED AVERAGE ------- PRESS 2"}});
-    rows[18] = row({{18, "TO PRINT THE WEIGHTED AVERAGE -------- PRESS 3"}});
-    rows[20] = row({{18, "TO RETURN TO MASTER MENU ------------- PRESS M"}});
-    rows[22] = row({{10, " COMPUTE ALL DESIRED IRRs BEFORE CALLING FOR WEIGHTED AVERAGE "}});
-    expectScreen(t, rows);
+    EXPECT_SCREEN(t.s.screen, "irr/screens/result");
     EXPECT_EQ(t.s.at(23, 10), (Cell{' ', 15, 3}));
     // The search's own rate, not the exact root (19.914).
     EXPECT_EQ(t.workFile(), "S1 " + testing::padded("MJ CO.", 30) + testing::padded(" 1100", 10) +
@@ -211,26 +158,15 @@ TEST(IrrRun, RunsAddUpToTheWeightedAverage) {
     EXPECT_EQ(t.workFile().size(), 2 * IrrRecordLength);
 
     t.keys("2");
-    EXPECT_TRUE(t.s.shows(1, 18, "LISTING OF PORTFOLIO IRR'S WITH WEIGHTED AVERAGE"));
-    EXPECT_TRUE(t.s.shows(2, 10, std::string(64, '=')));
-    EXPECT_EQ(t.s.screen.rowText(3), row({{10, "FILE"}, {28, "INVESTMENT"}, {57, "VALUE"}, {69, "IRR %"}}));
-    EXPECT_EQ(t.s.screen.rowText(5), row({{10, "S1"}, {15, "TWELVE"}, {53, "   10,000.00"}, {68, "  12.0"}}));
-    EXPECT_EQ(t.s.screen.rowText(6), row({{10, "B2"}, {15, "EIGHT"}, {53, "   30,000.00"}, {68, "   8.0"}}));
-    EXPECT_EQ(t.s.screen.rowText(7), row({{55, std::string(10, '-')}, {68, std::string(6, '-')}}));
-    EXPECT_EQ(t.s.screen.rowText(8),
-              row({{15, "TOTAL VALUE & WEIGHTED AVERAGE IRR"}, {53, "   40,000.00"}, {68, "   9.0"}}));
-    EXPECT_TRUE(t.s.shows(23, 10, "TO RETURN TO MENU (Erases the weighted average file) -- PRESS M"));
-    EXPECT_TRUE(t.s.shows(24, 10, "TO PRINT THE WEIGHTED AVERAGE REPORT (Erases file)----- PRESS P"));
+    EXPECT_SCREEN(t.s.screen, "irr/screens/weighted_average_listing");
 
     t.keys("p");
     EXPECT_TRUE(t.s.shows(8, 28, "PUT PRINTER ON LINE"));
     t.keys(" ");
     const std::string& paper = t.s.printer.bytes();
-    EXPECT_NE(
-        paper.find(row({{15, "TOTAL VALUE & WEIGHTED AVERAGE IRR"}, {53, "   40,000.00"}, {68, "   9.0"}})
-                       .substr(0, 73) +
-                   "\r\n"),
-        std::string::npos);
+    EXPECT_NE(paper.find(std::string(14, ' ') + "TOTAL VALUE & WEIGHTED AVERAGE IRR" + std::string(4, ' ') +
+                         "   40,000.00" + std::string(3, ' ') + "   9.0\r\n"),
+              std::string::npos);
     EXPECT_NE(paper.find(std::string(9, ' ') + "S1   TWELVE"), std::string::npos);
     EXPECT_EQ(paper.back(), '\f');
     EXPECT_TRUE(t.onAccountMasterMenu());
@@ -250,7 +186,9 @@ TEST(IrrRun, EveryFifteenRunsTheListingWaits) {
     t.s.writeFile("FOLIO/ACNT12/IRRDAT", t.workFile() + bytes.substr(0, 15 * IrrRecordLength));
     t.keys("2");
     EXPECT_TRUE(t.s.shows(20, 1, "PRESS ENTER TO CONTINUE"));
+    EXPECT_SCREEN(t.s.screen, "irr/screens/weighted_average_listing_full_page");
     t.line("");
+    EXPECT_SCREEN(t.s.screen, "irr/screens/weighted_average_listing_last_page");
     // The totals are lifted clear of the two choices below them.
     EXPECT_TRUE(t.s.shows(20, 10, "S1   RUN 15"));
     EXPECT_TRUE(t.s.shows(22, 15, "TOTAL VALUE & WEIGHTED AVERAGE IRR"));
@@ -293,6 +231,7 @@ TEST(IrrRun, APrinterThatFailsDuringTheListingSaysSo) {
     t.keys("3");
     t.keys(" ");  // the printer is on line
     ASSERT_TRUE(t.s.shows(1, 1, "PRESS ENTER TO CONTINUE"));
+    EXPECT_SCREEN(t.s.screen, "irr/screens/printing_weighted_average");
     t.s.printer.setFault(true);
     t.line("");
     EXPECT_TRUE(t.s.showedDuringPause(10, 29, "PRINTER NOT ON LINE"));

@@ -6,6 +6,7 @@
 #include "investments/data/portfolio_file.h"
 #include "networth/statement_columns.h"
 #include "tests/networth/net_worth_scenario.h"
+#include "tests/support/screen_picture.h"
 
 namespace quorbit {
 namespace {
@@ -14,16 +15,8 @@ using testing::assetBytes;
 using testing::liabilityBytes;
 using testing::NetWorthScenario;
 
-const std::string Box = std::string(21, ' ') + "  ";
-
 std::string stock(const std::string& name, float holdings, float netInvested, float price) {
     return encodePortfolioRecord(testing::stockRecord(name, holdings, netInvested, price));
-}
-
-std::string rows(const std::vector<std::string>& lines) {
-    std::string dump;
-    for (const std::string& line : lines) dump += line + "\n";
-    return dump + std::string(25 - lines.size(), '\n');
 }
 
 std::string figures(std::string_view text, std::string_view lower, std::string_view market) {
@@ -48,32 +41,13 @@ protected:
 };
 
 TEST_F(StatementOnScreen, FourScreensWithTheirTotalsAndTheNetWorth) {
-    EXPECT_EQ(
-        s.screen.dump(),
-        rows({Box + "\xDA" + std::string(32, '\xC4') + "\xBF",
-              Box + "\xB3  PERSONAL FINANCIAL STATEMENT  \xB3",
-              Box + "\xC0" + std::string(32, '\xC4') + "\xD9",
-              columnLine({{1, "FOR -"}, {8, "SMITH FAMILY"}, {64, "DATE"}, {70, "01-15-1993"}}),
-              std::string(79, '\xCD'), columnLine({{56, "LOWER  OF"}}),
-              columnLine({{1, "RN"}, {20, "PERSONAL ASSETS"}, {55, "COST-MARKET"}, {68, "MARKET VALUE"}}),
-              ThinRule, columnLine({{1, " 1 "}, {6, "HOUSE"}, {53, "   100,000.00"}, {67, "   150,000.00"}}),
-              columnLine({{54, Thin12}, {68, Thin12}}),
-              figures("TOTAL PERSONAL ASSETS", "   100,000.00", "   150,000.00"), "",
-              "PRESS ANY KEY TO CONTINUE"}));
+    EXPECT_SCREEN(s.screen, "networth/screens/statement_personal_assets");
     EXPECT_EQ(s.at(2, 27), (Cell{'P', 1, 7}));
     EXPECT_EQ(s.at(4, 1), (Cell{'F', 14, 9}));
 
     s.keys.type(" ");
     s.run();
-    EXPECT_EQ(
-        s.screen.dump(),
-        rows({columnLine({{56, "LOWER  OF"}}),
-              columnLine({{1, "RN"}, {19, "INVESTMENT ASSETS"}, {55, "COST-MARKET"}, {68, "MARKET VALUE"}}),
-              ThinRule, columnLine({{1, " 1 "}, {6, "MJ CO."}, {53, "     4,000.00"}, {67, "     4,000.00"}}),
-              columnLine({{54, Thin12}, {68, Thin12}}),
-              figures("TOTAL INVESTMENTS", "     4,000.00", "     4,000.00"), "",
-              figures("TOTAL ASSETS  (PERSONAL AND INVESTMENT ASSETS)", "   104,000.00", "   154,000.00"),
-              columnLine({{54, Double12}, {68, Double12}}), "PRESS ANY KEY TO CONTINUE"}));
+    EXPECT_SCREEN(s.screen, "networth/screens/statement_investment_assets");
 
     s.keys.type(" ");
     s.run();
@@ -82,32 +56,11 @@ TEST_F(StatementOnScreen, FourScreensWithTheirTotalsAndTheNetWorth) {
     EXPECT_TRUE(s.shows(
         4, 1, columnLine({{1, " 1 "}, {6, "MORTGAGE"}, {53, "    60,000.00"}, {67, "    60,000.00"}})));
     EXPECT_TRUE(s.shows(6, 1, figures("TOTAL LIABILITIES", "    60,000.00", "    60,000.00")));
+    EXPECT_SCREEN(s.screen, "networth/screens/statement_liabilities");
 
     s.keys.type(" ");
     s.run();
-    const std::string box = std::string(19, ' ') + "  ";
-    EXPECT_EQ(
-        s.screen.dump(),
-        rows({"",
-              "",
-              "",
-              "",
-              box + "\xDA" + std::string(31, '\xC4') + "\xBF",
-              box + "\xB3  FINANCIAL STATEMENT SUMMARY  \xB3",
-              box + "\xC0" + std::string(31, '\xC4') + "\xD9",
-              "",
-              columnLine({{56, "LOWER  OF"}}),
-              columnLine({{12, "ASSETS, LIABILITIES & NETWORTH"}, {55, "COST-MARKET"}, {68, "MARKET VALUE"}}),
-              columnLine({{4, std::string(46, '\xC4')}, {54, Thin12}, {68, Thin12}}),
-              figures("   TOTAL PERSONAL ASSETS", "   100,000.00", "   150,000.00"),
-              figures("   TOTAL INVESTMENT ASSETS", "     4,000.00", "     4,000.00"),
-              columnLine({{54, Double12}, {68, Double12}}),
-              figures("   TOTAL ASSETS  (PERSONAL AND INVESTMENT ASSETS)", "   104,000.00", "   154,000.00"),
-              figures("   TOTAL LIABILITIES", "    60,000.00", "    60,000.00"),
-              columnLine({{54, Double12}, {68, Double12}}),
-              figures("   NET WORTH  ***********************************", "    44,000.00", "    94,000.00"),
-              "",
-              "PRESS ANY KEY TO CONTINUE"}));
+    EXPECT_SCREEN(s.screen, "networth/screens/statement_summary");
     s.keys.type(" ");
     s.run();
     EXPECT_TRUE(s.onNetWorthMenu());

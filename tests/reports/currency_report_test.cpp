@@ -2,12 +2,12 @@
 
 #include "reports/investment_report.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/screen_picture.h"
 
 namespace quorbit {
 namespace {
 
 using testing::deal;
-using testing::expectRows;
 using testing::ReportScenario;
 
 const std::vector<std::string> HouseHeader{"HOUSE ON ELM STREET", "BOTH", "3", "", "MORTGAGED", "", "N"};
@@ -18,28 +18,7 @@ TEST(CurrencyReport, FixedCurrencyWholeScreen) {
                  {deal(1000, 0, 10, 0), deal(-200, 0, 0, 0, "03/01/93"), deal(0, 0, 0, 35, "04/01/93")});
     t.s.keys.type("4").type("1").line("d1");
     t.startAtAccountMasterMenu();
-    expectRows(t.rows(),
-               {
-                   "ISSUE --- CITY SAVINGS                       DATE 01-15-1993       FILE -  D1",
-                   "HELD BY - JOINT                  RISK - 1    TICKER -            REINVEST - NO",
-                   "COMMENT -",
-                   "COMMENT -",
-                   "                                                COMM.    INTEREST",
-                   "REC.                INVESTED     CUMULATIVE      OR      OR OTHER       GROSS",
-                   "NO.    DATE        -RETURNED     INVESTMENT   EXPENSE     INCOME      INVESTED",
-                   "~~~  ~~~~~~~~     ~~~~~~~~~~     ~~~~~~~~~~  ~~~~~~~~   ~~~~~~~~~    ~~~~~~~~~~",
-                   "  1  01/15/93       1,000.00       1,000.00     10.00        0.00      1,010.00",
-                   "  2  03/01/93        -200.00         800.00      0.00        0.00        810.00",
-                   "  3  04/01/93           0.00         800.00      0.00       35.00        810.00",
-                   "                  ~~~~~~~~~~                 ~~~~~~~~   ~~~~~~~~~",
-                   "NET INVESTED          800.00                    10.00       35.00",
-                   "",
-                   "INVESTED AMOUNT     1,000.00           THE PRESENT VALUE-EQUITY          800.00",
-                   "WITHDRAWN            -200.00           THE GAIN(-LOSS)AFTER COMM.        -10.00",
-                   "                                       THE GAIN(-LOSS)AFTER INCOME        25.00",
-                   "",
-                   "      FOR MASTER MENU PRESS ENTER:  RE-SCREEN PRESS 1:  HARD COPY PRESS 2",
-               });
+    EXPECT_SCREEN(t.s.screen, "reports/screens/currency_report_fixed");
     EXPECT_EQ(t.s.at(16, 74), (Cell{'-', 4, 15}));
     EXPECT_EQ(t.s.at(17, 75), (Cell{'2', 0, 15}));
 }

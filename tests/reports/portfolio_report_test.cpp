@@ -6,11 +6,11 @@
 #include "investments/data/subportfolio_list.h"
 #include "reports/portfolio_selection.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/screen_picture.h"
 
 namespace quorbit {
 namespace {
 
-using testing::expectRows;
 using testing::ReportScenario;
 
 PortfolioRecord held(std::string file, std::string name, float holdings, float price, float netInvested,
@@ -37,51 +37,14 @@ TEST(PortfolioReport, ThreeInvestmentsWholeScreen) {
     t.portfolio(ThreeInvestments);
     screenPortfolio(t, "0", "1");
     t.startAtAccountMasterMenu();
-    expectRows(t.rows(),
-               {
-                   "",
-                   "                          INVESTMENT PORTFOLIO               DATE  01-15-1993",
-                   "===============================================================================",
-                   "              ACCOUNT NUMBER  7   --  SMITH FAMILY TRUST",
-                   "",
-                   "REC.                                                       NET          MARKET",
-                   "NO.           INVESTMENT           FILE   HOLDINGS      INVESTED         VALUE",
-                   "~~~ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ~~~~  ~~~~~~~~~~~ ~~~~~~~~~~~~ ~~~~~~~~~~~~~",
-                   " 1  ACME WIDGETS                   S1      100.00 SH     1,020.00      1,200.00",
-                   " 2  CITY BONDS                     B2       10.00 SH     1,000.00        985.00",
-                   " 3  HOUSE ON ELM STREET            P1   20,000.00 CU    20,000.00    120,000.00",
-                   "                                                    ~~~~~~~~~~~~~ ~~~~~~~~~~~~~",
-                   "                                                        22,020.00    122,185.00",
-                   "PORTFOLIO GAIN OR -LOSS EXCLUSIVE OF COMMISSIONS                     100,165.00",
-                   "",
-                   "PRESS ANY KEY TO CONTINUE",
-               });
+    EXPECT_SCREEN(t.s.screen, "reports/screens/portfolio_report");
     EXPECT_EQ(t.s.at(14, 70), (Cell{'1', 0, 15}));
     EXPECT_EQ(t.s.at(9, 5), (Cell{'A', 14, 9}));
     EXPECT_EQ(t.s.at(2, 80), (Cell{' ', 14, 9}));
     const std::string files = t.accountFiles();
     t.s.keys.type(" ").type("1");
     t.more();
-    expectRows(t.rows(), {
-                             "",
-                             "",
-                             "",
-                             "",
-                             "          \xDA~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\xBF",
-                             "          \xB3               PORTFOLIO BREAKDOWN BY CLASS              \xB3",
-                             "          \xC6=========================================================\xB5",
-                             "          \xB3        INVESTMENT TYPE                AMOUNT    PERCENT \xB3",
-                             "          \xB3 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~    ~~~~~~~~~~~  ~~~~~~~ \xB3",
-                             "          \xB3 STOCK INVESTMENTS -------------       1,200.00     1.0% \xB3",
-                             "          \xB3 BOND INVESTMENTS --------------         985.00     0.8% \xB3",
-                             "          \xB3 FIXED CURRENCY INVESTMENTS ----           0.00     0.0% \xB3",
-                             "          \xB3 APPREC. CURRENCY INVESTMENTS --     120,000.00    98.2% \xB3",
-                             "          \xB3                                   ~~~~~~~~~~~~  ~~~~~~~ \xB3",
-                             "          \xB3 TOTAL -------------------------     122,185.00   100.0% \xB3",
-                             "          \xC0~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\xD9",
-                             "",
-                             "            PRESS ANY KEY TO CONTINUE",
-                         });
+    EXPECT_SCREEN(t.s.screen, "reports/screens/portfolio_breakdown");
     // Back at the breakdown menu; "M" leads to the account master menu.
     t.s.keys.type(" ").type("m");
     t.more();
@@ -252,33 +215,7 @@ TEST(ScreeningMenu, ShowsTheAccountAndMLeadsStraightBack) {
     ReportScenario t;
     t.s.keys.type("4");
     t.startAtAccountMasterMenu();
-    // The menu in its box, the account and the keys below it.
-    const auto boxed = [](const std::string& line) { return std::string(15, ' ') + "\xB3" + line + "\xB3"; };
-    expectRows(t.rows(), {
-                             "",
-                             "",
-                             "",
-                             "",
-                             "",
-                             std::string(15, ' ') + "\xDA" + std::string(47, '~') + "\xBF",
-                             boxed("                SCREENING MENU                 "),
-                             std::string(15, ' ') + "\xC6" + std::string(47, '=') + "\xB5",
-                             boxed("  TO SCREEN AN INVESTMENT FILE ------ PRESS 1  "),
-                             boxed("  TO SCREEN THE PORTFOLIO ----------- PRESS 2  "),
-                             boxed("  FOR ONE YEAR'S INVESTMENT INCOME -- PRESS 3  "),
-                             boxed("  TO SCREEN ASSET ALLOCATION -------- PRESS 4  "),
-                             boxed(std::string(47, ' ')),
-                             boxed("  TO RETURN TO THE MASTER MENU ------ PRESS M  "),
-                             std::string(15, ' ') + "\xC0" + std::string(47, '~') + "\xD9",
-                             "",
-                             "",
-                             "",
-                             "                  YOU ARE IN THE ACCOUNT OF -- SMITH FAMILY TRUST",
-                             "",
-                             "",
-                             "",
-                             "            INVESTMENT LIST - F4   CALCULATOR - F7    NOTE PAD - F3",
-                         });
+    EXPECT_SCREEN(t.s.screen, "reports/screens/screening_menu");
     EXPECT_EQ(t.s.at(23, 12), (Cell{' ', 15, 3}));
     t.s.keys.type("m");
     t.more();

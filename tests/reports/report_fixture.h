@@ -63,24 +63,4 @@ inline Transaction deal(double quantity, double price, double expense, double in
     return Transaction{std::move(date), quantity, price, expense, income};
 }
 
-// Expected screen text with the line characters of code page 437 written
-// plainly: '~' is a single rule (196), '=' a double one (205).
-inline std::string cp437(std::string text) {
-    for (char& c : text) {
-        if (c == '~') c = '\xC4';
-        if (c == '=') c = '\xCD';
-    }
-    return text;
-}
-
-// A whole screen kept as text beside its test: 25 rows compared one by one,
-// so a stray character anywhere fails and names its row.
-inline void expectRows(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
-    ASSERT_EQ(actual.size(), 25u);
-    for (std::size_t row = 0; row < 25; ++row) {
-        const std::string want = row < expected.size() ? cp437(expected[row]) : "";
-        EXPECT_EQ(actual[row], want) << "row " << row + 1;
-    }
-}
-
 }  // namespace quorbit::testing

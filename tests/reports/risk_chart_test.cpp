@@ -7,6 +7,7 @@
 #include "reports/risk_chart.h"
 #include "reports/risk_table.h"
 #include "shell/console.h"
+#include "tests/support/screen_picture.h"
 #include "tests/utilities/investment_list_fixture.h"
 
 namespace quorbit {
@@ -51,40 +52,11 @@ TEST(RiskPercentages, LevelsAndBarLengths) {
     for (const auto& c : bars) EXPECT_EQ(twoColourBarLength(c.percentage), c.characters) << c.percentage;
 }
 
-std::string trimmedRow(const Screen& screen, int row) {
-    std::string text = screen.rowText(row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
 TEST(RiskChart, TwoColourFormDrawsBarsOfCharacters) {
     InvestmentScenario t;
     t.s.writeSettings('0');
     t.start([](App& app) { riskChart(app, example()); });
-    const std::string bar19 = std::string(19, '\xDC'), bar9 = std::string(9, '\xDC');
-    const std::vector<std::string> expected{
-        "                         CHART OF RISK PERCENTAGES",
-        std::string(76, '\xCD'),
-        "",
-        "  DEGREE OF RISK         GRAPHICAL REPRESENTATION           AMOUNT   PERCENT",
-        std::string(17, '\xC4') + std::string(8, ' ') + std::string(24, '\xC4') + std::string(9, ' ') +
-            std::string(10, '\xC4') + " " + std::string(7, '\xC4'),
-        "7 EXTREMELY HIGH  \xB3                                             0.00   0.00%",
-        "6 VERY HIGH       \xB3                                             0.00   0.00%",
-        "5 HIGH            \xB3" + bar9 + std::string(32, ' ') + "3,000.00  30.00%",
-        "4 MODERATE        \xB3                                             0.00   0.00%",
-        "3 LOW             \xB3                                             0.00   0.00%",
-        "2 VERY LOW        \xB3" + bar19 + std::string(22, ' ') + "6,000.00  60.00%",
-        "1 EXTREMELY LOW   \xB3                                             0.00   0.00%",
-        std::string(18, ' ') + "\xC0" + std::string(33, '\xC4') + std::string(4, ' ') +
-            std::string(12, '\xC4') + "  " + std::string(6, '\xC4'),
-        "                  0       25      50       75     100       9,000.00  90.00%",
-        "                          RELATIVE PERCENTAGES",
-        "",
-        "                  THE WEIGHTED AVERAGE RISK OF THE PORTFOLIO IS   3.0",
-        "                  GRAPHIC ACCURACY IS PLUS OR MINUS 2%",
-    };
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(trimmedRow(t.s.screen, static_cast<int>(i + 5)), expected[i]) << "row " << i + 5;
+    EXPECT_SCREEN(t.s.screen, "reports/screens/risk_chart_two_colours");
     EXPECT_TRUE(t.s.shows(24, 19, "TO RETURN TO MASTER MENU PRESS ENTER"));
     EXPECT_EQ(t.s.screen.mode(), DisplayMode::Graphics640);
     t.s.keys.type("\r");

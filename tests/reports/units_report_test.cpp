@@ -4,12 +4,12 @@
 #include "shell/console.h"
 #include "tests/prices/register_scenario.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/screen_picture.h"
 
 namespace quorbit {
 namespace {
 
 using testing::deal;
-using testing::expectRows;
 using testing::ReportScenario;
 
 const std::vector<std::string> AcmeHeader{"ACME WIDGETS",     "JANE SMITH", "41G", "ACM",
@@ -26,27 +26,7 @@ TEST(UnitsReport, StockBoughtAndSoldWholeScreen) {
     screenFile(t, "s1");
     t.s.keys.line("15");
     t.startAtAccountMasterMenu();
-    expectRows(t.rows(),
-               {
-                   "ISSUE --- ACME WIDGETS                       DATE 01-15-1993      FILE -  S1",
-                   "HELD BY - JANE SMITH             RISK - 41G  TICKER - ACM     REINVEST -  NO",
-                   "COMMENT - BOUGHT ON ADVICE",
-                   "COMMENT -",
-                   "                    SHARES                COMMISSION    INTEREST",
-                   "REC.                BOUGHT                     OR          OR          GROSS",
-                   "NO.     DATE        -SOLD       PRICE       EXPENSE     DIVIDEND     INVESTED",
-                   "~~~  ~~~~~~~~~   ~~~~~~~~~~   ~~~~~~~~~    ~~~~~~~~~   ~~~~~~~~~~  ~~~~~~~~~~~~",
-                   "  1   01/15/93      100.000      10.000        20.00         0.00      1,020.00",
-                   "  2   02/01/93     -100.000      12.000        20.00         0.00          0.00",
-                   "                 ~~~~~~~~~~                ~~~~~~~~~   ~~~~~~~~~~",
-                   "SHARES HELD           0.000                    40.00         0.00",
-                   "",
-                   "THE PRESENT MARKET PRICE IS      15.000    THE MARKET VALUE IS             0.00",
-                   "                                           GAIN(-LOSS)AFTER EXP.         160.00",
-                   "                                           GAIN(-LOSS)AFTER INCOME       160.00",
-                   "",
-                   "      FOR MASTER MENU PRESS ENTER:  RE-SCREEN PRESS 1:  HARD COPY PRESS 2",
-               });
+    EXPECT_SCREEN(t.s.screen, "reports/screens/units_report_stock");
     EXPECT_EQ(t.s.at(15, 74), (Cell{'1', 0, 15}));
     EXPECT_EQ(t.s.at(15, 80), (Cell{' ', 14, 9}));
     EXPECT_EQ(t.s.at(18, 1), (Cell{' ', 15, 3}));
