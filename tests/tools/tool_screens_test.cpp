@@ -12,7 +12,7 @@ namespace quorbit::testing {
 namespace {
 
 // Where a path of the test's own directory is echoed: the rest of the row.
-const Masked TypedDirectory{11, 33, 48};
+const Masked TypedDirectory{12, 33, 48};
 
 // Every screen of the supplementary program, from its menu, each where it
 // waits for the next key. "<csv>", "<bad>", "<many>" and "<dir>" in the
