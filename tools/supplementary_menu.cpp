@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gains/realized_gains_screen.h"
 #include "shell/app.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables.h"
@@ -22,6 +23,7 @@ inline constexpr std::array SupplementaryLines{
     blankLine,
     keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
+    keyLine("TO REPORT REALIZED GAINS FOR A YEAR ---- PRESS 6"),
     blankLine,
     keyLine("TO RETURN TO THE QUORBIT DESK ---------- PRESS R"),
 };
@@ -48,6 +50,7 @@ void supplementaryMenu(App& app) {
         case '3': goTo(priceImportScreen);
         case '4': goTo(checkScreen);
         case '5': goTo(tutorialScreen);
+        case '6': goTo([](App& a) { realizedGainsScreen(a, supplementaryMenu); });
         default: break;
     }
     screen.clear();

@@ -114,16 +114,17 @@ std::vector<std::string> gainsBodyLines(const YearGains& gains, char dateStyle) 
                                  {76, "TERM"}}));
         for (const RealizedLine& line : investment.lines) {
             anyShortSale = anyShortSale || line.shortSale;
+            // The mark of a short sale stands before its date acquired: a
+            // longer term would run past the last column.
             lines.push_back(
-                columns({{3, shownDate(line.acquired, dateStyle)},
+                columns({{2, line.shortSale ? "*" : " "},
+                         {3, shownDate(line.acquired, dateStyle)},
                          {12, shownDate(line.sold, dateStyle)},
                          {21, line.units == 0 ? std::string(12, ' ') : figure(line.units, UnitsMask)},
                          {34, figure(line.proceeds, AmountMask)},
                          {48, figure(line.costBasis, AmountMask)},
                          {62, figure(line.gain(), AmountMask)},
-                         {76, line.shortSale  ? "SHORT*"
-                              : line.longTerm ? "LONG"
-                                              : "SHORT"}}));
+                         {76, line.longTerm && !line.shortSale ? "LONG" : "SHORT"}}));
         }
         lines.push_back(amounts(investment.totals, "TOTAL " + investment.fileName));
         lines.push_back(terms(investment.totals));

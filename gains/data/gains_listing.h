@@ -16,7 +16,7 @@ namespace quorbit {
 //     SHORT TERM        140.00     LONG TERM        480.00
 //
 // Dates are written in the installed date style; a covered short sale is
-// marked "SHORT*" and explained below the year's totals.
+// marked "*" before its date acquired and explained below the year's totals.
 inline constexpr int GainsLineWidth = 80;
 
 // The heading: title with the year and today's date (MM-DD-YYYY), the
