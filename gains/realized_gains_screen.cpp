@@ -114,12 +114,12 @@ void realizedGainsScreen(App& app, const ScreenFn& back) {
         GainsChoice choice;
         choice.year = askYear(app, back);
         choice.method = chooseKey(app, MethodRow,
-                                  "COST OF UNITS SOLD: 1 FIRST IN, FIRST OUT  2 AVERAGE COST ", "12") == '2'
+                                  "COST OF UNITS SOLD: 1 FIRST IN, FIRST OUT  2 AVERAGE COST? ", "12") == '2'
                             ? CostMethod::AverageCost
                             : CostMethod::FirstInFirstOut;
         choice.subportfolio =
-            chooseKey(app, SubportfolioRow, "SUBPORTFOLIO (0 FOR ALL, 1 TO 9) ", "0123456789") - '0';
-        const char output = chooseKey(app, OutputRow, "ON THE SCREEN OR ON PAPER (S OR P) ", "SsPp");
+            chooseKey(app, SubportfolioRow, "SUBPORTFOLIO (0 FOR ALL, 1 TO 9)? ", "0123456789") - '0';
+        const char output = chooseKey(app, OutputRow, "ON THE SCREEN OR ON PAPER (S OR P)? ", "SsPp");
         const AccountGains gains = gainsOfAccount(app.drive(), account, choice);
         if (gains.refusal) {
             toolMessage(app, upperCase(*gains.refusal));

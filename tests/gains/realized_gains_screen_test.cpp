@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/gains/gains_fixture.h"
+#include "tests/support/scenario.h"
+#include "tests/support/screen_picture.h"
+#include "tools/supplementary_menu.h"
+#include "utilities/data/settings_file.h"
+
+namespace quorbit::testing {
+namespace {
+
+bool onSupplementaryMenu(const Scenario& s) { return s.shows(5, 29, "SUPPLEMENTARY PROGRAMS"); }
+
+// Every screen of the dialogue, reached from the supplementary menu, each
+// where it waits for the next key.
+TEST(RealizedGainsScreen, AsTheUserSeesIt) {
+    const struct {
+        const char* name;
+        std::string keys;
+    } cases[] = {
+        {"account_question", "6"},
+        {"password_question", "62\r"},
+        {"wrong_password", "62\rWRONG\r"},
+        {"year_refused", "61\r22\r"},
+        {"questions_answered", "61\r2022\r20"},
+        {"report_first_page", "61\r2022\r10S"},
+        {"report_last_page", "61\r2022\r10S "},
+        {"no_sale_in_the_year", "61\r2019\r10S"},
+        {"printer_on_line_question", "61\r2022\r10P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario s;
+        writeGainsAccounts(s.folio());
+        s.keys.type(c.keys);
+        s.runFrom(supplementaryMenu);
+        EXPECT_SCREEN(s.screen, "gains/screens/" + std::string(c.name));
+    }
+}
+
+// Where each way through the dialogue ends: back on the menu, after the
+// message when there is one.
+TEST(RealizedGainsScreen, EveryWayOutLeadsBackToTheMenu) {
+    const struct {
+        const char* what;
+        std::string keys;
+    } cases[] = {
+        {"enter alone", "6\r"},
+        {"no such account", "69\r2022\r10S\r"},
+        {"no account of that number", "6300\r\r"},
+        {"wrong password", "62\rWRONG\r\r"},
+        {"the right password, then the report to its end", "62\rsecret\r2022\r10S "},
+        {"no year typed", "61\r\r"},
+        {"a refused year, then no year", "61\r1949\r\r\r"},
+        {"the report to its end", "61\r2022\r10S  "},
+        {"the printed report", "61\r2022\r10P "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        writeGainsAccounts(s.folio());
+        s.keys.type(c.keys);
+        s.runFrom(supplementaryMenu);
+        EXPECT_TRUE(onSupplementaryMenu(s)) << s.screen.rowText(23) << "\n" << s.screen.rowText(24);
+    }
+}
+
+TEST(RealizedGainsScreen, RefusedYearsAreAskedAgain) {
+    for (const char* year : {"22", "1949", "2050", "20222", "2O22", "2022.5", "-2022"}) {
+        SCOPED_TRACE(year);
+        Scenario s;
+        writeGainsAccounts(s.folio());
+        s.keys.type("61\r").line(year).enter().line("2022").type("10S");
+        s.runFrom(supplementaryMenu);
+        EXPECT_TRUE(s.shows(1, 25, "REALIZED GAINS AND LOSSES - 2022")) << s.screen.rowText(1);
+    }
+}
+
+TEST(RealizedGainsScreen, AnswersChangeTheReport) {
+    Scenario s;
+    writeGainsAccounts(s.folio());
+    // Average cost, subportfolio 1: ACME STEEL alone.
+    s.keys.type("61\r2022\r21S");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(2, 49, "SUBPORTFOLIO 1"));
+    EXPECT_TRUE(s.shows(3, 1, "COST OF UNITS SOLD: AVERAGE COST"));
+    EXPECT_TRUE(s.shows(5, 1, "S1   ACME STEEL"));
+    EXPECT_TRUE(s.shows(13, 3, "TOTAL FOR 2022")) << s.screen.rowText(13);
+
+    Scenario other;
+    writeGainsAccounts(other.folio());
+    other.keys.type("61\r2022\r17S");
+    other.runFrom(supplementaryMenu);
+    EXPECT_TRUE(other.shows(5, 3, "NO SALES IN 2022")) << other.screen.rowText(5);
+}
+
+TEST(RealizedGainsPrinted, ThePrinterGetsTheSetUpTheReportAndAFormFeed) {
+    Scenario s;
+    writeGainsAccounts(s.folio());
+    s.writeFile("FOLIO/SETIT", encodeSettings(Settings{'1', '1', 18, 0}));
+    s.keys.type("62\rSECRET\r2022\r10P ");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.showedDuringPause(10, 36, "PRINTING"));
+    EXPECT_TRUE(onSupplementaryMenu(s));
+    const std::string doubleLine(79, '\xCD');
+    const std::string expected =
+        std::string("\x1B\x12\0\x1B\n\r\n", 7) +
+        "                        REALIZED GAINS AND LOSSES - 2022       DATE 01-15-1993\r\n"
+        "ACCOUNT -- JONES                                ALL INVESTMENTS\r\n"
+        "COST OF UNITS SOLD: FIRST IN, FIRST OUT\r\n" +
+        doubleLine +
+        "\r\n"
+        "S1   JONES HOLDINGS\r\n"
+        "  ACQUIRED SOLD             UNITS     PROCEEDS    COST BASIS GAIN OR -LOSS TERM\r\n"
+        "  01/10/20 03/01/22       10.000        110.00        100.00         10.00 LONG\r\n"
+        "  TOTAL S1                              110.00        100.00         10.00\r\n"
+        "  SHORT TERM          0.00     LONG TERM         10.00\r\n"
+        "\r\n" +
+        doubleLine +
+        "\r\n"
+        "  TOTAL FOR 2022                        110.00        100.00         10.00\r\n"
+        "  SHORT TERM          0.00     LONG TERM         10.00\r\n"
+        "\f";
+    EXPECT_EQ(s.printer.bytes(), expected);
+    EXPECT_EQ(s.printer.jobsEnded(), 1);
+}
+
+// A printer that stops taking the report, at the set-up or half way: its
+// message, and the supplementary menu, not a hub of the portfolio manager.
+TEST(RealizedGainsPrinted, APrinterOffLineLeadsBackToTheMenu) {
+    for (const long failingWrite : {1L, 2L, 5L}) {
+        SCOPED_TRACE(failingWrite);
+        Scenario s;
+        writeGainsAccounts(s.folio());
+        s.printer.failFromWrite(failingWrite);
+        s.keys.type("61\r2022\r10P ");
+        s.runFrom(supplementaryMenu);
+        EXPECT_TRUE(s.showedDuringPause(10, 29, "PRINTER NOT ON LINE"));
+        EXPECT_TRUE(onSupplementaryMenu(s));
+    }
+}
+
+}  // namespace
+}  // namespace quorbit::testing
