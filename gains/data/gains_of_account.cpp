@@ -7,13 +7,13 @@ namespace quorbit {
 AccountGains gainsOfAccount(Drive& drive, long accountNumber, GainsChoice choice) {
     AccountGains result;
     try {
-        const AccountContents account = readAccountContents(drive, accountNumber);
+        AccountContents account = readAccountContents(drive, accountNumber);
         choice.accountName = account.name;
         choice.dateStyle = account.dateStyle;
         std::vector<InvestmentToMatch> investments;
-        for (const ExportedInvestment& investment : account.investments)
-            investments.push_back({investment.fileName, investment.contents});
-        result.year = realizedGainsOfYear(investments, choice);
+        for (ExportedInvestment& investment : account.investments)
+            investments.push_back({investment.fileName, std::move(investment.contents)});
+        result.year = realizedGainsOfYear(std::move(investments), choice);
     } catch (const ExportRefused& refused) {
         result.refusal = refused.what();
     }

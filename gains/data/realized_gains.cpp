@@ -13,13 +13,17 @@ void GainTotals::add(const RealizedLine& line) {
 
 namespace {
 
-InvestmentGains gainsOf(const InvestmentToMatch& investment, const GainsChoice& choice) {
+InvestmentGains gainsOf(InvestmentToMatch& investment, const GainsChoice& choice) {
     InvestmentGains gains{investment.fileName, investment.contents.header.name, {}, {}, std::nullopt};
     const InvestmentType* type = investmentTypeOfFile(investment.fileName);
     if (type == nullptr) return gains;
-    std::vector<Transaction> dated = investment.contents.transactions;
-    for (Transaction& transaction : dated)
-        transaction.date = toMonthDayYear(transaction.date, choice.dateStyle, choice.accountName);
+    // The dates in month/day/year order, in place: the report owns the
+    // transactions, and an account holds a great many of them.
+    std::vector<Transaction>& dated = investment.contents.transactions;
+    const char storedStyle = storedDateStyle(choice.dateStyle, choice.accountName);
+    if (storedStyle != '1')
+        for (Transaction& transaction : dated)
+            transaction.date = toMonthDayYear(transaction.date, storedStyle);
     const bool reinvested = investment.contents.header.reinvestmentFlag == "Y";
     const LotMatching matched = matchLots(dated, type->quantityKind, reinvested, choice.method);
     gains.unreadableTransaction = matched.unreadableTransaction;
@@ -33,10 +37,10 @@ InvestmentGains gainsOf(const InvestmentToMatch& investment, const GainsChoice& 
 
 }  // namespace
 
-YearGains realizedGainsOfYear(const std::vector<InvestmentToMatch>& investments, const GainsChoice& choice) {
+YearGains realizedGainsOfYear(std::vector<InvestmentToMatch> investments, const GainsChoice& choice) {
     YearGains year;
     year.year = choice.year;
-    for (const InvestmentToMatch& investment : investments) {
+    for (InvestmentToMatch& investment : investments) {
         if (choice.subportfolio != 0 &&
             subportfolioCodeOf(investment.contents.header.riskCode) != choice.subportfolio)
             continue;

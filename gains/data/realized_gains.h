@@ -53,6 +53,6 @@ struct InvestmentToMatch {
     std::string fileName;
     InvestmentContents contents;
 };
-YearGains realizedGainsOfYear(const std::vector<InvestmentToMatch>& investments, const GainsChoice& choice);
+YearGains realizedGainsOfYear(std::vector<InvestmentToMatch> investments, const GainsChoice& choice);
 
 }  // namespace quorbit
