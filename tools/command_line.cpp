@@ -23,8 +23,8 @@ namespace {
 constexpr const char* Usage =
     "usage: quorbit-tools [COMMAND]\n"
     "The supplementary programs of The QUORBIT DESK. Without a command, the menu\n"
-    "of settings, export, price import, check and tutorial account; when it ends\n"
-    "the portfolio manager (quorbit) starts again.\n"
+    "of settings, export, price import, check, tutorial account and realized\n"
+    "gains; when it ends the portfolio manager (quorbit) starts again.\n"
     "\n"
     "Commands:\n"
     "  export [--password-stdin] ACCOUNT-NUMBER DIR\n"
