@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "accounts/data/account_password.h"
-#include "accounts/data/account_store.h"
-#include "accounts/password_entry.h"
+#include "accounts/account_to_report.h"
 #include "core/text.h"
 #include "gains/data/gains_listing.h"
 #include "gains/data/gains_of_account.h"
@@ -25,8 +23,7 @@ namespace {
 
 constexpr std::string_view Title = "REALIZED GAINS FOR A YEAR";
 
-constexpr int AccountRow = 8;
-constexpr int PasswordRow = 10;
+constexpr int AccountRow = 9;  // its password on the next row
 constexpr int YearRow = 12;
 constexpr int MethodRow = 14;
 constexpr int SubportfolioRow = 16;
@@ -69,31 +66,6 @@ int askYear(App& app, const ScreenFn& back) {
     }
 }
 
-// The account, opened as the account list opens it.
-long askAccount(App& app, const ScreenFn& back) {
-    app.screen().setColours(palette::Prompt);
-    app.screen().locate(AccountRow, 5);
-    const double number = numberEntry(app, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)", true);
-    app.screen().setColours(palette::Standard);
-    if (number == 0) goTo(back);
-    if (!(number >= 1 && number <= HighestAccountNumber)) {
-        toolMessage(app, "NO ACCOUNT HAS THAT NUMBER");
-        goTo(back);
-    }
-    const long account = static_cast<long>(number);
-    if (accountHasPassword(app.drive(), account)) {
-        app.screen().setColours(palette::Prompt);
-        writeAt(app, PasswordRow, 5, "PASSWORD OF THE ACCOUNT? ");
-        const std::string typed = passwordEntry(app, PasswordRow, 29, true);
-        app.screen().setColours(palette::Standard);
-        if (!opensAccount(app.drive(), account, typed)) {
-            toolMessage(app, "ILLEGAL PASSWORD - NO REPORT");
-            goTo(back);
-        }
-    }
-    return account;
-}
-
 [[noreturn]] void printGains(App& app, const AccountGains& gains, const ScreenFn& back) {
     printerSetUp(app, back);
     const std::vector<std::string> heading = gainsHeadingLines(gains.choice, reportDate(app));
@@ -110,7 +82,7 @@ void realizedGainsScreen(App& app, const ScreenFn& back) {
     writeAt(app, 5, 5, "EACH SALE OF THE YEAR WITH THE PURCHASES IT CLOSES, ITS COST AND ITS GAIN,");
     writeAt(app, 6, 5, "SHORT AND LONG TERM APART.");
     try {
-        const long account = askAccount(app, back);
+        const long account = askAccountToReport(app, AccountRow, "NO REPORT", back);
         GainsChoice choice;
         choice.year = askYear(app, back);
         choice.method = chooseKey(app, MethodRow,
