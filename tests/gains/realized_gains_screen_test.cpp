@@ -96,6 +96,33 @@ TEST(RealizedGainsScreen, AnswersChangeTheReport) {
     EXPECT_TRUE(other.shows(5, 3, "NO SALES IN 2022")) << other.screen.rowText(5);
 }
 
+// A read that fails at any step of the report: its message, nothing shown
+// as if it were the report, and the menu after Enter.
+TEST(RealizedGainsScreen, AFailedReadSaysNoReportAndLeadsBackToTheMenu) {
+    for (long step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_LT(step, 100) << "the report never came through";
+        Scenario s;
+        writeGainsAccounts(s.folio());
+        s.keys.type("61\r2022\r10");
+        s.runFrom(supplementaryMenu);
+        s.drive.count(FaultyDrive::Counted::EveryAccess);
+        s.drive.failAt(step);
+        s.keys.type("S");
+        s.run();
+        if (!s.drive.faultHappened()) {
+            EXPECT_TRUE(s.shows(1, 25, "REALIZED GAINS AND LOSSES - 2022"));
+            EXPECT_GT(step, 3) << "the report reads the account list, the settings and two files";
+            break;
+        }
+        EXPECT_TRUE(s.shows(23, 5, "NO REPORT: ")) << s.screen.rowText(23);
+        EXPECT_FALSE(s.shows(1, 25, "REALIZED GAINS"));
+        s.keys.enter();
+        s.run();
+        EXPECT_TRUE(onSupplementaryMenu(s));
+    }
+}
+
 TEST(RealizedGainsPrinted, ThePrinterGetsTheSetUpTheReportAndAFormFeed) {
     Scenario s;
     writeGainsAccounts(s.folio());
