@@ -1,5 +1,6 @@
 #include "gains/realized_gains_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,11 @@ int askYear(App& app, const ScreenFn& back) {
             app, YearRow,
             "YEAR (" + std::to_string(FirstGainsYear) + " TO " + std::to_string(LastGainsYear) + ")? ");
         if (typed.empty()) goTo(back);
-        const std::optional<double> number = parseNumber(typed);
-        if (typed.size() == 4 && number && *number >= FirstGainsYear && *number <= LastGainsYear &&
-            *number == static_cast<int>(*number))
-            return static_cast<int>(*number);
+        if (typed.size() == 4 &&
+            std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            const int year = std::stoi(typed);
+            if (year >= FirstGainsYear && year <= LastGainsYear) return year;
+        }
         toolMessage(app, "THE YEAR IS FOUR DIGITS, " + std::to_string(FirstGainsYear) + " TO " +
                              std::to_string(LastGainsYear));
         for (const int row : {YearRow, 23, 24}) blankRow(app, row);

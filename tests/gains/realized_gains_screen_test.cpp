@@ -68,7 +68,8 @@ TEST(RealizedGainsScreen, EveryWayOutLeadsBackToTheMenu) {
 }
 
 TEST(RealizedGainsScreen, RefusedYearsAreAskedAgain) {
-    for (const char* year : {"22", "1949", "2050", "20222", "2O22", "2022.5", "-2022"}) {
+    for (const char* year :
+         {"22", "1949", "2050", "20222", "2O22", "2022.5", "-2022", " 202", "2e03", "+202"}) {
         SCOPED_TRACE(year);
         Scenario s;
         writeGainsAccounts(s.folio());
