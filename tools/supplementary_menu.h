@@ -5,7 +5,9 @@ namespace quorbit {
 class App;
 
 // The hub of the supplementary program: settings, export of an account,
-// import of prices, the check of the data files and the tutorial account.
+// import of prices, the check of the data files, the tutorial account and
+// the realized gains of a year (a screen of gains/, handed this menu to go
+// back to).
 // "R" ends the program (the composition root then hands back to the
 // portfolio manager).
 void supplementaryMenu(App& app);
