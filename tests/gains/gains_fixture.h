@@ -31,4 +31,27 @@ inline void writeGainsAccounts(const FolioFiles& folio) {
                      {{"01/10/20", 10, 10, 0, 0}, {"03/01/22", -10, 11, 0, 0}});
 }
 
+// What the printer gets for JONES's gains of 2022 after the printer's
+// codes of the set-up: the page as written out by hand, and a form feed.
+inline std::string jonesGainsOf2022OnPaper(const std::string& today) {
+    const std::string doubleLine(79, '\xCD');
+    return "                        REALIZED GAINS AND LOSSES - 2022       DATE " + today +
+           "\r\n"
+           "ACCOUNT -- JONES                                ALL INVESTMENTS\r\n"
+           "COST OF UNITS SOLD: FIRST IN, FIRST OUT\r\n" +
+           doubleLine +
+           "\r\n"
+           "S1   JONES HOLDINGS\r\n"
+           "  ACQUIRED SOLD             UNITS     PROCEEDS    COST BASIS GAIN OR -LOSS TERM\r\n"
+           "  01/10/20 03/01/22       10.000        110.00        100.00         10.00 LONG\r\n"
+           "  TOTAL S1                              110.00        100.00         10.00\r\n"
+           "  SHORT TERM          0.00     LONG TERM         10.00\r\n"
+           "\r\n" +
+           doubleLine +
+           "\r\n"
+           "  TOTAL FOR 2022                        110.00        100.00         10.00\r\n"
+           "  SHORT TERM          0.00     LONG TERM         10.00\r\n"
+           "\f";
+}
+
 }  // namespace quorbit::testing

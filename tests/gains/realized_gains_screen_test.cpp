@@ -132,25 +132,8 @@ TEST(RealizedGainsPrinted, ThePrinterGetsTheSetUpTheReportAndAFormFeed) {
     s.runFrom(supplementaryMenu);
     EXPECT_TRUE(s.showedDuringPause(10, 36, "PRINTING"));
     EXPECT_TRUE(onSupplementaryMenu(s));
-    const std::string doubleLine(79, '\xCD');
     const std::string expected =
-        std::string("\x1B\x12\0\x1B\n\r\n", 7) +
-        "                        REALIZED GAINS AND LOSSES - 2022       DATE 01-15-1993\r\n"
-        "ACCOUNT -- JONES                                ALL INVESTMENTS\r\n"
-        "COST OF UNITS SOLD: FIRST IN, FIRST OUT\r\n" +
-        doubleLine +
-        "\r\n"
-        "S1   JONES HOLDINGS\r\n"
-        "  ACQUIRED SOLD             UNITS     PROCEEDS    COST BASIS GAIN OR -LOSS TERM\r\n"
-        "  01/10/20 03/01/22       10.000        110.00        100.00         10.00 LONG\r\n"
-        "  TOTAL S1                              110.00        100.00         10.00\r\n"
-        "  SHORT TERM          0.00     LONG TERM         10.00\r\n"
-        "\r\n" +
-        doubleLine +
-        "\r\n"
-        "  TOTAL FOR 2022                        110.00        100.00         10.00\r\n"
-        "  SHORT TERM          0.00     LONG TERM         10.00\r\n"
-        "\f";
+        std::string("\x1B\x12\0\x1B\n\r\n", 7) + jonesGainsOf2022OnPaper("01-15-1993");
     EXPECT_EQ(s.printer.bytes(), expected);
     EXPECT_EQ(s.printer.jobsEnded(), 1);
 }

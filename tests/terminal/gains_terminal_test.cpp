@@ -1,8 +1,12 @@
 // The realized gains of a year on a real terminal: the supplementary
-// program's menu, the questions, and the report's two screens with the
-// pause between them and at the end.
+// program's menu, the questions, the report's two screens with the pause
+// between them and at the end, and the printed form as the printer
+// destination gets it.
+#include <ctime>
+
 #include "program_fixture.h"
 #include "tests/gains/gains_fixture.h"
+#include "utilities/data/settings_file.h"
 
 namespace quorbit::tmux {
 namespace {
@@ -46,6 +50,37 @@ TEST_F(ProgramTest, TheYearsGainsAreShownScreenByScreenWithTheirPauses) {
     EXPECT_EQ(rowFrom(rows, 24, 28, 25), "PRESS ANY KEY TO CONTINUE");
     pane().sendKeys({"x"});
     ASSERT_TRUE(pane().waitForText("SUPPLEMENTARY PROGRAMS")) << pane().capture();
+}
+
+TEST_F(ProgramTest, ThePrintedGainsReachThePrinterByteForByte) {
+    install("1");
+    testing::writeGainsAccounts(folio());
+    writeFile("FOLIO/SETIT", encodeSettings(Settings{'1', '1', 18, 0}));
+    SessionOptions options;
+    options.environment = {"QUORBIT_HOME=" + home_, "QUORBIT_PRINTER=" + hostPath("printed").string()};
+    session_ =
+        std::make_unique<TmuxSession>(std::string(QUORBIT_TOOLS_BINARY) + "; echo \"EXIT=$?\"", options);
+    ASSERT_TRUE(pane().waitForText("TO REPORT REALIZED GAINS FOR A YEAR")) << pane().captureAll();
+    pane().sendKeys({"6"});
+    ASSERT_TRUE(pane().waitForText("ACCOUNT NUMBER (ENTER ALONE TO RETURN)?"));
+    pane().sendKeys({"2", "Enter"});
+    ASSERT_TRUE(pane().waitForText("PASSWORD OF THE ACCOUNT?"));
+    pane().sendText("secret");
+    pane().sendKeys({"Enter"});
+    ASSERT_TRUE(pane().waitForText("YEAR (1950 TO 2049)?")) << pane().capture();
+    pane().sendText("2022");
+    pane().sendKeys({"Enter", "1", "0", "p"});
+    ASSERT_TRUE(pane().waitForText("PUT PRINTER ON LINE")) << pane().capture();
+    const std::time_t now = std::time(nullptr);
+    pane().sendKeys({"x"});
+    // The notice stands for a few seconds unless a key ends it.
+    ASSERT_TRUE(pane().waitForText("PRINTING")) << pane().capture();
+    pane().sendKeys({"x"});
+    ASSERT_TRUE(pane().waitForText("SUPPLEMENTARY PROGRAMS")) << pane().capture();
+    char today[16];
+    std::strftime(today, sizeof today, "%m-%d-%Y", std::localtime(&now));
+    EXPECT_EQ(readFile("printed"),
+              std::string("\x1B\x12\0\x1B\n\r\n", 7) + testing::jonesGainsOf2022OnPaper(today));
 }
 
 }  // namespace
