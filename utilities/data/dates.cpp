@@ -61,29 +61,7 @@ std::string padded(std::string_view date) {
     return text;
 }
 
-// The two digits at a place as a number, -1 when they are not two digits. A
-// plain int rather than an optional: this runs for every date of every
-// report, and an optional returned from here cost more than the parse.
-int pairAt(std::string_view text, std::size_t at) {
-    if (text.size() < at + 2 || !isDigit(text[at]) || !isDigit(text[at + 1])) return -1;
-    return (text[at] - '0') * 10 + (text[at + 1] - '0');
-}
-
-bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leapYear(year) ? 29 : Days[month - 1];
-}
-
 }  // namespace
-
-std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear) {
-    const int month = pairAt(monthDayYear, 0), day = pairAt(monthDayYear, 3), year = pairAt(monthDayYear, 6);
-    if (day < 0 || year < 0 || month < 1 || month > 12) return std::nullopt;
-    const int fullYear = year < 50 ? 2000 + year : 1900 + year;
-    return CalendarDate{fullYear, month, std::max(1, std::min(day, daysInMonth(fullYear, month)))};
-}
 
 std::string toMonthDayYear(std::string_view date, char dateStyle) {
     switch (dateStyle) {
