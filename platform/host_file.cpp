@@ -44,4 +44,44 @@ std::string readHostFile(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
+[[noreturn]] void failed(const std::string& what, const std::string& work) {
+    const int error = errno;
+    ::unlink(work.c_str());
+    throw FileError(what + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+void writeHostFile(const std::string& path, const std::string& bytes) {
+    const std::string work = path + ".tmp";
+    const std::size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    ::unlink(work.c_str());
+    const int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw FileError("cannot write " + path + ": " + std::strerror(errno));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            ::close(fd);
+            failed("cannot write " + path, work);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        failed("cannot write " + path, work);
+    }
+    if (::close(fd) != 0) failed("cannot write " + path, work);
+    if (::rename(work.c_str(), path.c_str()) != 0) failed("cannot write " + path, work);
+    const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        const int synced = ::fsync(dir);
+        ::close(dir);
+        if (synced != 0) throw FileError("cannot write " + path + ": " + std::strerror(errno));
+    }
+}
+
 }  // namespace quorbit

@@ -40,7 +40,7 @@ std::string reportDate(App& app) { return monthDayFullYear(app.io.clock.today())
 
 namespace {
 
-[[noreturn]] void printerNotOnLine(App& app) {
+[[noreturn]] void printerNotOnLine(App& app, const ScreenFn& next) {
     Screen& screen = app.screen();
     screen.setMode(DisplayMode::Text);
     screen.resetTextWindow();
@@ -50,16 +50,18 @@ namespace {
     writeAt(app, 10, 29, "PRINTER NOT ON LINE");
     pause(app, 2);
     screen.clear();
-    backToAccountMasterMenu(app);
+    goTo(next);
 }
 
 }  // namespace
 
-void whilePrinting(const std::function<void()>& output) {
+void whilePrinting(const std::function<void()>& output) { whilePrinting(output, backToAccountMasterMenu); }
+
+void whilePrinting(const std::function<void()>& output, const ScreenFn& afterFault) {
     try {
         output();
     } catch (const PrinterFault&) {
-        goTo(printerNotOnLine);
+        goTo([afterFault](App& app) { printerNotOnLine(app, afterFault); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/column_line.h"
+#include "shell/transfer.h"
 
 namespace quorbit {
 
@@ -37,6 +38,9 @@ std::string reportDate(App& app);
 // report shows "PRINTER NOT ON LINE" and the account master menu follows;
 // what was printed stays printed and no file is touched.
 void whilePrinting(const std::function<void()>& output);
+// The same for a report of a program whose hub is elsewhere: after the
+// message, afterFault follows.
+void whilePrinting(const std::function<void()>& output, const ScreenFn& afterFault);
 
 // The error trap of the report menus: a failed file operation shows
 // "UNKNOWN ERROR" and leads back to the account master menu.

@@ -19,6 +19,7 @@
 #include "tools/data/integrity_check.h"
 #include "tools/data/price_import.h"
 #include "tools/data/text_file.h"
+#include "tools/gains_command.h"
 
 namespace quorbit {
 namespace {
@@ -26,8 +27,8 @@ namespace {
 constexpr const char* Usage =
     "usage: quorbit-tools [COMMAND]\n"
     "The supplementary programs of The QUORBIT DESK. Without a command, the menu\n"
-    "of settings, export, price import, check, tutorial account, quotes and\n"
-    "charts; when it ends the portfolio manager (quorbit) starts again.\n"
+    "of settings, export, imports, check, tutorial account, quotes, charts and\n"
+    "realized gains; when it ends the portfolio manager (quorbit) starts again.\n"
     "\n"
     "Commands:\n"
     "  export [--password-stdin] ACCOUNT-NUMBER DIR\n"
@@ -59,6 +60,10 @@ constexpr const char* Usage =
     "  chart ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE] [--to DATE] [--csv]\n"
     "                                 value, net invested and the money- and\n"
     "                                 time-weighted returns month by month\n"
+    "  gains ACCOUNT-NUMBER YEAR [--average] [--subportfolio N] [--csv FILE]\n"
+    "                                 the sales of the year matched to the purchases\n"
+    "                                 they close (first in, first out, or at average\n"
+    "                                 cost), short and long term apart\n"
     "  --help, --version\n"
     "\n"
     "QUORBIT_HOME is the drive root as for quorbit. Exit status 0 on success.\n";
@@ -76,27 +81,6 @@ std::optional<long> accountNumberOf(const std::string& text) {
     return value;
 }
 
-// The password that opens the account, from the first line of standard
-// input or typed out of sight at the terminal; never from the command line,
-// where other users see it. True when it opens the account.
-bool exportOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io) {
-    if (!accountHasPassword(drive, number)) return true;
-    std::optional<std::string> typed;
-    if (fromStandardInput) {
-        std::string line;
-        if (std::getline(io.in, line)) typed = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
-    } else if (io.interactiveInput && io.askHidden) {
-        typed = io.askHidden("Password of account " + std::to_string(number) + ": ");
-    } else {
-        io.err << "quorbit-tools: account " << number
-               << " has a password: give it on standard input with --password-stdin\n";
-        return false;
-    }
-    if (typed && opensAccount(drive, number, *typed)) return true;
-    io.err << "quorbit-tools: that password does not open account " << number << "; nothing exported\n";
-    return false;
-}
-
 int exportCommand(std::vector<std::string> arguments, Drive& drive, const CalendarDate& today,
                   const ToolsCommandIo& io) {
     const auto flag = std::find(arguments.begin(), arguments.end(), "--password-stdin");
@@ -108,7 +92,7 @@ int exportCommand(std::vector<std::string> arguments, Drive& drive, const Calend
     const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
     try {
         const AccountContents account = readAccountContents(drive, *number);
-        if (!exportOpensAccount(drive, *number, fromStandardInput, io)) return 1;
+        if (!commandOpensAccount(drive, *number, fromStandardInput, io, "nothing exported")) return 1;
         const AccountExport exported = buildAccountExport(account, today);
         writeExportFiles(arguments[2], exported.files);
         for (const std::string& note : exported.notes)
@@ -214,6 +198,25 @@ DataDirectoryLock holdDataDirectory(Drive& drive, LockMode mode) {
     return lock;
 }
 
+bool commandOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io,
+                         std::string_view nothingDone) {
+    if (!accountHasPassword(drive, number)) return true;
+    std::optional<std::string> typed;
+    if (fromStandardInput) {
+        std::string line;
+        if (std::getline(io.in, line)) typed = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    } else if (io.interactiveInput && io.askHidden) {
+        typed = io.askHidden("Password of account " + std::to_string(number) + ": ");
+    } else {
+        io.err << "quorbit-tools: account " << number
+               << " has a password: give it on standard input with --password-stdin\n";
+        return false;
+    }
+    if (typed && opensAccount(drive, number, *typed)) return true;
+    io.err << "quorbit-tools: that password does not open account " << number << "; " << nothingDone << "\n";
+    return false;
+}
+
 std::optional<int> answerToolsArguments(const std::vector<std::string>& arguments, std::ostream& out) {
     if (arguments.size() == 1 && arguments[0] == "--help") {
         out << Usage;
@@ -257,6 +260,7 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
                        ? importJournalCommand(arguments, drive, io.in, io.interactiveInput, io.out, err)
                        : importTransactionsCommand(arguments, drive, io.in, io.interactiveInput, io.out, err);
         }
+        if (command == "gains") return gainsCommand(arguments, drive, today, io);
         return bad(err, "unknown command " + command);
     } catch (const std::invalid_argument& wrong) {
         return bad(err, wrong.what());

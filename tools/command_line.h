@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -43,6 +44,14 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
 // for a writer, for one that only reads) and made current. Throws
 // FileError, or DataInUse naming the copy that holds the data.
 DataDirectoryLock holdDataDirectory(Drive& drive, LockMode mode);
+
+// Whether the command may open the account: it has no password, or the
+// password (or the master password) is given on the first line of standard
+// input (--password-stdin) or typed out of sight at the terminal; never on
+// the command line, where other users see it. When not, says so on
+// standard error, ending with what was not done.
+bool commandOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io,
+                         std::string_view nothingDone);
 
 // --help and --version; nothing for anything else.
 std::optional<int> answerToolsArguments(const std::vector<std::string>& arguments, std::ostream& out);

@@ -1,9 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/data/account_password.h"
-#include "accounts/data/account_store.h"
-#include "accounts/password_entry.h"
+#include "accounts/account_to_report.h"
 #include "core/text.h"
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -20,28 +18,9 @@ void exportScreen(App& app) {
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "ONE CSV FILE PER INVESTMENT FILE, ONE OF THE PORTFOLIO (PTF.CSV) AND A");
     writeAt(app, 6, 5, "JOURNAL OF ALL TRANSACTIONS AND PRICES (JOURNAL.TXT) FOR HLEDGER OR LEDGER.");
-    app.screen().setColours(palette::Prompt);
-    app.screen().locate(9, 5);
-    const double number = numberEntry(app, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)", true);
-    app.screen().setColours(palette::Standard);
-    if (number == 0) goTo(supplementaryMenu);
-    if (!(number >= 1 && number <= HighestAccountNumber)) {
-        toolMessage(app, "NO ACCOUNT HAS THAT NUMBER");
-        goTo(supplementaryMenu);
-    }
-    const long accountNumber = static_cast<long>(number);
     try {
         // The export holds all the account holds: it opens as the account does.
-        if (accountHasPassword(app.drive(), accountNumber)) {
-            app.screen().setColours(palette::Prompt);
-            writeAt(app, 10, 5, "PASSWORD OF THE ACCOUNT? ");
-            const std::string typed = passwordEntry(app, 10, 29, true);
-            app.screen().setColours(palette::Standard);
-            if (!opensAccount(app.drive(), accountNumber, typed)) {
-                toolMessage(app, "ILLEGAL PASSWORD - NOTHING EXPORTED");
-                goTo(supplementaryMenu);
-            }
-        }
+        const long accountNumber = askAccountToReport(app, 9, "NOTHING EXPORTED", supplementaryMenu);
         const std::string directory = askLine(app, 12, "DIRECTORY TO WRITE THEM IN? ");
         if (directory.empty()) goTo(supplementaryMenu);
         const AccountContents account = readAccountContents(app.drive(), accountNumber);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gains/realized_gains_screen.h"
 #include "shell/app.h"
 #include "shell/menu_engine.h"
 #include "shell/menu_tables.h"
@@ -23,6 +24,7 @@ inline constexpr std::array SupplementaryLines{
     keyLine("TO FETCH PRICES FROM THE QUOTE SOURCE -- PRESS 7"),
     blankLine,
     keyLine("TO CHART VALUE AND RETURN OVER TIME ---- PRESS 8"),
+    keyLine("TO REPORT REALIZED GAINS FOR A YEAR ---- PRESS 9"),
     blankLine,
     keyLine("TO CHECK AND REPAIR THE DATA FILES ----- PRESS 4"),
     keyLine("TO INSTALL THE TUTORIAL ACCOUNT -------- PRESS 5"),
@@ -55,6 +57,7 @@ void supplementaryMenu(App& app) {
         case '5': goTo(tutorialScreen);
         case '7': goTo(fetchPricesScreen);
         case '8': goTo(chartScreen);
+        case '9': goTo([](App& a) { realizedGainsScreen(a, supplementaryMenu); });
         default: break;
     }
     screen.clear();

@@ -5,8 +5,10 @@ namespace quorbit {
 class App;
 
 // The hub of the supplementary program: settings, export of an account,
-// import of prices, the check of the data files, the tutorial account,
-// prices fetched from the quote source and the charts of value and return.
+// import of prices and of transactions, the check of the data files, the
+// tutorial account, prices fetched from the quote source, the charts of
+// value and return, and the realized gains of a year (a screen of gains/,
+// handed this menu to go back to).
 // "R" ends the program (the composition root then hands back to the
 // portfolio manager).
 void supplementaryMenu(App& app);

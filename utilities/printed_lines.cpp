@@ -23,6 +23,18 @@ void pageEject(App& app) {
     app.io.printer.endJob();
 }
 
+void printPages(App& app, const std::vector<std::string>& heading, const std::vector<std::string>& body) {
+    for (const std::string& line : heading) printLine(app, line);
+    for (std::size_t n = 0; n < body.size(); ++n) {
+        if (n != 0 && n % PrintedBodyLinesPerPage == 0) {
+            printControl(app, "\f");
+            for (const std::string& line : heading) printLine(app, line);
+        }
+        printLine(app, body[n]);
+    }
+    pageEject(app);
+}
+
 void printingNotice(App& app) {
     app.screen().clear();
     writeAt(app, 10, 36, "PRINTING");

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorbit {
 
@@ -16,6 +18,13 @@ void printLine(App& app, std::string_view piece = {});
 void printControl(App& app, std::string_view bytes);
 // Ends a printed report: a form feed.
 void pageEject(App& app);
+// Body lines a printed page holds below its heading, as the other printed
+// reports page.
+inline constexpr std::size_t PrintedBodyLinesPerPage = 45;
+// A report already laid out as lines: the heading, the body lines with a
+// new page (form feed, the heading again) after every page of them, and the
+// form feed that ends the report.
+void printPages(App& app, const std::vector<std::string>& heading, const std::vector<std::string>& body);
 // The screen while paper output runs: "PRINTING" for 4 seconds.
 void printingNotice(App& app);
 

@@ -42,18 +42,20 @@ std::string controlCodes(const Settings& settings) {
     return bytes;
 }
 
-[[noreturn]] void failSetUp(App& app, int column, std::string_view message) {
+[[noreturn]] void failSetUp(App& app, int column, std::string_view message, const ScreenFn& next) {
     Screen& screen = app.screen();
     screen.clear();
     bell(app);
     writeAt(app, 10, column, message);
     pause(app, 2);
-    goTo(introductoryMenu);
+    goTo(next);
 }
 
 }  // namespace
 
-void printerSetUp(App& app) {
+void printerSetUp(App& app) { printerSetUp(app, introductoryMenu); }
+
+void printerSetUp(App& app, const ScreenFn& whenItFails) {
     Screen& screen = app.screen();
     try {
         screen.setColours(palette::Standard);
@@ -72,9 +74,9 @@ void printerSetUp(App& app) {
         if (!app.state.accountDirectoryName.empty())
             app.drive().changeDirectory(app.state.accountDirectoryName);
     } catch (const PrinterFault&) {
-        failSetUp(app, 29, "PRINTER NOT ON LINE");
+        failSetUp(app, 29, "PRINTER NOT ON LINE", whenItFails);
     } catch (const FileError&) {
-        failSetUp(app, 32, "UNKNOWN ERROR");
+        failSetUp(app, 32, "UNKNOWN ERROR", whenItFails);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/transfer.h"
 
 namespace quorbit {
 
@@ -10,6 +11,9 @@ class App;
 // "PRINTER NOT ON LINE" (any other failure "UNKNOWN ERROR") and ends at the
 // introductory menu; the report is then not printed.
 void printerSetUp(App& app);
+// The same for a program whose hub is elsewhere: a failed set-up shows its
+// message and goes to whenItFails.
+void printerSetUp(App& app, const ScreenFn& whenItFails);
 
 // After a printed report: moves continuous paper to the top of the next
 // sheet on "1" (60 lines a sheet), nothing on "2"; ends at the account

@@ -36,23 +36,6 @@ bool isRegisterTicker(std::string_view ticker) {
     return std::all_of(ticker.begin(), ticker.end(), [](char c) { return c > ' ' && c <= '~' && c != '"'; });
 }
 
-template <typename Operation>
-auto inDataDirectory(Drive& drive, Operation operation) {
-    const std::string current = drive.currentDirectory();
-    struct Back {
-        Drive& drive;
-        const std::string& directory;
-        ~Back() {
-            try {
-                drive.changeDirectory(directory);
-            } catch (...) {
-            }
-        }
-    } back{drive, current};
-    drive.changeDirectory(DataDirectory);
-    return operation();
-}
-
 std::vector<std::string> encodedWithGuard(const PriceHistory& history) {
     std::vector<std::string> records;
     records.reserve(history.size());
@@ -94,14 +77,15 @@ std::optional<DatedPrice> decodeHistoryRecord(std::string_view bytes) {
 }
 
 PriceHistory readPriceHistory(Drive& drive) {
-    return inDataDirectory(drive, [&] {
-        PriceHistory history;
-        for (const std::string& record :
-             readAllRecords(drive, PriceHistoryFile, HistoryRecordLength, MostHistoryRecords))
-            if (const std::optional<DatedPrice> price = decodeHistoryRecord(record))
-                history.record(price->ticker, price->date, price->price);
-        return history;
-    });
+    // A failure to come back to the directory that was current is a
+    // failure too: its caller would go on in the wrong one.
+    const DirectoryScope inData(drive, DataDirectory);
+    PriceHistory history;
+    for (const std::string& record :
+         readAllRecords(drive, PriceHistoryFile, HistoryRecordLength, MostHistoryRecords))
+        if (const std::optional<DatedPrice> price = decodeHistoryRecord(record))
+            history.record(price->ticker, price->date, price->price);
+    return history;
 }
 
 void recordPrices(Drive& drive, const std::vector<DatedPrice>& prices) {
@@ -109,10 +93,8 @@ void recordPrices(Drive& drive, const std::vector<DatedPrice>& prices) {
     PriceHistory history = readPriceHistory(drive);
     for (const DatedPrice& price : prices) history.record(price.ticker, price.date, price.price);
     const std::vector<std::string> records = encodedWithGuard(history);
-    inDataDirectory(drive, [&] {
-        replaceAllRecords(drive, PriceHistoryFile, PriceHistoryWorkFile, HistoryRecordLength, records);
-        return 0;
-    });
+    const DirectoryScope inData(drive, DataDirectory);
+    replaceAllRecords(drive, PriceHistoryFile, PriceHistoryWorkFile, HistoryRecordLength, records);
 }
 
 void setRegisterPriceAndRecord(Drive& drive, std::uint64_t registerRecord, std::string_view ticker,

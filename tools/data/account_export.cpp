@@ -70,7 +70,7 @@ AccountContents readAccountContents(Drive& drive, long accountNumber) {
     for (const InvestmentType& type : InvestmentTypes) {
         for (int n = 1; n <= HighestInvestmentNumber; ++n) {
             const std::string name = investmentFileName(type, n);
-            if (!drive.exists(name)) continue;
+            // Missing names come back empty: one look at the directory each.
             std::optional<InvestmentContents> contents = readInvestmentFile(drive, name);
             if (contents && contents->hasHeader) account.investments.push_back({name, std::move(*contents)});
         }

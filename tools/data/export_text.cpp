@@ -7,25 +7,9 @@
 
 #include "core/text.h"
 #include "platform/cp437.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit {
-namespace {
-
-std::optional<int> pairAt(std::string_view text, std::size_t at) {
-    if (text.size() < at + 2) return std::nullopt;
-    const char a = text[at], b = text[at + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
-    return (a - '0') * 10 + (b - '0');
-}
-
-bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leapYear(year) ? 29 : Days[month - 1];
-}
-
-}  // namespace
 
 std::string utf8Text(std::string_view stored) {
     std::string out;
@@ -100,12 +84,10 @@ std::optional<std::string> storedFigureText(double value) {
 }
 
 std::optional<std::string> calendarDate(std::string_view monthDayYear) {
-    const auto month = pairAt(monthDayYear, 0), day = pairAt(monthDayYear, 3), year = pairAt(monthDayYear, 6);
-    if (!month || !day || !year || *month < 1 || *month > 12) return std::nullopt;
-    const int fullYear = *year < 50 ? 2000 + *year : 1900 + *year;
-    const int wholeDay = std::max(1, std::min(*day, daysInMonth(fullYear, *month)));
+    const std::optional<CalendarDate> date = calendarDateOf(monthDayYear);
+    if (!date) return std::nullopt;
     char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", fullYear, *month, wholeDay);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
     return std::string(text);
 }
 

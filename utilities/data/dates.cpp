@@ -1,5 +1,6 @@
 #include "utilities/data/dates.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <initializer_list>

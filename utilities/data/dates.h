@@ -50,8 +50,44 @@ std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_vi
 char storedDateStyle(char dateStyle, std::string_view accountName);
 // A date the user has just typed: always rearranged by the installed style.
 std::string toMonthDayYear(std::string_view date, char dateStyle);
+// The calendar date of a date in month/day/year order ("09/25/93"). The
+// files keep two-digit years: 00 to 49 are 2000 to 2049 and 50 to 99 are
+// 1950 to 1999, as the rate of return counts them. The program never
+// checked the calendar, so a day beyond the end of its month is taken as
+// the month's last day (02/30/93 is 1993-02-28) and day 00 as the 1st; a
+// month outside 1 to 12, or pairs that are not digits, give nothing.
+// Defined below, in the header: it runs for every date of every report,
+// and a call returning the optional through memory cost more than the parse.
+inline std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear);
+
 // The other way: a month/day/year date written in the installed style for
 // showing it, with "/" between the pairs.
 std::string fromMonthDayYear(std::string_view date, char dateStyle);
+
+namespace date_parts {
+
+// The two digits at a place as a number, -1 when they are not two digits.
+inline int pairAt(std::string_view text, std::size_t at) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() < at + 2 || !digit(text[at]) || !digit(text[at + 1])) return -1;
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+inline int daysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leapYear ? 29 : Days[month - 1];
+}
+
+}  // namespace date_parts
+
+inline std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear) {
+    using date_parts::pairAt;
+    const int month = pairAt(monthDayYear, 0), day = pairAt(monthDayYear, 3), year = pairAt(monthDayYear, 6);
+    if (day < 0 || year < 0 || month < 1 || month > 12) return std::nullopt;
+    const int fullYear = year < 50 ? 2000 + year : 1900 + year;
+    const int lastDay = date_parts::daysInMonth(fullYear, month);
+    return CalendarDate{fullYear, month, day < 1 ? 1 : day > lastDay ? lastDay : day};
+}
 
 }  // namespace quorbit
