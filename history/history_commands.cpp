@@ -1,5 +1,6 @@
 #include "history/history_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -120,8 +121,12 @@ std::string seriesTable(const ValueSeries& series) {
 
 }  // namespace
 
-int chartCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
-                 std::ostream& out, std::ostream& err) {
+int chartCommand(std::vector<std::string> arguments, Drive& drive, const CalendarDate& today,
+                 const ToolsCommandIo& io) {
+    std::ostream &out = io.out, &err = io.err;
+    const auto flag = std::find(arguments.begin(), arguments.end(), "--password-stdin");
+    const bool fromStandardInput = flag != arguments.end();
+    if (fromStandardInput) arguments.erase(flag);
     if (arguments.size() < 2) throw std::invalid_argument("chart takes an account number");
     long account = 0;
     try {
@@ -153,6 +158,7 @@ int chartCommand(const std::vector<std::string>& arguments, Drive& drive, const 
     }
     try {
         SeriesRequest request = readSeriesRequest(drive, account, subject);
+        if (!commandOpensAccount(drive, account, fromStandardInput, io, "no chart")) return 1;
         if (request.investments.empty()) {
             err << "quorbit-tools: nothing of account " << account << " to chart"
                 << (subject.fileName.empty() ? "" : " in " + subject.fileName) << "\n";

@@ -2,6 +2,7 @@
 #include <iosfwd>
 #include <string>
 #include <vector>
+#include "tools/data/command_io.h"
 
 #include "platform/clock.h"
 
@@ -22,8 +23,10 @@ int fetchPricesCommand(const std::vector<std::string>& arguments, Drive& drive, 
                        const CalendarDate& today, std::istream& in, bool interactive, std::ostream& out,
                        std::ostream& err);
 
-//   chart ACCOUNT [FILE | SUBPORTFOLIO-CODE] [--from DATE] [--to DATE] [--csv]
-int chartCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
-                 std::ostream& out, std::ostream& err);
+//   chart [--password-stdin] ACCOUNT [FILE | SUBPORTFOLIO-CODE] [--from DATE] [--to DATE] [--csv]
+// An account with a password is charted only with it, as the export opens
+// one.
+int chartCommand(std::vector<std::string> arguments, Drive& drive, const CalendarDate& today,
+                 const ToolsCommandIo& io);
 
 }  // namespace quorbit

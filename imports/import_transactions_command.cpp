@@ -22,6 +22,7 @@ struct Arguments {
     std::string file;
     std::string mapping = "generic";
     bool yes = false;
+    bool passwordFromStandardInput = false;
 };
 
 std::optional<long> numberOf(const std::string& text) {
@@ -39,6 +40,8 @@ std::optional<Arguments> argumentsOf(const std::vector<std::string>& arguments, 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--yes") {
             parsed.yes = true;
+        } else if (arguments[i] == "--password-stdin") {
+            parsed.passwordFromStandardInput = true;
         } else if (arguments[i] == "--mapping") {
             if (++i == arguments.size()) {
                 complaint = "--mapping takes a name";
@@ -82,8 +85,11 @@ namespace {
 
 enum class FileKind { Csv, Journal };
 
-int runImport(FileKind kind, const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
-              bool interactive, std::ostream& out, std::ostream& err) {
+int runImport(FileKind kind, const std::vector<std::string>& arguments, Drive& drive,
+              const ToolsCommandIo& io) {
+    std::istream& in = io.in;
+    std::ostream &out = io.out, &err = io.err;
+    const bool interactive = io.interactiveInput;
     std::string complaint;
     const std::optional<Arguments> parsed = argumentsOf(arguments, complaint);
     if (parsed && kind == FileKind::Journal && parsed->mapping != "generic")
@@ -92,6 +98,10 @@ int runImport(FileKind kind, const std::vector<std::string>& arguments, Drive& d
         err << "quorbit-tools: " << complaint << "\nTry quorbit-tools --help.\n";
         return 2;
     }
+    drive.changeDirectory(DataDirectory);
+    if (!commandOpensAccount(drive, parsed->account, parsed->passwordFromStandardInput, io,
+                             "nothing imported"))
+        return 1;
     drive.changeDirectory(DataDirectory);
     const FoundMapping found = findMapping(drive, parsed->mapping);
     if (!found.mapping) {
@@ -140,14 +150,13 @@ int runImport(FileKind kind, const std::vector<std::string>& arguments, Drive& d
 
 }  // namespace
 
-int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
-                              bool interactive, std::ostream& out, std::ostream& err) {
-    return runImport(FileKind::Csv, arguments, drive, in, interactive, out, err);
+int importTransactionsCommand(const std::vector<std::string>& arguments, Drive& drive,
+                              const ToolsCommandIo& io) {
+    return runImport(FileKind::Csv, arguments, drive, io);
 }
 
-int importJournalCommand(const std::vector<std::string>& arguments, Drive& drive, std::istream& in,
-                         bool interactive, std::ostream& out, std::ostream& err) {
-    return runImport(FileKind::Journal, arguments, drive, in, interactive, out, err);
+int importJournalCommand(const std::vector<std::string>& arguments, Drive& drive, const ToolsCommandIo& io) {
+    return runImport(FileKind::Journal, arguments, drive, io);
 }
 
 }  // namespace quorbit

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/account_to_report.h"
 #include "core/text.h"
 #include "history/account_series.h"
 #include "history/data/price_history_file.h"
@@ -35,16 +36,8 @@ struct ChartChoice {
 ChartChoice askChart(App& app) {
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "MONTH BY MONTH FROM THE TRANSACTIONS AND THE PRICE HISTORY.");
-    const std::string number = askLine(app, 8, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)? ");
-    if (number.empty()) goTo(supplementaryMenu);
     ChartChoice choice;
-    const std::optional<double> account = parseNumber(number);
-    if (!account || *account < 1 || *account > 999 ||
-        *account != static_cast<double>(static_cast<long>(*account))) {
-        toolMessage(app, "THAT IS NO ACCOUNT NUMBER");
-        goTo(supplementaryMenu);
-    }
-    choice.account = static_cast<long>(*account);
+    choice.account = askAccountToReport(app, 8, "NO CHART", supplementaryMenu);
     const std::string subject =
         askLine(app, 10, "INVESTMENT FILE (S1), SUBPORTFOLIO (1-9) OR ENTER FOR ALL? ");
     const std::optional<ChartSubject> parsed = parseChartSubject(subject);

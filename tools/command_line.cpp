@@ -44,10 +44,11 @@ constexpr const char* Usage =
     "                                 --ticker for one ticker's history download;\n"
     "                                 without --yes only the summary (or a\n"
     "                                 question, on a terminal)\n"
-    "  import-transactions ACCOUNT-NUMBER FILE.csv [--mapping NAME] [--yes]\n"
+    "  import-transactions [--password-stdin] ACCOUNT-NUMBER FILE.csv [--mapping NAME]\n"
+    "                      [--yes]\n"
     "                                 transactions into the account's investments;\n"
     "                                 mappings generic, european, export or NAME.MAP\n"
-    "  import-journal ACCOUNT-NUMBER FILE [--yes]\n"
+    "  import-journal [--password-stdin] ACCOUNT-NUMBER FILE [--yes]\n"
     "                                 the same from a plain-text journal (the\n"
     "                                 export's, or hledger print's)\n"
     "  check [--repair]               checks the data files; --repair repairs what\n"
@@ -57,7 +58,8 @@ constexpr const char* Usage =
     "                                 from the source of the settings (or TEMPLATE,\n"
     "                                 an address with {TICKER}); --update-accounts\n"
     "                                 then carries the register into every account\n"
-    "  chart ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE] [--to DATE] [--csv]\n"
+    "  chart [--password-stdin] ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE] [--to DATE]\n"
+    "        [--csv]\n"
     "                                 value, net invested and the money- and\n"
     "                                 time-weighted returns month by month\n"
     "  gains ACCOUNT-NUMBER YEAR [--average] [--subportfolio N] [--csv FILE]\n"
@@ -184,39 +186,6 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, const 
 
 }  // namespace
 
-DataDirectoryLock holdDataDirectory(Drive& drive, LockMode mode) {
-    // How long a command that only reads waits for a copy that writes.
-    constexpr std::chrono::seconds ReaderWait(10);
-    drive.changeDirectory("\\");
-    if (!drive.exists(DataDirectoryName))
-        throw FileError("there is no data directory " + drive.hostPath(DataDirectoryName) +
-                        " (install it with quorbit-setup --defaults)");
-    DataDirectoryLock lock =
-        lockDataDirectory(drive.hostPath(DataDirectoryName), mode,
-                          mode == LockMode::Shared ? ReaderWait : std::chrono::seconds(0));
-    drive.changeDirectory(DataDirectory);
-    return lock;
-}
-
-bool commandOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io,
-                         std::string_view nothingDone) {
-    if (!accountHasPassword(drive, number)) return true;
-    std::optional<std::string> typed;
-    if (fromStandardInput) {
-        std::string line;
-        if (std::getline(io.in, line)) typed = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
-    } else if (io.interactiveInput && io.askHidden) {
-        typed = io.askHidden("Password of account " + std::to_string(number) + ": ");
-    } else {
-        io.err << "quorbit-tools: account " << number
-               << " has a password: give it on standard input with --password-stdin\n";
-        return false;
-    }
-    if (typed && opensAccount(drive, number, *typed)) return true;
-    io.err << "quorbit-tools: that password does not open account " << number << "; " << nothingDone << "\n";
-    return false;
-}
-
 std::optional<int> answerToolsArguments(const std::vector<std::string>& arguments, std::ostream& out) {
     if (arguments.size() == 1 && arguments[0] == "--help") {
         out << Usage;
@@ -249,16 +218,15 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
         }
         if (command == "chart") {
             const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
-            return chartCommand(arguments, drive, today, io.out, err);
+            return chartCommand(arguments, drive, today, io);
         }
         if (command == "import-transactions" || command == "import-journal") {
             const bool mayWrite = io.interactiveInput ||
                                   std::find(arguments.begin(), arguments.end(), "--yes") != arguments.end();
             const DataDirectoryLock lock =
                 holdDataDirectory(drive, mayWrite ? LockMode::Exclusive : LockMode::Shared);
-            return command == "import-journal"
-                       ? importJournalCommand(arguments, drive, io.in, io.interactiveInput, io.out, err)
-                       : importTransactionsCommand(arguments, drive, io.in, io.interactiveInput, io.out, err);
+            return command == "import-journal" ? importJournalCommand(arguments, drive, io)
+                                               : importTransactionsCommand(arguments, drive, io);
         }
         if (command == "gains") return gainsCommand(arguments, drive, today, io);
         return bad(err, "unknown command " + command);

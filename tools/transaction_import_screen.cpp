@@ -1,7 +1,7 @@
-#include <charconv>
 #include <string>
 #include <vector>
 
+#include "accounts/account_to_report.h"
 #include "core/data_directory_name.h"
 #include "core/text.h"
 #include "imports/data/journal_lines.h"
@@ -46,25 +46,13 @@ std::vector<std::string> previewLines(const TransactionImportPlan& plan) {
     goTo(supplementaryMenu);
 }
 
-long askAccountNumber(App& app) {
-    for (;;) {
-        const std::string text = askLine(app, 9, "ACCOUNT NUMBER (ENTER ALONE TO RETURN)? ");
-        if (text.empty()) goTo(supplementaryMenu);
-        long number = 0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (result.ec == std::errc{} && result.ptr == text.data() + text.size() && number > 0) return number;
-        toolMessage(app, "THAT IS NO ACCOUNT NUMBER");
-        beginToolScreen(app, Title);
-    }
-}
-
 }  // namespace
 
 void transactionImportScreen(App& app) {
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "A CSV FILE OF DATED TRANSACTIONS, READ THROUGH A MAPPING OF ITS COLUMNS,");
     writeAt(app, 6, 5, "OR A PLAIN-TEXT JOURNAL. NOTHING IS WRITTEN BEFORE YOU CONFIRM.");
-    const long account = askAccountNumber(app);
+    const long account = askAccountToReport(app, 9, "NOTHING IMPORTED", supplementaryMenu);
     const std::string path = askLine(app, 11, "CSV FILE? ");
     if (path.empty()) goTo(supplementaryMenu);
     std::string mappingName = askLine(app, 13, "MAPPING (ENTER FOR GENERIC, J FOR A JOURNAL)? ");

@@ -92,7 +92,7 @@ TEST(ChartScreen, AnAnswerThatIsNoAccountOrSubjectLeadsBackToTheMenu) {
         std::vector<std::string> lines;
         const char* message;
     } cases[] = {
-        {{"x"}, "THAT IS NO ACCOUNT NUMBER"},
+        {{"1000"}, "NO ACCOUNT HAS THAT NUMBER"},
         {{"2", "", "", ""}, "THERE IS NO ACCOUNT 2"},
         {{"1", "Q1"}, "THAT IS NO INVESTMENT FILE OR SUBPORTFOLIO"},
         {{"1", "", "2022-13", ""}, "A MONTH SUCH AS 2024-01, PLEASE"},

@@ -171,6 +171,43 @@ TEST(ToolsCommandLine, ACommandThatWritesIsRefusedWhileAnotherCopyHoldsTheData) 
 // The export asks for the account's password as opening the account does,
 // from the terminal or the first line of standard input; without either, or
 // with a wrong one, it writes nothing.
+// Every command that reads or writes an account's own files opens it as
+// the export does: without its password (or the master password) nothing
+// is read, nothing written.
+TEST(ToolsCommandLine, EveryCommandThatOpensAnAccountNeedsItsPassword) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    AccountStore(drive.host).writePassword(1, "SECRET");
+    writeHostFile(drive.path("in.csv"),
+                  "Date,Action,Symbol,Quantity,Price,Fees,Amount\n"
+                  "1990-03-01,Buy,ZED,10,2,0,-20\n");
+    const std::string csv = drive.path("in.csv").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"import-transactions", "1", csv, "--yes"},
+        {"import-journal", "1", csv, "--yes"},
+        {"gains", "1", "1990"},
+        {"chart", "1"},
+    };
+    const std::string before = readHostFile(drive.path("FOLIO/ACNT1/PTF"));
+    for (const std::vector<std::string>& arguments : commands) {
+        const CommandRun refused = run(drive, arguments);
+        EXPECT_EQ(refused.status, 1) << arguments[0];
+        EXPECT_NE(refused.err.find("has a password"), std::string::npos) << arguments[0] << refused.err;
+        EXPECT_EQ(refused.out, "") << arguments[0];
+        std::vector<std::string> withWrong = arguments;
+        withWrong.insert(withWrong.begin() + 1, "--password-stdin");
+        const CommandRun wrong = run(drive, withWrong, "GUESS\n");
+        EXPECT_EQ(wrong.status, 1) << arguments[0];
+        EXPECT_NE(wrong.err.find("does not open account 1"), std::string::npos) << arguments[0] << wrong.err;
+        EXPECT_EQ(readHostFile(drive.path("FOLIO/ACNT1/PTF")), before) << arguments[0];
+    }
+    std::vector<std::string> opened = commands[0];
+    opened.insert(opened.begin() + 1, "--password-stdin");
+    const CommandRun imported = run(drive, opened, "secret\n");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(readHostFile(drive.path("FOLIO/ACNT1/PTF")), before);
+}
+
 TEST(ToolsCommandLine, TheExportOfAnAccountWithAPasswordNeedsIt) {
     ToolsDrive drive;
     drive.addAccount(1, "ALICE", {Stock});
