@@ -15,14 +15,16 @@ std::vector<std::string> stalePriceNotes(Drive& drive, const CalendarDate& today
     std::vector<std::string> notes;
     int staleDays = 0;
     PriceHistory history;
+    std::vector<TickerRecord> tickers;
     try {
         staleDays = readQuoteSource(drive).staleDays;
         history = readPriceHistory(drive);
+        tickers = TickerRegister(drive).readAll();
     } catch (const FileError&) {
         return notes;  // the check reports the file that cannot be read
     }
     std::set<std::string> seen;
-    for (const TickerRecord& record : TickerRegister(drive).readAll()) {
+    for (const TickerRecord& record : tickers) {
         const std::string ticker = withoutTrailingBlanks(record.ticker);
         if (isEmptyRecord(record) || !seen.insert(ticker).second) continue;
         const std::optional<DatedPrice> newest = history.latest(ticker);

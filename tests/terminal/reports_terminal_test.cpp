@@ -9,8 +9,8 @@ namespace {
 class ReportsInTerminal : public ProgramTest {
 protected:
     // One account without a password holding a stock, a bond and a house.
-    void accountOfThreeInvestments() {
-        install("0");
+    void accountOfThreeInvestments(const std::string& colour = "0") {
+        install(colour);
         std::string store = "FAMILY";
         store.resize(29, ' ');
         store += std::string("\x01\x00 ", 3);
@@ -99,6 +99,74 @@ TEST_F(ReportsInTerminal, PrintingThePortfolioTwiceMakesTwoPdfs) {
         EXPECT_NE(text.find("INVESTMENT PORTFOLIO"), std::string::npos) << pdf;
         EXPECT_NE(text.find("HOUSE ON ELM STREET"), std::string::npos) << pdf;
     }
+}
+
+// The portfolio, its breakdown and the risk table printed one after the
+// other: three PDFs, each whole and each holding its own report.
+TEST_F(ReportsInTerminal, ThePortfolioItsBreakdownAndTheRiskTableAreThreePdfs) {
+    accountOfThreeInvestments();
+    start({"QUORBIT_PRINTER=pdf:" + home_ + "/out.pdf"});
+    ASSERT_NO_FATAL_FAILURE(openAccountOne());
+    pane().sendKeys({"5"});
+    ASSERT_TRUE(pane().waitForText("PRINTING MENU"));
+    pane().sendKeys({"2"});
+    ASSERT_TRUE(pane().waitForText("PUT PRINTER ON LINE"));
+    pane().sendKeys({"x"});
+    ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
+    pane().sendKeys({"0"});
+    ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
+    const struct {
+        const char* key;  // on the breakdown menu; nullptr for the portfolio itself
+        const char* pdf;
+        const char* title;
+    } jobs[] = {{nullptr, "out.pdf", "INVESTMENT PORTFOLIO"},
+                {"1", "out-2.pdf", "PORTFOLIO BREAKDOWN BY CLASS"},
+                {"2", "out-3.pdf", "TABLE OF RISK PERCENTAGES"}};
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.pdf);
+        pane().sendKeys({job.key ? job.key : "1"});
+        ASSERT_TRUE(pane().waitUntil([&](const std::string&) {
+            return std::filesystem::exists(hostPath(job.pdf));
+        })) << pane().capture();
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO BREAKDOWN MENU"));
+    }
+    if (!testing::hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const auto& job : jobs) {
+        const std::string text = testing::pdfText(hostPath(job.pdf));
+        EXPECT_NE(text.find(job.title), std::string::npos) << job.pdf << "\n" << text;
+        for (const auto& other : jobs) {
+            if (&other == &job) continue;
+            EXPECT_EQ(text.find(other.title), std::string::npos) << job.pdf << "\n" << text;
+        }
+    }
+}
+
+// F9 on the colour risk chart, reached through the menus as the user does:
+// the copy on paper keeps the bars that live on the pixel layer.
+TEST_F(ReportsInTerminal, TheScreenCopyOfTheColourRiskChartKeepsItsBars) {
+    accountOfThreeInvestments("1");
+    start({"QUORBIT_PRINTER=pdf:" + home_ + "/out.pdf"});
+    // The colour form opens with its picture before the title box.
+    ASSERT_TRUE(pane().waitForText("P r e s s   a n y   k e y"));
+    pane().sendKeys({"x"});
+    ASSERT_NO_FATAL_FAILURE(screenThePortfolioOfAccountOne());
+    pane().sendKeys({"x"});
+    ASSERT_TRUE(pane().waitForText("PORTFOLIO BREAKDOWN MENU"));
+    pane().sendKeys({"2"});
+    ASSERT_TRUE(pane().waitForText("CHART OF RISK PERCENTAGES"));
+    // The chart waits for Enter in a line entry, which acts on F9 once the
+    // line is taken.
+    pane().sendKeys({"F9", "Enter"});
+    ASSERT_TRUE(pane().waitUntil([&](const std::string&) {
+        return std::filesystem::exists(hostPath("out.pdf"));
+    })) << pane().capture();
+    if (!testing::hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = testing::pdfText(hostPath("out.pdf"));
+    EXPECT_NE(text.find("GRAPHICAL REPRESENTATION"), std::string::npos) << text;
+    // All three investments are of risk 4: one bar across the whole scale.
+    EXPECT_NE(text.find("4 MODERATE"), std::string::npos) << text;
+    EXPECT_NE(text.find("\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584"), std::string::npos)
+        << text;
 }
 
 }  // namespace

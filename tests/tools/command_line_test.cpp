@@ -139,6 +139,23 @@ TEST(ToolsCommandLine, CheckRepairsWhatItCanAndSaysWhatIsLeft) {
         << result.err;
 }
 
+// A register too long to read is one finding among the others: the check
+// lists the stale prices it can, repairs the rest and writes its report.
+TEST(ToolsCommandLine, AnUnreadableRegisterStopsNeitherTheRepairNorTheReport) {
+    ToolsDrive drive;
+    drive.addAccount(1, "ALICE", {Stock});
+    writeHostFile(drive.path("FOLIO/TIK"), "");
+    std::filesystem::resize_file(drive.path("FOLIO/TIK"), (MostTickerRecords + 1) * TickerRecordLength);
+    writeHostFile(drive.path("FOLIO/TEMPFILE"), "x");
+    const CommandRun result = run(drive, {"check", "--repair"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(drive.path("FOLIO/TEMPFILE"))) << result.out << result.err;
+    EXPECT_NE(result.err.find("1 problem in the data files left"), std::string::npos) << result.err;
+    const std::string report = readHostFile(drive.path("FOLIO/CHECK.TXT"));
+    EXPECT_NE(report.find("C:\\FOLIO\\TIK: "), std::string::npos) << report;
+    EXPECT_NE(report.find("Repaired C:\\FOLIO\\TEMPFILE"), std::string::npos) << report;
+}
+
 // Another copy holds the data directory: a command that writes ends at once
 // with nothing written; one that only reads shares the directory with
 // other readers.

@@ -2,6 +2,9 @@
 // posting says, how amounts are written, and the valuation at its end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tools/data/account_export.h"
 #include "tools/data/journal.h"
 
@@ -47,6 +50,37 @@ TEST(Journal, AmountsAreTheShortestDecimalsOfTheStoredSinglesWithTwoDecimalForma
         << text;
     EXPECT_NE(text.find("\ncommodity 1,000.00\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\ncommodity 1,000.00 \"S1\"\n"), std::string::npos) << text;
+}
+
+// A transaction the reports show as damaged is left out of the journal with
+// a note, as it is left out of their sums, so that hledger's totals are the
+// program's: even a dividend whose unused price field holds an infinity.
+TEST(Journal, TransactionsTheReportsCallDamagedAreLeftOutWithANote) {
+    const double Infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        Transaction damaged;
+    } cases[] = {
+        {"a quantity that is not a number", {"02/01/21", std::nan(""), 10, 0, 0}},
+        {"a dividend with an infinite price", {"02/01/21", 0, Infinity, 0, 50}},
+        {"an income beyond any amount", {"02/01/21", 0, 0, 0, 1e30}},
+        {"an expense of minus infinity", {"02/01/21", 10, 10, -Infinity, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountContents account = stockAccount();
+        std::vector<Transaction>& deals = account.investments[0].contents.transactions;
+        deals.insert(deals.begin() + 1, c.damaged);
+        const Journal journal = accountJournal(account, {2022, 3, 1});
+        EXPECT_EQ(journal.text.find("; S1 transaction 2\n"), std::string::npos) << journal.text;
+        EXPECT_NE(journal.text.find("; left out: S1 transaction 2: "), std::string::npos) << journal.text;
+        ASSERT_EQ(journal.notes.size(), 1u);
+        EXPECT_NE(journal.text.find("; S1 transaction 3\n"
+                                    "    assets:investments:S1               0 \"S1\"\n"
+                                    "    income:investments:S1               -48.5\n"),
+                  std::string::npos)
+            << journal.text;
+    }
 }
 
 TEST(Journal, ThePricesAndAValuationOfNoAmountsEndTheJournalOnTheExportDay) {

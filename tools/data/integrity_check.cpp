@@ -25,6 +25,7 @@
 #include "prices/data/ticker_register.h"
 #include "tools/data/integrity_check_records.h"
 #include "tools/data/price_history_check.h"
+#include "utilities/data/master_password.h"
 #include "utilities/data/note_pad_file.h"
 #include "utilities/data/settings_file.h"
 
@@ -97,7 +98,8 @@ constexpr FixedFile investmentFileKind(std::string_view name) {
 }
 
 constexpr std::array DataDirectoryWorkFiles{std::string_view(TickerWorkFile),
-                                            std::string_view("SETIT.NEW"),
+                                            std::string_view(SettingsWorkFile),
+                                            std::string_view(MasterPasswordWorkFile),
                                             std::string_view("PRINTER.NEW"),
                                             std::string_view(CheckReportWorkFile),
                                             std::string_view(RepairWorkFile),

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/number_field.h"
+#include "core/sound_figure.h"
 #include "investments/data/investment_type.h"
 #include "investments/data/transaction_values.h"
 #include "tools/data/account_export.h"
@@ -72,6 +73,13 @@ Entry entryOf(const AccountContents& account, const ExportedInvestment& investme
     const std::optional<std::string> date =
         calendarDate(toMonthDayYear(stored.date, account.dateStyle, account.name));
     if (!date) return {{}, where + ": the date \"" + utf8Text(stored.date) + "\" is no calendar date"};
+    // The reports leave a record of any damaged figure out of their sums,
+    // whether or not that figure counts for this transaction; the journal
+    // leaves out the same records, so that its totals are the program's.
+    const bool unitPriceKept = type.quantityKind != QuantityKind::Currency;
+    if (!allSoundFigures(
+            {stored.quantity, unitPriceKept ? stored.unitPrice : 0.0, stored.expense, stored.income}))
+        return {{}, where + ": a damaged figure (not finite, or far beyond any amount)"};
     const bool units = !isExpenseOnly(c) && c.quantity != 0;
     const auto quantity = amountText(units ? c.quantity : 0.0), price = amountText(c.unitPrice);
     const auto expense = amountText(c.expense), income = amountText(-c.income);
