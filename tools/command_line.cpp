@@ -8,6 +8,7 @@
 
 #include "accounts/data/account_password.h"
 #include "core/data_directory_name.h"
+#include "history/data/price_history_file.h"
 #include "history/data/stale_prices.h"
 #include "history/history_commands.h"
 #include "platform/data_directory_lock.h"
@@ -135,6 +136,8 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
         holdDataDirectory(drive, yes || interactive ? LockMode::Exclusive : LockMode::Shared);
     const std::string bytes = readHostFile(arguments[1]);
     const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
+    const PriceHistory history = readPriceHistory(drive);
+    options.history = &history;
     const PriceImportPlan plan = planPriceImport(bytes, tickers, options);
     if (plan.tickerColumnMissing) {
         err << "quorbit-tools: " << arguments[1] << " has no ticker column; name its ticker with --ticker\n";
@@ -147,7 +150,7 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
         << (plan.historyOnly ? ", " + std::to_string(plan.historyOnly) + " older prices for the history only"
                              : "")
         << (plan.headerSkipped ? " (a header line skipped)" : "") << "\n";
-    if (plan.matched + plan.added == 0) {
+    if (plan.matched + plan.added + plan.historyOnly == 0) {
         err << "quorbit-tools: nothing to import in " << arguments[1] << "; the register is unchanged\n";
         return 1;
     }
@@ -162,7 +165,7 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
         return 0;
     }
     applyPriceImport(drive, tickers, plan);
-    out << "The register is written.\n";
+    out << (plan.matched + plan.added == 0 ? "The history is written.\n" : "The register is written.\n");
     return 0;
 }
 
