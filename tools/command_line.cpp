@@ -176,9 +176,8 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, const 
         return bad(err, "check takes only --repair");
     const DataDirectoryLock lock = holdDataDirectory(drive, repair ? LockMode::Exclusive : LockMode::Shared);
     const IntegrityReport report = checkDataDirectory(drive);
-    std::string text = report.text();
+    std::string text = report.text() + stalePriceReport(drive, today);
     out << text;
-    for (const std::string& note : stalePriceNotes(drive, today)) out << "Stale price: " << note << "\n";
     if (repair) {
         const RepairRun run = repairAll(drive, report);
         out << run.lines;

@@ -126,6 +126,8 @@ TEST(ToolsCommandLine, AHistoryDownloadOfOneTickerFillsTheHistory) {
     EXPECT_NE(result.out.find("Stale price: ZED: no dated price in the history\n"), std::string::npos)
         << result.out;
     EXPECT_EQ(result.out.find("Stale price: IBM"), std::string::npos) << "priced a day ago";
+    EXPECT_NE(readHostFile(drive.path("FOLIO/CHECK.TXT")).find("Stale price: ZED:"), std::string::npos)
+        << "the report kept is the report shown";
     writeHostFile(drive.path("FOLIO/QUOTES"), "stale-days=0\n");
     EXPECT_EQ(run(drive, {"check"}).out.find("Stale price: IBM"), std::string::npos)
         << "0 is no setting: 7 days";
