@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "history/data/price_history_file.h"
+#include "investments/data/portfolio_file.h"
 #include "tests/tools/command_run.h"
 
 namespace quorbit::testing {
@@ -42,6 +43,23 @@ TEST(ChartCommand, TheMonthsOfAnInvestmentOrThePortfolioAsCsv) {
     EXPECT_EQ(run.out.find("2020-02-29"), std::string::npos) << "only the months asked for";
     run = chart(f.drive, {"chart", "1"});
     EXPECT_NE(run.out.find("2020-06        1700.00         1500.00"), std::string::npos) << run.out;
+}
+
+TEST(ChartCommand, ASubportfolioChartsItsOwnInvestmentsAlone) {
+    ChartFixture f;
+    // The savings account joins subportfolio 3; the stock stays outside any.
+    f.drive.host.changeDirectory("\\FOLIO\\ACNT1");
+    PortfolioRecord savings = readPortfolioRecord(f.drive.host, 2);
+    savings.riskCode = "13M";
+    writePortfolioRecord(f.drive.host, 2, savings);
+    f.drive.host.changeDirectory("\\");
+    const CommandRun run = chart(f.drive, {"chart", "1", "3", "--to", "2020-03", "--csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "month,value,net_invested,money_weighted_percent,time_weighted_percent,note\r\n"
+              "2020-02-29,500.00,500.00,,,\r\n"
+              "2020-03-31,500.00,500.00,0.01,0.00,\r\n");  // the search's last step
+    EXPECT_EQ(chart(f.drive, {"chart", "1", "4"}).status, 1) << "the stock's 4/G is no subportfolio";
 }
 
 TEST(ChartCommand, WhatItRefuses) {
