@@ -67,6 +67,23 @@ TEST(ChartScreen, SaysWhichPricesAreStale) {
     EXPECT_TRUE(s.shows(2, 5, "STALE PRICES: ACME")) << s.screen.rowText(2);
 }
 
+TEST(ChartScreen, SaysWhyAReturnIsMissing) {
+    // Bought in 1990 and charted in 2027: past the rate of return's 30 years
+    // the money-weighted line ends, and the chart says why, on the screen
+    // and on paper.
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.clock.setToday({2027, 1, 4});
+    const FolioFiles files = s.folio();
+    files.accounts({"ALICE"});
+    files.investment(1, "S1", {"ACME STEEL", "ME", "4", "", "", "", "N"}, {{"01/15/90", 100, 10, 0, 0}});
+    files.portfolio(1, {FolioFiles::held("S1", "ACME STEEL", 100, 10)});
+    s.keys.type("7").line("1").line("").line("2026-01").line("").type("R").type("P");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(25, 5, "S1: MORE THAN 30 YEARS OF MONTHS")) << s.screen.rowText(25);
+    EXPECT_NE(s.printer.bytes().find("S1: MORE THAN 30 YEARS OF MONTHS\r\n"), std::string::npos);
+}
+
 TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed (./test installs it)";
     Scenario s;
