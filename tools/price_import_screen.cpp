@@ -67,7 +67,8 @@ void priceImportScreen(App& app) {
     }
     if (askYesOrNo(app, 23, "WRITE THESE PRICES TO THE REGISTER?")) {
         applyPriceImport(app.drive(), tickers, plan);
-        toolMessage(app, "THE REGISTER IS WRITTEN");
+        toolMessage(app,
+                    plan.matched + plan.added == 0 ? "THE HISTORY IS WRITTEN" : "THE REGISTER IS WRITTEN");
     }
     goTo(supplementaryMenu);
 }
