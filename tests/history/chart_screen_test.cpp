@@ -101,6 +101,9 @@ TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     EXPECT_NE(text.find("VALUE AND NET INVESTED - ACCOUNT 1 - THE WHOLE PORTFOLIO"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\u2588"), std::string::npos) << "the bars are drawn as full blocks\n" << text;
+    // Paper has no colours: the month of a carried price is shaded, not only grey.
+    EXPECT_NE(text.find("\u2592"), std::string::npos) << "May's carried price is shaded\n" << text;
+    EXPECT_NE(text.find("\u2592 A PRICE CARRIED OR AT COST"), std::string::npos) << text;
     EXPECT_NE(text.find("01/22"), std::string::npos) << text;
 }
 
