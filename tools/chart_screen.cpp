@@ -46,6 +46,11 @@ ChartChoice askChart(App& app) {
         goTo(supplementaryMenu);
     }
     choice.account = static_cast<long>(*account);
+    // The chart shows what the account holds: it opens as the account does.
+    if (!accountOpens(app, choice.account, 9)) {
+        toolMessage(app, "ILLEGAL PASSWORD - NOTHING CHARTED");
+        goTo(supplementaryMenu);
+    }
     const std::string subject =
         askLine(app, 10, "INVESTMENT FILE (S1), SUBPORTFOLIO (1-9) OR ENTER FOR ALL? ");
     const std::optional<ChartSubject> parsed = parseChartSubject(subject);

@@ -50,9 +50,10 @@ constexpr const char* Usage =
     "                                 from the source of the settings (or TEMPLATE,\n"
     "                                 an address with {TICKER}); --update-accounts\n"
     "                                 then carries the register into every account\n"
-    "  chart ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE] [--to DATE] [--csv]\n"
-    "                                 value, net invested and the money- and\n"
-    "                                 time-weighted returns month by month\n"
+    "  chart [--password-stdin] ACCOUNT [FILE | SUBPORTFOLIO] [--from DATE]\n"
+    "        [--to DATE] [--csv]     value, net invested and the money- and\n"
+    "                                 time-weighted returns month by month; an\n"
+    "                                 account's password is asked for as by export\n"
     "  --help, --version\n"
     "\n"
     "QUORBIT_HOME is the drive root as for quorbit. Exit status 0 on success.\n";
@@ -72,8 +73,10 @@ std::optional<long> accountNumberOf(const std::string& text) {
 
 // The password that opens the account, from the first line of standard
 // input or typed out of sight at the terminal; never from the command line,
-// where other users see it. True when it opens the account.
-bool exportOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io) {
+// where other users see it. True when it opens the account; otherwise says
+// so and what was not done ("nothing exported").
+bool commandOpensAccount(Drive& drive, long number, bool fromStandardInput, const ToolsCommandIo& io,
+                         std::string_view nothingDone) {
     if (!accountHasPassword(drive, number)) return true;
     std::optional<std::string> typed;
     if (fromStandardInput) {
@@ -87,7 +90,7 @@ bool exportOpensAccount(Drive& drive, long number, bool fromStandardInput, const
         return false;
     }
     if (typed && opensAccount(drive, number, *typed)) return true;
-    io.err << "quorbit-tools: that password does not open account " << number << "; nothing exported\n";
+    io.err << "quorbit-tools: that password does not open account " << number << "; " << nothingDone << "\n";
     return false;
 }
 
@@ -102,7 +105,7 @@ int exportCommand(std::vector<std::string> arguments, Drive& drive, const Calend
     const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
     try {
         const AccountContents account = readAccountContents(drive, *number);
-        if (!exportOpensAccount(drive, *number, fromStandardInput, io)) return 1;
+        if (!commandOpensAccount(drive, *number, fromStandardInput, io, "nothing exported")) return 1;
         const AccountExport exported = buildAccountExport(account, today);
         writeExportFiles(arguments[2], exported.files);
         for (const std::string& note : exported.notes)
@@ -167,6 +170,19 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
     applyPriceImport(drive, tickers, plan);
     out << (plan.matched + plan.added == 0 ? "The history is written.\n" : "The register is written.\n");
     return 0;
+}
+
+// The chart shows what the account holds, so it opens as the account does
+// (and as the export does).
+int chartCommandOfAccount(std::vector<std::string> arguments, Drive& drive, const CalendarDate& today,
+                          const ToolsCommandIo& io) {
+    const auto flag = std::find(arguments.begin(), arguments.end(), "--password-stdin");
+    const bool fromStandardInput = flag != arguments.end();
+    if (fromStandardInput) arguments.erase(flag);
+    const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
+    const std::optional<long> number = arguments.size() > 1 ? accountNumberOf(arguments[1]) : std::nullopt;
+    if (number && !commandOpensAccount(drive, *number, fromStandardInput, io, "nothing charted")) return 1;
+    return chartCommand(arguments, drive, today, io.out, io.err);
 }
 
 int checkCommand(const std::vector<std::string>& arguments, Drive& drive, const CalendarDate& today,
@@ -239,10 +255,7 @@ std::optional<int> runToolsCommand(const std::vector<std::string>& arguments, Dr
             return fetchPricesCommand(arguments, drive, io.network, today, io.in, io.interactiveInput, io.out,
                                       err);
         }
-        if (command == "chart") {
-            const DataDirectoryLock lock = holdDataDirectory(drive, LockMode::Shared);
-            return chartCommand(arguments, drive, today, io.out, err);
-        }
+        if (command == "chart") return chartCommandOfAccount(arguments, drive, today, io);
         return bad(err, "unknown command " + command);
     } catch (const std::invalid_argument& wrong) {
         return bad(err, wrong.what());

@@ -1,9 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/data/account_password.h"
 #include "accounts/data/account_store.h"
-#include "accounts/password_entry.h"
 #include "core/text.h"
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -32,15 +30,9 @@ void exportScreen(App& app) {
     const long accountNumber = static_cast<long>(number);
     try {
         // The export holds all the account holds: it opens as the account does.
-        if (accountHasPassword(app.drive(), accountNumber)) {
-            app.screen().setColours(palette::Prompt);
-            writeAt(app, 10, 5, "PASSWORD OF THE ACCOUNT? ");
-            const std::string typed = passwordEntry(app, 10, 29, true);
-            app.screen().setColours(palette::Standard);
-            if (!opensAccount(app.drive(), accountNumber, typed)) {
-                toolMessage(app, "ILLEGAL PASSWORD - NOTHING EXPORTED");
-                goTo(supplementaryMenu);
-            }
+        if (!accountOpens(app, accountNumber, 10)) {
+            toolMessage(app, "ILLEGAL PASSWORD - NOTHING EXPORTED");
+            goTo(supplementaryMenu);
         }
         const std::string directory = askLine(app, 12, "DIRECTORY TO WRITE THEM IN? ");
         if (directory.empty()) goTo(supplementaryMenu);

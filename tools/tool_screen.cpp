@@ -1,5 +1,7 @@
 #include "tools/tool_screen.h"
 
+#include "accounts/data/account_password.h"
+#include "accounts/password_entry.h"
 #include "accounts/yes_or_no.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -63,6 +65,15 @@ void toolMessage(App& app, std::string_view message) {
 void waitForEnter(App& app) {
     blankRow(app, 24);
     askLine(app, 24, "PRESS ENTER ");
+}
+
+bool accountOpens(App& app, long accountNumber, int row) {
+    if (!accountHasPassword(app.drive(), accountNumber)) return true;
+    app.screen().setColours(palette::Prompt);
+    writeAt(app, row, 5, "PASSWORD OF THE ACCOUNT? ");
+    const std::string typed = passwordEntry(app, row, 29, true);
+    app.screen().setColours(palette::Standard);
+    return opensAccount(app.drive(), accountNumber, typed);
 }
 
 }  // namespace quorbit

@@ -26,5 +26,10 @@ void showLines(App& app, int firstRow, const std::vector<std::string>& lines);
 void toolMessage(App& app, std::string_view message);
 // "PRESS ENTER" at row 24 and the wait for it.
 void waitForEnter(App& app);
+// A screen that shows what an account holds opens as the account does: for
+// an account with a password, "PASSWORD OF THE ACCOUNT? " at the row, typed
+// out of sight. True when the account has none or the typed one (or the
+// master password) opens it.
+bool accountOpens(App& app, long accountNumber, int row);
 
 }  // namespace quorbit

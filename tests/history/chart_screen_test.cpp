@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/data/account_store.h"
 #include "history/data/price_history_file.h"
 #include "platform/pdf_filter_printer.h"
 #include "tests/platform/temp_dir.h"
@@ -105,6 +106,19 @@ TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     EXPECT_NE(text.find("\u2592"), std::string::npos) << "May's carried price is shaded\n" << text;
     EXPECT_NE(text.find("\u2592 A PRICE CARRIED OR AT COST"), std::string::npos) << text;
     EXPECT_NE(text.find("01/22"), std::string::npos) << text;
+}
+
+TEST(ChartScreen, AProtectedAccountIsChartedOnlyWithItsPassword) {
+    Scenario s;
+    chartFixture(s);
+    AccountStore(s.hostDrive).writePassword(1, "SECRET");
+    s.keys.type("7").line("1").line("WRONG");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(9, 5, "PASSWORD OF THE ACCOUNT? *****")) << s.screen.rowText(9);
+    EXPECT_TRUE(s.shows(23, 5, "ILLEGAL PASSWORD - NOTHING CHARTED")) << s.screen.rowText(23);
+    s.keys.enter().type("7").line("1").line("secret").line("S1").line("").line("");
+    s.run();
+    EXPECT_TRUE(s.shows(1, 21, "VALUE AND NET INVESTED - ACCOUNT 1 - S1")) << s.screen.rowText(1);
 }
 
 TEST(ChartScreen, AnAnswerThatIsNoAccountOrSubjectLeadsBackToTheMenu) {
