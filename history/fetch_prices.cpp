@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "history/data/history_dates.h"
+#include "history/data/price_history_file.h"
 #include "platform/network.h"
 #include "tools/data/price_import.h"
 
@@ -67,7 +68,8 @@ void applyFetchedPrices(Drive& drive, const PriceFetch& fetch, const CalendarDat
         std::snprintf(number, sizeof number, "%.9g", static_cast<double>(price.price->price));
         lines += price.ticker + "," + number + "," + isoDate(price.price->date) + "\n";
     }
-    const PriceImportPlan plan = planPriceImport(lines, fetch.registerRecords, {today, {}});
+    const PriceHistory history = readPriceHistory(drive);
+    const PriceImportPlan plan = planPriceImport(lines, fetch.registerRecords, {today, {}, &history});
     applyPriceImport(drive, fetch.registerRecords, plan);
 }
 

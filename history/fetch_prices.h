@@ -33,7 +33,9 @@ PriceFetch fetchRegisterPrices(Drive& drive, Network& network, const QuoteSource
 
 // Writes the fetched prices as the price import writes a file (the register
 // through its work file in one step, then the history with each dated
-// price), so the two paths cannot differ. Throws FileError.
+// price), so the two paths cannot differ: an answer older than the
+// history's newest price of its ticker goes into the history alone.
+// Throws FileError.
 void applyFetchedPrices(Drive& drive, const PriceFetch& fetch, const CalendarDate& today);
 
 }  // namespace quorbit

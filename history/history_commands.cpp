@@ -158,7 +158,7 @@ int chartCommand(std::vector<std::string> arguments, Drive& drive, const Calenda
     }
     try {
         SeriesRequest request = readSeriesRequest(drive, account, subject);
-        if (!commandOpensAccount(drive, account, fromStandardInput, io, "no chart")) return 1;
+        if (!commandOpensAccount(drive, account, fromStandardInput, io, "nothing charted")) return 1;
         if (request.investments.empty()) {
             err << "quorbit-tools: nothing of account " << account << " to chart"
                 << (subject.fileName.empty() ? "" : " in " + subject.fileName) << "\n";

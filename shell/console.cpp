@@ -188,6 +188,11 @@ double numberEntry(App& app, std::string_view prompt, bool questionMark) {
 
 void pause(App& app, double seconds) { app.io.clock.pause(seconds, app.io.keyboard); }
 
+void showNow(App& app) {
+    // The terminal's keyboard shows the screen before it looks for a key.
+    if (const std::optional<Key> key = app.io.keyboard.read(0)) app.io.keyboard.pushBack(*key);
+}
+
 void bell(App& app) { app.screen().bell(); }
 
 void writeAt(App& app, int row, int column, std::string_view text) {

@@ -44,6 +44,10 @@ std::optional<double> parseNumber(std::string_view text);
 
 // A wait of some seconds that a key press ends early.
 void pause(App& app, double seconds);
+// Puts what is drawn on the terminal now, before work that reads no key for
+// a while (answers from the network), so the screen says what is going on;
+// a key typed meanwhile stays for whatever reads next.
+void showNow(App& app);
 void bell(App& app);
 
 // Writes a text at a row and column of the screen.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ ChartChoice askChart(App& app) {
     beginToolScreen(app, Title);
     writeAt(app, 5, 5, "MONTH BY MONTH FROM THE TRANSACTIONS AND THE PRICE HISTORY.");
     ChartChoice choice;
-    choice.account = askAccountToReport(app, 8, "NO CHART", supplementaryMenu);
+    choice.account = askAccountToReport(app, 8, "NOTHING CHARTED", supplementaryMenu);
     const std::string subject =
         askLine(app, 10, "INVESTMENT FILE (S1), SUBPORTFOLIO (1-9) OR ENTER FOR ALL? ");
     const std::optional<ChartSubject> parsed = parseChartSubject(subject);
@@ -77,9 +78,19 @@ std::string staleTickers(const SeriesRequest& request, const PriceHistory& histo
     return stale.empty() ? stale : "STALE PRICES: " + stale;
 }
 
-void printChart(App& app, const std::vector<std::string>& lines) {
+// What the series could not count (a return the rate of return gives none
+// of, a date that is no date), in one line below the chart, so a line that
+// stops short is explained.
+std::string notesLine(const ValueSeries& series) {
+    std::string line;
+    for (const std::string& note : series.notes) line += (line.empty() ? "" : "; ") + upperCase(note);
+    return line.substr(0, std::min<std::size_t>(line.size(), Screen::Columns - 5));
+}
+
+void printChart(App& app, const std::vector<std::string>& lines, const std::string& notes) {
     try {
         for (const std::string& line : lines) app.io.printer.write(line + "\r\n");
+        if (!notes.empty()) app.io.printer.write(notes + "\r\n");
         app.io.printer.write("\f");
         app.io.printer.endJob();
     } catch (const PrinterFault&) {
@@ -108,12 +119,14 @@ void chartScreen(App& app) {
     const ValueSeries series = computeValueSeries(request, history);
     const std::string stale =
         staleTickers(request, history, readQuoteSource(app.drive()).staleDays, app.io.clock.today());
+    const std::string notes = notesLine(series);
     SeriesChartKind kind = SeriesChartKind::Value;
     for (;;) {
         const std::string heading =
             (kind == SeriesChartKind::Value ? "VALUE AND NET INVESTED - " : "RETURNS - ") + choice.title;
         drawSeriesChart(app.screen(), series, kind, heading, request.dateStyle);
         if (!stale.empty()) writeAt(app, 2, 5, stale.substr(0, Screen::Columns - 5));
+        if (!notes.empty()) writeAt(app, 25, 5, notes);
         app.screen().setColours(palette::Prompt);
         writeAt(app, 24, 5, " V VALUE   R RETURNS   P PRINT   M MENU ");
         app.screen().setColours(palette::Standard);
@@ -124,7 +137,7 @@ void chartScreen(App& app) {
         else if (pressed == 'r' || pressed == 'R')
             kind = SeriesChartKind::Returns;
         else if (pressed == 'p' || pressed == 'P')
-            printChart(app, chartLines(app.screen()));
+            printChart(app, chartLines(app.screen()), notes);
         else if (pressed == 'm' || pressed == 'M' || pressed == 27)
             goTo(supplementaryMenu);
     }

@@ -3,6 +3,7 @@
 
 #include "core/data_directory_name.h"
 #include "core/text.h"
+#include "history/data/stale_prices.h"
 #include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/console.h"
@@ -16,9 +17,8 @@ namespace {
 
 constexpr std::string_view Title = "CHECK AND REPAIR OF THE DATA FILES";
 
-std::vector<std::string> reportLines(const IntegrityReport& report) {
+std::vector<std::string> reportLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string text = report.text();
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
         lines.push_back(text.substr(start, end - start));
@@ -37,9 +37,9 @@ void writeReport(App& app, const std::string& text) {
 void checkScreen(App& app) {
     beginToolScreen(app, Title);
     const IntegrityReport report = checkDataDirectory(app.drive());
-    std::string text = report.text();
+    std::string text = report.text() + stalePriceReport(app.drive(), app.io.clock.today());
     writeReport(app, text);
-    std::vector<std::string> lines = reportLines(report);
+    std::vector<std::string> lines = reportLines(text);
     lines.push_back("(THE REPORT IS ALSO IN THE FILE CHECK.TXT OF THE DATA DIRECTORY)");
     showLines(app, 5, lines);
     waitForEnter(app);

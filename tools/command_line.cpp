@@ -8,6 +8,7 @@
 
 #include "accounts/data/account_password.h"
 #include "core/data_directory_name.h"
+#include "history/data/price_history_file.h"
 #include "history/data/stale_prices.h"
 #include "history/history_commands.h"
 #include "imports/import_transactions_command.h"
@@ -128,6 +129,8 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
         holdDataDirectory(drive, yes || interactive ? LockMode::Exclusive : LockMode::Shared);
     const std::string bytes = readHostFile(arguments[1]);
     const std::vector<TickerRecord> tickers = readRegisterRecords(drive);
+    const PriceHistory history = readPriceHistory(drive);
+    options.history = &history;
     const PriceImportPlan plan = planPriceImport(bytes, tickers, options);
     if (plan.tickerColumnMissing) {
         err << "quorbit-tools: " << arguments[1] << " has no ticker column; name its ticker with --ticker\n";
@@ -140,7 +143,7 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
         << (plan.historyOnly ? ", " + std::to_string(plan.historyOnly) + " older prices for the history only"
                              : "")
         << (plan.headerSkipped ? " (a header line skipped)" : "") << "\n";
-    if (plan.matched + plan.added == 0) {
+    if (plan.matched + plan.added + plan.historyOnly == 0) {
         err << "quorbit-tools: nothing to import in " << arguments[1] << "; the register is unchanged\n";
         return 1;
     }
@@ -155,7 +158,7 @@ int importCommand(const std::vector<std::string>& arguments, Drive& drive, const
         return 0;
     }
     applyPriceImport(drive, tickers, plan);
-    out << "The register is written.\n";
+    out << (plan.matched + plan.added == 0 ? "The history is written.\n" : "The register is written.\n");
     return 0;
 }
 
@@ -166,9 +169,8 @@ int checkCommand(const std::vector<std::string>& arguments, Drive& drive, const 
         return bad(err, "check takes only --repair");
     const DataDirectoryLock lock = holdDataDirectory(drive, repair ? LockMode::Exclusive : LockMode::Shared);
     const IntegrityReport report = checkDataDirectory(drive);
-    std::string text = report.text();
+    std::string text = report.text() + stalePriceReport(drive, today);
     out << text;
-    for (const std::string& note : stalePriceNotes(drive, today)) out << "Stale price: " << note << "\n";
     if (repair) {
         const RepairRun run = repairAll(drive, report);
         out << run.lines;

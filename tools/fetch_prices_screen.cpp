@@ -1,4 +1,3 @@
-
 #include <string>
 #include <vector>
 
@@ -48,6 +47,7 @@ void fetchPricesScreen(App& app) {
         goTo(supplementaryMenu);
     }
     writeAt(app, 5, 5, "ASKING THE QUOTE SOURCE FOR EVERY TICKER OF THE REGISTER ...");
+    showNow(app);
     const CalendarDate today = app.io.clock.today();
     const PriceFetch fetch = fetchRegisterPrices(app.drive(), *app.network, source, today);
     beginToolScreen(app, Title);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "history/data/price_history_file.h"
 #include "platform/errors.h"
 #include "platform/host_file.h"
 #include "shell/app.h"
@@ -51,21 +52,23 @@ void priceImportScreen(App& app) {
         goTo(supplementaryMenu);
     }
     const std::vector<TickerRecord> tickers = readRegisterRecords(app.drive());
-    PriceImportPlan plan = planPriceImport(bytes, tickers, {app.io.clock.today(), {}});
+    const PriceHistory history = readPriceHistory(app.drive());
+    PriceImportPlan plan = planPriceImport(bytes, tickers, {app.io.clock.today(), {}, &history});
     // One ticker's history download names no ticker: it is asked for.
     if (plan.tickerColumnMissing) {
         const std::string ticker = askLine(app, 11, "THE FILE HAS NO TICKER COLUMN - ITS TICKER? ");
-        if (!ticker.empty()) plan = planPriceImport(bytes, tickers, {app.io.clock.today(), ticker});
+        if (!ticker.empty()) plan = planPriceImport(bytes, tickers, {app.io.clock.today(), ticker, &history});
     }
     beginToolScreen(app, Title);
     showLines(app, 5, summaryLines(plan));
-    if (plan.matched + plan.added == 0 || plan.tickerColumnMissing) {
+    if (plan.matched + plan.added + plan.historyOnly == 0 || plan.tickerColumnMissing) {
         toolMessage(app, "NOTHING TO IMPORT");
         goTo(supplementaryMenu);
     }
     if (askYesOrNo(app, 23, "WRITE THESE PRICES TO THE REGISTER?")) {
         applyPriceImport(app.drive(), tickers, plan);
-        toolMessage(app, "THE REGISTER IS WRITTEN");
+        toolMessage(app,
+                    plan.matched + plan.added == 0 ? "THE HISTORY IS WRITTEN" : "THE REGISTER IS WRITTEN");
     }
     goTo(supplementaryMenu);
 }

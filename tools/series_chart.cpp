@@ -22,6 +22,9 @@ constexpr int ValueBar = 15, CarriedBar = 7, NetInvested = 12;
 constexpr int MoneyWeighted = 14, TimeWeighted = 11, Both = 15, ZeroLine = 8;
 
 constexpr std::uint8_t FullBlock = 219, LowerHalf = 220, UpperHalf = 223, HorizontalLine = 196;
+// A carried or at-cost month is shaded as well as grey, so that paper and a
+// terminal without colours tell it from a priced one.
+constexpr std::uint8_t ShadedBlock = 177;
 constexpr std::uint8_t VerticalLine = 179, Corner = 192, Tick = 197;
 
 void put(Screen& screen, int row, int column, std::uint8_t ch, int fg, int bg) {
@@ -85,17 +88,18 @@ void drawValue(Screen& screen, const ValueSeries& series, const std::vector<std:
     for (std::size_t c = 0; c < shown.size(); ++c) {
         const SeriesMonth& m = series.months[shown[c]];
         const int column = FirstColumn + static_cast<int>(c);
-        const int colour = m.priceCarried || m.atCost ? CarriedBar : ValueBar;
+        const bool carried = m.priceCarried || m.atCost;
+        const int colour = carried ? CarriedBar : ValueBar;
+        const std::uint8_t block = carried ? ShadedBlock : FullBlock;
         const int height = levelOf(m.value, scale, HalfRows + 1);  // half rows filled
         for (int half = 0; half < height; half += 2)
-            put(screen, rowOfHalf(half), column, half + 1 < height ? FullBlock : LowerHalf, colour,
-                PlotGround);
+            put(screen, rowOfHalf(half), column, half + 1 < height ? block : LowerHalf, colour, PlotGround);
         const int invested = levelOf(m.netInvested, scale, HalfRows);
         put(screen, rowOfHalf(invested), column, HorizontalLine, NetInvested,
             height > invested ? colour : PlotGround);
     }
     text(screen, 23, 5, "\xDB VALUE   ", ValueBar, Ground);
-    text(screen, 23, 15, "\xDB A PRICE CARRIED OR AT COST   ", CarriedBar, Ground);
+    text(screen, 23, 15, "\xB1 A PRICE CARRIED OR AT COST   ", CarriedBar, Ground);
     text(screen, 23, 46, "\xC4 NET INVESTED", NetInvested, Ground);
 }
 

@@ -16,7 +16,7 @@ void tutorialScreen(App& app) {
     writeAt(app, 6, 5, "AND A COTTAGE, ITS PORTFOLIO AND A NOTE PAD, TO LEARN THE PROGRAM ON.");
     if (askYesOrNo(app, 9, "INSTALL IT?")) {
         try {
-            const long number = installTutorialAccount(app.drive());
+            const long number = installTutorialAccount(app.drive(), app.io.clock.today());
             writeAt(app, 11, 5,
                     "THE TUTORIAL ACCOUNT IS INSTALLED AS ACCOUNT " + std::to_string(number) + ".");
             waitForEnter(app);

@@ -37,4 +37,10 @@ std::vector<std::string> stalePriceNotes(Drive& drive, const CalendarDate& today
     return notes;
 }
 
+std::string stalePriceReport(Drive& drive, const CalendarDate& today) {
+    std::string text;
+    for (const std::string& note : stalePriceNotes(drive, today)) text += "Stale price: " + note + "\n";
+    return text;
+}
+
 }  // namespace quorbit

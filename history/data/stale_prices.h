@@ -14,5 +14,8 @@ class Drive;
 // history has no price of is listed too. A register, history or settings
 // file that cannot be read gives none (the check lists the file). Only reads.
 std::vector<std::string> stalePriceNotes(Drive& drive, const CalendarDate& today);
+// The same notes as lines of the check's report, each "Stale price: " and
+// its note, so the screen, the command and CHECK.TXT list them alike.
+std::string stalePriceReport(Drive& drive, const CalendarDate& today);
 
 }  // namespace quorbit

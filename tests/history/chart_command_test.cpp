@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "accounts/data/account_store.h"
 #include "history/data/price_history_file.h"
+#include "investments/data/portfolio_file.h"
 #include "tests/tools/command_run.h"
 
 namespace quorbit::testing {
@@ -42,6 +44,47 @@ TEST(ChartCommand, TheMonthsOfAnInvestmentOrThePortfolioAsCsv) {
     EXPECT_EQ(run.out.find("2020-02-29"), std::string::npos) << "only the months asked for";
     run = chart(f.drive, {"chart", "1"});
     EXPECT_NE(run.out.find("2020-06        1700.00         1500.00"), std::string::npos) << run.out;
+}
+
+TEST(ChartCommand, ASubportfolioChartsItsOwnInvestmentsAlone) {
+    ChartFixture f;
+    // The savings account joins subportfolio 3; the stock stays outside any.
+    f.drive.host.changeDirectory("\\FOLIO\\ACNT1");
+    PortfolioRecord savings = readPortfolio(f.drive.host).at(1);
+    savings.riskCode = "13M";
+    writePortfolioRecord(f.drive.host, 2, savings);
+    f.drive.host.changeDirectory("\\");
+    const CommandRun run = chart(f.drive, {"chart", "1", "3", "--to", "2020-03", "--csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "month,value,net_invested,money_weighted_percent,time_weighted_percent,note\r\n"
+              "2020-02-29,500.00,500.00,,,\r\n"
+              "2020-03-31,500.00,500.00,0.01,0.00,\r\n");  // the search's last step
+    EXPECT_EQ(chart(f.drive, {"chart", "1", "4"}).status, 1) << "the stock's 4/G is no subportfolio";
+}
+
+TEST(ChartCommand, AProtectedAccountIsChartedOnlyWithItsPassword) {
+    ChartFixture f;
+    AccountStore(f.drive.host).writePassword(1, "SECRET");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* input;
+        int status;
+        const char* message;  // on standard error
+    } cases[] = {
+        {{"chart", "1", "--csv"}, "", 1, "has a password: give it on standard input with --password-stdin"},
+        {{"chart", "--password-stdin", "1", "--csv"},
+         "wrong\n",
+         1,
+         "does not open account 1; nothing charted"},
+        {{"chart", "1", "s1", "--password-stdin"}, "secret\n", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = runCommand(f.drive, c.arguments, {2020, 6, 10}, c.input);
+        EXPECT_EQ(run.status, c.status) << c.input << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("1000.00") != std::string::npos, c.status == 0) << "no figure without it";
+    }
 }
 
 TEST(ChartCommand, WhatItRefuses) {

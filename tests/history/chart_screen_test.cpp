@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/data/account_store.h"
 #include "history/data/price_history_file.h"
 #include "platform/pdf_filter_printer.h"
 #include "tests/platform/temp_dir.h"
@@ -67,6 +68,23 @@ TEST(ChartScreen, SaysWhichPricesAreStale) {
     EXPECT_TRUE(s.shows(2, 5, "STALE PRICES: ACME")) << s.screen.rowText(2);
 }
 
+TEST(ChartScreen, SaysWhyAReturnIsMissing) {
+    // Bought in 1990 and charted in 2027: past the rate of return's 30 years
+    // the money-weighted line ends, and the chart says why, on the screen
+    // and on paper.
+    Scenario s;
+    s.writeSettings('1', '1');
+    s.clock.setToday({2027, 1, 4});
+    const FolioFiles files = s.folio();
+    files.accounts({"ALICE"});
+    files.investment(1, "S1", {"ACME STEEL", "ME", "4", "", "", "", "N"}, {{"01/15/90", 100, 10, 0, 0}});
+    files.portfolio(1, {FolioFiles::held("S1", "ACME STEEL", 100, 10)});
+    s.keys.type("8").line("1").line("").line("2026-01").line("").type("R").type("P");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(25, 5, "S1: MORE THAN 30 YEARS OF MONTHS")) << s.screen.rowText(25);
+    EXPECT_NE(s.printer.bytes().find("S1: MORE THAN 30 YEARS OF MONTHS\r\n"), std::string::npos);
+}
+
 TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     if (!hasPdfToText()) GTEST_SKIP() << "pdftotext is not installed (./test installs it)";
     Scenario s;
@@ -84,7 +102,23 @@ TEST(ChartScreen, ThePdfPrinterDrawsThePrintedChart) {
     EXPECT_NE(text.find("VALUE AND NET INVESTED - ACCOUNT 1 - THE WHOLE PORTFOLIO"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\u2588"), std::string::npos) << "the bars are drawn as full blocks\n" << text;
+    // Paper has no colours: the month of a carried price is shaded, not only grey.
+    EXPECT_NE(text.find("\u2592"), std::string::npos) << "May's carried price is shaded\n" << text;
+    EXPECT_NE(text.find("\u2592 A PRICE CARRIED OR AT COST"), std::string::npos) << text;
     EXPECT_NE(text.find("01/22"), std::string::npos) << text;
+}
+
+TEST(ChartScreen, AProtectedAccountIsChartedOnlyWithItsPassword) {
+    Scenario s;
+    chartFixture(s);
+    AccountStore(s.hostDrive).writePassword(1, "SECRET");
+    s.keys.type("8").line("1").line("WRONG");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(9, 5, "PASSWORD OF THE ACCOUNT? *****")) << s.screen.rowText(9);
+    EXPECT_TRUE(s.shows(23, 5, "ILLEGAL PASSWORD - NOTHING CHARTED")) << s.screen.rowText(23);
+    s.keys.enter().type("8").line("1").line("secret").line("S1").line("").line("");
+    s.run();
+    EXPECT_TRUE(s.shows(1, 21, "VALUE AND NET INVESTED - ACCOUNT 1 - S1")) << s.screen.rowText(1);
 }
 
 TEST(ChartScreen, AnAnswerThatIsNoAccountOrSubjectLeadsBackToTheMenu) {

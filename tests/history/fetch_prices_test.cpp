@@ -113,5 +113,19 @@ TEST(FetchPrices, TheConfiguredSourceIsUsedAndAZeroPriceStopsTheAccountUpdate) {
     EXPECT_EQ(network.lastLimits.mostAtOnce, 4);
 }
 
+TEST(FetchPrices, AnAnswerOlderThanAPriceTypedTodayGoesToTheHistoryAlone) {
+    FetchFixture f;
+    // GONE was typed today; the source still has yesterday's close.
+    setRegisterPriceAndRecord(f.drive.host, 2, "GONE", 152, Today);
+    ScriptedNetwork network;
+    network.answer("https://quotes.example/GONE", {200, "Date,Close\n2024-01-31,150\n", ""});
+    network.answer("https://quotes.example/OLD", {200, "Date,Close\n2024-02-01,8\n", ""});
+    run(f.drive, network, {"fetch-prices", "--source", "https://quotes.example/{TICKER}", "--yes"});
+    EXPECT_EQ(f.registerPrice(2), 152);
+    EXPECT_EQ(f.registerPrice(4), 8);
+    EXPECT_EQ(readPriceHistory(f.drive.host).pricesOf("GONE"),
+              (std::vector<DatedPrice>{{"GONE", {2024, 1, 31}, 150}, {"GONE", Today, 152}}));
+}
+
 }  // namespace
 }  // namespace quorbit::testing

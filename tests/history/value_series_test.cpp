@@ -117,6 +117,35 @@ TEST(ValueSeries, AGroupsMoneyWeightedReturnWeighsItsInvestments) {
     EXPECT_NEAR(group.months.back().value, 2200, 1e-6);
 }
 
+TEST(ValueSeries, AGroupOfTwoInvestmentsReturnsAsOneHoldingBothTheirTransactions) {
+    // The same stock bought in January and in March (with an expense and an
+    // income) in one file, or in two files: the flows on one grid are the same.
+    const Transaction first{"01/15/20", 100, 10, 5, 0}, second{"03/10/20", 100, 11, 0, 0},
+        income{"05/20/20", 0, 0, 0, 40};
+    SeriesRequest one, two;
+    one.investments = {stock("S1", "ACME", {first, second, income})};
+    two.investments = {stock("S1", "ACME", {first}), stock("S2", "ACME", {second, income})};
+    one.from = two.from = {2020, 1};
+    one.to = two.to = {2020, 6};
+    const PriceHistory prices = pricesOf("ACME", {{{2020, 1, 31}, 10},
+                                                  {{2020, 2, 28}, 11},
+                                                  {{2020, 3, 31}, 10.5f},
+                                                  {{2020, 4, 30}, 12},
+                                                  {{2020, 5, 29}, 11.5f},
+                                                  {{2020, 6, 30}, 12.5f}});
+    const ValueSeries alone = computeValueSeries(one, prices), group = computeValueSeries(two, prices);
+    ASSERT_EQ(alone.months.size(), group.months.size());
+    for (std::size_t m = 1; m < alone.months.size(); ++m) {
+        const SeriesMonth &a = alone.months[m], &g = group.months[m];
+        EXPECT_NEAR(g.value, a.value, 1e-6) << m;
+        EXPECT_NEAR(g.netInvested, a.netInvested, 1e-6) << m;
+        ASSERT_TRUE(a.moneyWeighted && g.moneyWeighted) << m;
+        EXPECT_NEAR(*g.moneyWeighted, *a.moneyWeighted, 0.01) << m;
+        ASSERT_TRUE(a.timeWeighted && g.timeWeighted) << m;
+        EXPECT_NEAR(*g.timeWeighted, *a.timeWeighted, 1e-6) << m;
+    }
+}
+
 TEST(ValueSeries, RecordsThatCannotBeCountedAreNotedNotCrashedOn) {
     SeriesRequest request;
     request.investments = {stock("S1", "ACME", {{"01/15/20", 100, 10, 0, 0}, {"xx/yy/zz", 5, 1, 0, 0}}),

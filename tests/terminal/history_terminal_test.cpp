@@ -2,8 +2,11 @@
 // half blocks of the code page reach the pane as block glyphs, and the keys
 // switch between the two charts.
 #include "history/data/price_history_file.h"
+#include "history/data/quote_source.h"
 #include "platform/host_drive.h"
+#include "prices/data/ticker_register.h"
 #include "program_fixture.h"
+#include "tests/support/local_http_server.h"
 
 namespace quorbit::tmux {
 namespace {
@@ -52,6 +55,30 @@ TEST_F(ProgramTest, TheChartOfAnInvestmentShowsItsValueAndReturnsInBlocks) {
     EXPECT_NE(returns.find("MONEY-WEIGHTED"), std::string::npos) << returns;
     EXPECT_TRUE(returns.find("▀") != std::string::npos || returns.find("▄") != std::string::npos) << returns;
     pane().sendKeys({"m"});
+    ASSERT_TRUE(pane().waitForText("SUPPLEMENTARY PROGRAMS")) << pane().capture();
+}
+
+// A source that takes its time: the screen says it is asking while the
+// answers are on their way, instead of leaving the menu standing.
+TEST_F(ProgramTest, TheQuoteScreenSaysItIsAskingWhileTheSourceAnswers) {
+    install("1");
+    testing::LocalHttpServer server({{"/ACME", {200, "Date,Close\n2023-12-29,13\n", "", 3000}}}, 4, 60);
+    HostDrive drive(home_);
+    drive.changeDirectory("\\FOLIO");
+    TickerRegister(drive).add("ACME", "ACME STEEL");
+    QuoteSource source;
+    source.urlTemplate = server.base() + "/{TICKER}";
+    writeQuoteSource(drive, source);
+
+    SessionOptions options;
+    options.environment = {"QUORBIT_HOME=" + home_};
+    session_ =
+        std::make_unique<TmuxSession>(std::string(QUORBIT_TOOLS_BINARY) + "; echo \"EXIT=$?\"", options);
+    ASSERT_TRUE(pane().waitForText("TO FETCH PRICES FROM THE QUOTE SOURCE")) << pane().capture();
+    pane().sendKeys({"7"});
+    EXPECT_TRUE(pane().waitForText("ASKING THE QUOTE SOURCE")) << pane().capture();
+    ASSERT_TRUE(pane().waitForText("1 FETCHED, 0 REFUSED", std::chrono::seconds(20))) << pane().capture();
+    pane().sendKeys({"n"});
     ASSERT_TRUE(pane().waitForText("SUPPLEMENTARY PROGRAMS")) << pane().capture();
 }
 

@@ -83,6 +83,24 @@ TEST(ToolsCommandLine, PricesAreWrittenWithYesOrAYesOnTheTerminalOnly) {
     EXPECT_EQ(readHostFile(drive.path("FOLIO/TIK")), encodeTickerRecord("ZED", "", 3));
 }
 
+TEST(ToolsCommandLine, AnOldHistoryDownloadFillsTheHistoryAndLeavesANewerRegisterPrice) {
+    ToolsDrive drive;
+    TickerRegister(drive.host).add("IBM", "");
+    setRegisterPriceAndRecord(drive.host, 1, "IBM", 150, {2022, 3, 1});
+    writeHostFile(drive.path("ibm.csv"), "Date,Close\n2021-12-30,140.5\n2021-12-31,141.25\n");
+    const CommandRun result =
+        run(drive, {"import-prices", drive.path("ibm.csv").string(), "--ticker", "IBM", "--yes"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("0 matched, 0 added, 0 refused, 2 older prices for the history only"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("The history is written."), std::string::npos) << result.out;
+    EXPECT_EQ(TickerRegister(drive.host).read(1).price, 150);
+    const PriceHistory history = readPriceHistory(drive.host);
+    EXPECT_EQ(history.size(), 3u);
+    EXPECT_EQ(history.priceOnOrBefore("IBM", {2022, 1, 31})->price, 141.25f);
+}
+
 TEST(ToolsCommandLine, AHistoryDownloadOfOneTickerFillsTheHistory) {
     ToolsDrive drive;
     writeHostFile(drive.path("ibm.csv"),
@@ -108,6 +126,8 @@ TEST(ToolsCommandLine, AHistoryDownloadOfOneTickerFillsTheHistory) {
     EXPECT_NE(result.out.find("Stale price: ZED: no dated price in the history\n"), std::string::npos)
         << result.out;
     EXPECT_EQ(result.out.find("Stale price: IBM"), std::string::npos) << "priced a day ago";
+    EXPECT_NE(readHostFile(drive.path("FOLIO/CHECK.TXT")).find("Stale price: ZED:"), std::string::npos)
+        << "the report kept is the report shown";
     writeHostFile(drive.path("FOLIO/QUOTES"), "stale-days=0\n");
     EXPECT_EQ(run(drive, {"check"}).out.find("Stale price: IBM"), std::string::npos)
         << "0 is no setting: 7 days";

@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IntegrityCheck, TheTutorialAccountIsInOrderAndHasAllFourTypes) {
     ToolsDrive drive('2');
-    const long number = installTutorialAccount(drive.host);
+    const long number = installTutorialAccount(drive.host, {2027, 1, 4});
     EXPECT_EQ(number, 1);
     EXPECT_TRUE(checkDataDirectory(drive.host).clean()) << checkDataDirectory(drive.host).text();
-    EXPECT_THROW(installTutorialAccount(drive.host), TutorialRefused);
+    EXPECT_THROW(installTutorialAccount(drive.host, {2027, 1, 4}), TutorialRefused);
 
     const AccountContents account = readAccountContents(drive.host, number);
     EXPECT_EQ(account.name, "TUTORIAL");
@@ -136,7 +136,10 @@ TEST(IntegrityCheck, TheTutorialAccountIsInOrderAndHasAllFourTypes) {
 TEST(IntegrityCheck, AnInterruptedTutorialLeavesNoAccountOnlyADirectory) {
     ToolsDrive drive;
     forEachFaultStep(
-        drive.faulty, [&] { installTutorialAccount(drive.faulty); },
+        drive.faulty,
+        [&] {
+            installTutorialAccount(drive.faulty, {2027, 1, 4});
+        },
         [&](long step, bool completed) {
             const IntegrityReport report = checkDataDirectory(drive.host);
             if (completed) {

@@ -188,6 +188,33 @@ TEST(PriceImport, DatedLinesGoToTheHistoryAndEachTickersNewestToTheRegister) {
     }
 }
 
+TEST(PriceImport, AnOldDownloadNeverTakesTheRegisterBackToAnOlderPrice) {
+    // The history already knows ACME on 2024-01-20 (a price typed that day).
+    PriceHistory history;
+    history.record("ACME", {2024, 1, 20}, 30);
+    history.record("GONE", {2024, 1, 20}, 5);
+    const std::vector<DatedCase> cases{
+        {"ACME,10,2024-01-03\nACME,11,2024-01-05\n",
+         "",
+         {"history ACME 2024-01-03 10", "history ACME 2024-01-05 11"}},
+        // A price of the same day counts as the last of the day; a newer one
+        // is the register's.
+        {"ACME,12,2024-01-20\n", "", {"matched ACME 2024-01-20 12"}},
+        {"ACME,10,2024-01-03\nACME,13,2024-01-21\n",
+         "",
+         {"history ACME 2024-01-03 10", "matched ACME 2024-01-21 13"}},
+        // A ticker the register no longer holds comes back as before.
+        {"GONE,4,2024-01-03\n", "", {"added GONE 2024-01-03 4"}},
+    };
+    for (const DatedCase& c : cases) {
+        PriceImportOptions options{{2024, 2, 1}, c.ticker, &history};
+        const PriceImportPlan plan = planPriceImport(c.file, registerOf({{"ACME", 30}}), options);
+        std::vector<std::string> lines;
+        for (const PriceLine& line : plan.lines) lines.push_back(described(line));
+        EXPECT_EQ(lines, c.lines) << c.file;
+    }
+}
+
 TEST(PriceImport, AHistoryDownloadWithoutATickerColumnNeedsItsTicker) {
     const PriceImportPlan plan = planPriceImport("Date,Close\n2024-01-02,3\n", {}, {{2024, 2, 1}, ""});
     EXPECT_TRUE(plan.tickerColumnMissing);

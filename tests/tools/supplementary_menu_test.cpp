@@ -108,6 +108,24 @@ TEST(SupplementaryMenu, AHistoryDownloadWithoutATickerColumnAsksForItsTicker) {
     EXPECT_EQ(readPriceHistory(s.hostDrive).size(), 2u);
 }
 
+TEST(SupplementaryMenu, AnOldHistoryDownloadFillsTheHistoryAloneWhenTodaysPriceIsThere) {
+    Scenario s;
+    s.clock.setToday({2024, 2, 1});
+    s.hostDrive.changeDirectory("\\FOLIO");
+    TickerRegister(s.hostDrive).add("IBM", "");
+    setRegisterPriceAndRecord(s.hostDrive, 1, "IBM", 150, {2024, 2, 1});
+    s.writeFile("ibm.csv", "Date,Open,Close\n2024-01-30,1,140\n2024-01-31,1,141.25\n");
+    s.keys.type("3").line(s.hostPath("ibm.csv").string()).line("ibm");
+    s.runFrom(supplementaryMenu);
+    EXPECT_TRUE(s.shows(5, 3, "0 PRICED, 0 ADDED, 0 REFUSED, 2 OLDER (A HEADER LINE SKIPPED)"))
+        << s.screen.rowText(5);
+    s.keys.type("Y");
+    s.run();
+    EXPECT_TRUE(s.shows(23, 5, "THE HISTORY IS WRITTEN")) << s.screen.rowText(23);
+    EXPECT_EQ(s.readFile("FOLIO/TIK"), encodeTickerRecord("IBM", "", 150));
+    EXPECT_EQ(readPriceHistory(s.hostDrive).size(), 3u);
+}
+
 TEST(SupplementaryMenu, TheTutorialAndTheCheckRunFromTheMenu) {
     Scenario s;
     s.writeSettings('1', '1');

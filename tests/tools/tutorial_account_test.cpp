@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/whole_file.h"
+#include "history/data/price_history_file.h"
 #include "prices/data/account_price_update.h"
 #include "prices/data/ticker_register.h"
 #include "tests/prices/register_scenario.h"
@@ -16,6 +17,7 @@ struct RegisterCase {
     const char* name;
     std::vector<TickerRecord> before;  // the register before the installation
     float expectedPrice;               // of TSTL afterwards
+    bool recorded;                     // that price is in the history, dated the day
 };
 
 class TutorialRegister : public ::testing::TestWithParam<RegisterCase> {};
@@ -29,7 +31,10 @@ TEST_P(TutorialRegister, TheStockIsPricedAndTheUpdateOfAllAccountsCompletes) {
         drive.host.changeDirectory(DataDirectory);
         replaceAllRecords(drive.host, TickerRegisterFile, TickerWorkFile, TickerRecordLength, records);
     }
-    const long number = installTutorialAccount(drive.host);
+    const long number = installTutorialAccount(drive.host, {2027, 1, 4});
+    const std::vector<DatedPrice> recorded = readPriceHistory(drive.host).pricesOf("TSTL");
+    const std::vector<DatedPrice> expected{{"TSTL", {2027, 1, 4}, 26.5f}};
+    EXPECT_EQ(recorded, GetParam().recorded ? expected : std::vector<DatedPrice>{});
 
     const std::vector<TickerRecord> tickers = loadTickerRecords(drive.host);
     const std::optional<std::uint64_t> found = findTicker(tickers, "TSTL");
@@ -45,9 +50,10 @@ TEST_P(TutorialRegister, TheStockIsPricedAndTheUpdateOfAllAccountsCompletes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registers, TutorialRegister,
-    ::testing::Values(RegisterCase{"NoRegister", {}, 26.5f},
-                      RegisterCase{"TickerWithoutPrice", {{"TSTL", "ADDED BY HAND", 0}}, 26.5f},
-                      RegisterCase{"TickerPricedAlready", {{"TSTL", "ADDED BY HAND", 31.25f}}, 31.25f}),
+    ::testing::Values(RegisterCase{"NoRegister", {}, 26.5f, true},
+                      RegisterCase{"TickerWithoutPrice", {{"TSTL", "ADDED BY HAND", 0}}, 26.5f, true},
+                      RegisterCase{
+                          "TickerPricedAlready", {{"TSTL", "ADDED BY HAND", 31.25f}}, 31.25f, false}),
     [](const ::testing::TestParamInfo<RegisterCase>& c) { return std::string(c.param.name); });
 
 // What a user does first: the tutorial installed (after the stock's ticker
@@ -55,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TutorialAccount, TheUpdateOfAllAccountsRunsRightAfterTheInstallation) {
     Scenario s;
     s.writeFile("FOLIO/TIK", tikRecord("TSTL", "ENTERED UNPRICED"));
-    installTutorialAccount(s.hostDrive);
+    installTutorialAccount(s.hostDrive, {2027, 1, 4});
     s.keys.type("2");
     startAtRegisterMenu(s, std::nullopt);
     EXPECT_TRUE(s.shows(7, 20, "UPDATE COMPLETE - PRESS ENTER")) << s.screen.dump();

@@ -199,6 +199,9 @@ PriceImportPlan planPriceImport(std::string_view bytes, const std::vector<Ticker
     for (const auto& [ticker, index] : newest) {
         PriceLine& line = plan.lines[index];
         if (const auto found = registered.find(ticker); found != registered.end()) {
+            const std::optional<DatedPrice> known =
+                options.history ? options.history->latest(ticker) : std::nullopt;
+            if (known && isEarlier(line.date, known->date)) continue;
             line.outcome = PriceLineOutcome::Matched;
             line.record = found->second;
         } else {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/data/price_history.h"
 #include "platform/clock.h"
 #include "prices/data/ticker_register.h"
 
@@ -43,7 +44,7 @@ enum class PriceRefusal : std::uint8_t {
 inline constexpr double HighestImportedPrice = 99999.99;
 
 // HistoryOnly: a dated price older than the newest of its ticker in the
-// file, which goes into the history alone.
+// file (or in the history), which goes into the history alone.
 enum class PriceLineOutcome : std::uint8_t { Matched, Added, Refused, HistoryOnly };
 
 struct PriceLine {
@@ -61,6 +62,10 @@ struct PriceImportOptions {
     CalendarDate today;
     // The ticker of every line, for a file with no ticker column.
     std::string ticker;
+    // The history as it stands, if any: a ticker's newest line that is older
+    // than the history's newest price of it goes into the history alone, so
+    // an old download never takes the register back to an old price.
+    const PriceHistory* history = nullptr;
 };
 
 struct PriceImportPlan {

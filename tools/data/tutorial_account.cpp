@@ -7,6 +7,7 @@
 #include "core/data_directory_name.h"
 #include "core/number_field.h"
 #include "core/whole_file.h"
+#include "history/data/price_history_file.h"
 #include "investments/data/investment_file.h"
 #include "investments/data/name_register.h"
 #include "investments/data/portfolio_recompute.h"
@@ -91,20 +92,24 @@ void writeInvestment(Drive& drive, const SampleInvestment& sample, std::uint64_t
 // The tickers of the tutorial's investments, priced as its portfolio values
 // them, so that the update of all accounts from the register finds them. A
 // ticker the register holds already keeps its price unless it has none.
-void registerTickers(Drive& drive) {
-    TickerRegister tickers(drive);
+void registerTickers(Drive& drive, const CalendarDate& today) {
     for (const SampleInvestment& sample : sampleInvestments()) {
         const std::string_view ticker = sample.header[3];
         if (ticker.empty() || sample.valuation.price == 0) continue;
-        tickers.add(ticker, sample.header[0]);
-        const std::optional<std::uint64_t> record = tickers.find(ticker);
-        if (record && tickers.read(*record).price == 0) tickers.setPrice(*record, sample.valuation.price);
+        std::optional<std::uint64_t> unpriced;
+        {
+            TickerRegister tickers(drive);
+            tickers.add(ticker, sample.header[0]);
+            const std::optional<std::uint64_t> record = tickers.find(ticker);
+            if (record && tickers.read(*record).price == 0) unpriced = record;
+        }
+        if (unpriced) setRegisterPriceAndRecord(drive, *unpriced, ticker, sample.valuation.price, today);
     }
 }
 
 }  // namespace
 
-long installTutorialAccount(Drive& drive) {
+long installTutorialAccount(Drive& drive, const CalendarDate& today) {
     drive.changeDirectory(DataDirectory);
     const std::vector<std::string> store = readAllRecords(drive, "STORE", AccountRecordLength);
     for (const std::string& bytes : store) {
@@ -132,7 +137,7 @@ long installTutorialAccount(Drive& drive) {
     replaceAllRecords(drive, NotePadFileName, "TEMP", NoteLineLength, notes);
     // Before the account list names the account: a stop here leaves at
     // worst a priced ticker no account holds yet.
-    registerTickers(drive);
+    registerTickers(drive, today);
 
     accounts.writePassword(number, NoPassword);
     accounts.writeAccountRecord(number, TutorialAccountName);

@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace quorbit {
 
 class Drive;
@@ -22,12 +24,13 @@ public:
 // one is created by hand) and returns the number. The stock's ticker goes
 // into the master price register at the portfolio's price (a ticker
 // registered already keeps its price, unless that is zero), so the update
-// of all accounts from the register can run at once.
+// of all accounts from the register can run at once; a price it sets is
+// kept in the price history as of `today`, as every price of the register.
 // The account directory is filled first and the account list names it last,
 // so an interruption leaves at worst a directory no account owns (which the
 // check reports), never an account with half its files. Throws
 // TutorialRefused when an account of that name is there already or no
 // number is free, FileError when the disk fails.
-long installTutorialAccount(Drive& drive);
+long installTutorialAccount(Drive& drive, const CalendarDate& today);
 
 }  // namespace quorbit
