@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "history/data/history_dates.h"
+#include "investments/data/risk_code.h"
 #include "tools/data/account_export.h"
 
 namespace quorbit {
@@ -11,9 +12,7 @@ namespace {
 
 bool isOfSubject(const PortfolioRecord& record, const ChartSubject& subject) {
     if (!subject.fileName.empty()) return record.fileName == subject.fileName;
-    if (subject.subportfolio != 0)
-        return record.riskCode.size() >= 2 &&
-               record.riskCode[1] == static_cast<char>('0' + subject.subportfolio);
+    if (subject.subportfolio != 0) return subportfolioCodeOf(record.riskCode) == subject.subportfolio;
     return true;
 }
 
