@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,14 @@ std::string_view csvFieldText(std::string_view field);
 // follows is ignored, and a text that does not start with a number reads
 // as 0 ("12AB" is 12, ":" is 0).
 double leadingNumber(std::string_view text);
+
+// The first line of a text (without its line feed), taken off the front:
+// reading a whole file line by line without copying it.
+inline std::string_view takeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return line;
+}
 
 }  // namespace quorbit

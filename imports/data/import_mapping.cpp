@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/text.h"
+
 namespace quorbit {
 namespace {
 
@@ -117,7 +119,8 @@ std::string* columnOf(ImportMapping& mapping, std::string_view key) {
 }
 
 // One "key = value" line into the mapping; the problem when it is none.
-std::string takeLine(ImportMapping& mapping, bool& ownWords, std::string_view key, std::string_view value) {
+std::string takeMappingLine(ImportMapping& mapping, bool& ownWords, std::string_view key,
+                            std::string_view value) {
     const std::string lowerKey = lowerCase(key);
     if (std::string* column = columnOf(mapping, lowerKey)) {
         *column = std::string(value);
@@ -191,17 +194,15 @@ MappingParse parseMapping(std::string_view name, std::string_view text) {
     bool ownWords = false;
     std::uint64_t lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        std::string_view line = takeLine(text);
         ++lineNumber;
         line = trimmed(line);
         if (line.empty() || line.starts_with('#')) continue;
         const std::size_t equals = line.find('=');
         std::string problem = equals == std::string_view::npos
                                   ? "no \"key = value\""
-                                  : takeLine(mapping, ownWords, trimmed(line.substr(0, equals)),
-                                             trimmed(line.substr(equals + 1)));
+                                  : takeMappingLine(mapping, ownWords, trimmed(line.substr(0, equals)),
+                                                    trimmed(line.substr(equals + 1)));
         if (!problem.empty()) return {std::nullopt, "line " + std::to_string(lineNumber) + ": " + problem};
     }
     if (mapping.date.empty()) return {std::nullopt, "the mapping names no date column"};

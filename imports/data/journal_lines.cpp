@@ -217,9 +217,7 @@ ReadLines readJournalLines(std::string_view text) {
     bool inTransaction = false;
     std::uint64_t lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        std::string_view line = takeLine(text);
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
         for (const char c : line)
