@@ -15,6 +15,11 @@ void Drive::replace(std::string_view workFile, std::string_view original) {
     syncDirectory();
 }
 
+std::unique_ptr<BlockFile> Drive::openIfPresent(std::string_view name) {
+    if (!exists(name)) return nullptr;
+    return open(name);
+}
+
 DirectoryScope::DirectoryScope(Drive& drive, std::string_view path)
     : drive_(drive), before_(drive.currentDirectory()), exceptionsBefore_(std::uncaught_exceptions()) {
     drive_.changeDirectory(path);

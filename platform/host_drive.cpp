@@ -202,6 +202,17 @@ std::unique_ptr<BlockFile> HostDrive::open(std::string_view name) {
     return std::make_unique<HostFile>(fd, path);
 }
 
+std::unique_ptr<BlockFile> HostDrive::openIfPresent(std::string_view name) {
+    if (!isSafeName(name)) return nullptr;
+    const std::string path = hostPath(name);
+    // Without O_CREAT a missing file is ENOENT, told apart from every other
+    // failure in the same call; a link is refused as open() refuses it.
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return nullptr;
+    if (fd < 0) fail("open " + path);
+    return std::make_unique<HostFile>(fd, path);
+}
+
 std::string HostDrive::hostPath(std::string_view name) const {
     return currentHostDirectory() + "/" + checkedName(name);
 }

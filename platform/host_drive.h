@@ -28,6 +28,7 @@ public:
     void syncDirectory() override;
     void syncAll() override;
     std::unique_ptr<BlockFile> open(std::string_view name) override;
+    std::unique_ptr<BlockFile> openIfPresent(std::string_view name) override;
     std::string hostPath(std::string_view name) const override;
 
     const std::string& hostRoot() const { return root_; }

@@ -13,6 +13,20 @@ namespace {
 // Units below this are what is left of rounding, not a holding.
 constexpr double NoUnits = 1e-9;
 
+// Where the matchers put what they realize: every line, or those of one
+// year only, so a report of a year does not keep thirty years of lines.
+class RealizedLines {
+public:
+    RealizedLines(LotMatching& result, std::optional<int> year) : result_(result), year_(year) {}
+    void add(const RealizedLine& line) {
+        if (!year_ || line.realized().year == *year_) result_.lines.push_back(line);
+    }
+
+private:
+    LotMatching& result_;
+    std::optional<int> year_;
+};
+
 struct Lot {
     CalendarDate date;
     double units = 0;
@@ -21,7 +35,8 @@ struct Lot {
 
 class UnitsMatcher {
 public:
-    UnitsMatcher(CostMethod method, LotMatching& result) : method_(method), result_(result) {}
+    UnitsMatcher(CostMethod method, LotMatching& result, RealizedLines& lines)
+        : method_(method), result_(result), lines_(lines) {}
 
     void buy(const CalendarDate& date, double units, double cost, std::size_t transaction) {
         const double costPerUnit = cost / units;
@@ -29,8 +44,7 @@ public:
             Lot& lot = shorts_.front();
             const double taken = std::min(units, lot.units);
             const double proceeds = lot.amount * taken / lot.units;
-            result_.lines.push_back(
-                {date, lot.date, taken, proceeds, taken * costPerUnit, false, true, transaction});
+            lines_.add({date, lot.date, taken, proceeds, taken * costPerUnit, false, true, transaction});
             lot.units -= taken;
             lot.amount -= proceeds;
             units -= taken;
@@ -50,8 +64,8 @@ public:
             const double taken = std::min(units, lot.units);
             const double lotCost = lot.amount * taken / lot.units;
             const double basis = method_ == CostMethod::AverageCost ? averageCost * taken : lotCost;
-            result_.lines.push_back({lot.date, date, taken, taken * proceedsPerUnit, basis,
-                                     heldMoreThanAYear(lot.date, date), false, transaction});
+            lines_.add({lot.date, date, taken, taken * proceedsPerUnit, basis,
+                        heldMoreThanAYear(lot.date, date), false, transaction});
             lot.units -= taken;
             lot.amount -= lotCost;
             poolUnits_ -= taken;
@@ -75,6 +89,7 @@ public:
 private:
     CostMethod method_;
     LotMatching& result_;
+    RealizedLines& lines_;
     std::deque<Lot> longs_;
     std::deque<Lot> shorts_;
     // The units held and their cost: the lots' own under first in, first
@@ -85,7 +100,7 @@ private:
 
 class CurrencyMatcher {
 public:
-    explicit CurrencyMatcher(LotMatching& result) : result_(result) {}
+    CurrencyMatcher(LotMatching& result, RealizedLines& lines) : result_(result), lines_(lines) {}
 
     void putIn(const CalendarDate& date, double cost) {
         if (cost_ <= 0) firstPutIn_ = date;
@@ -98,8 +113,8 @@ public:
             return;
         }
         const double basis = std::max(cost_, 0.0);
-        result_.lines.push_back({firstPutIn_, date, 0, received, basis, heldMoreThanAYear(firstPutIn_, date),
-                                 false, transaction});
+        lines_.add({firstPutIn_, date, 0, received, basis, heldMoreThanAYear(firstPutIn_, date), false,
+                    transaction});
         cost_ = 0;
     }
 
@@ -107,6 +122,7 @@ public:
 
 private:
     LotMatching& result_;
+    RealizedLines& lines_;
     CalendarDate firstPutIn_;
     double cost_ = 0;
 };
@@ -120,31 +136,34 @@ bool heldMoreThanAYear(const CalendarDate& acquired, const CalendarDate& sold) {
 }
 
 LotMatching matchLots(const std::vector<Transaction>& monthDayYearDated, QuantityKind kind, bool reinvested,
-                      CostMethod method) {
+                      CostMethod method, std::optional<int> realizedYear) {
     LotMatching result;
-    UnitsMatcher units(method, result);
-    CurrencyMatcher currency(result);
+    RealizedLines lines(result, realizedYear);
+    UnitsMatcher units(method, result, lines);
+    CurrencyMatcher currency(result, lines);
     for (std::size_t n = 0; n < monthDayYearDated.size(); ++n) {
-        const Transaction counted = countedTransaction(monthDayYearDated[n], kind, reinvested);
-        const std::optional<CalendarDate> date = calendarDateOf(counted.date);
+        const Transaction& stored = monthDayYearDated[n];
+        const CountedQuantity counted = countedQuantity(stored, kind, reinvested);
+        const double expense = stored.expense;
+        const std::optional<CalendarDate> date = calendarDateOf(stored.date);
         if (!date || !std::isfinite(counted.quantity) || !std::isfinite(counted.unitPrice) ||
-            !std::isfinite(counted.expense)) {
+            !std::isfinite(expense)) {
             result = LotMatching{};
             result.unreadableTransaction = n + 1;
             return result;
         }
         const double amount = costOrProceeds(counted, kind);
         if (counted.quantity == 0) {
-            result.expensesOutsideLots += counted.expense;
+            result.expensesOutsideLots += expense;
         } else if (kind == QuantityKind::Currency) {
             if (counted.quantity > 0)
-                currency.putIn(*date, amount + counted.expense);
+                currency.putIn(*date, amount + expense);
             else
-                currency.returned(*date, -amount - counted.expense, n + 1);
+                currency.returned(*date, -amount - expense, n + 1);
         } else if (counted.quantity > 0) {
-            units.buy(*date, counted.quantity, amount + counted.expense, n + 1);
+            units.buy(*date, counted.quantity, amount + expense, n + 1);
         } else {
-            units.sell(*date, -counted.quantity, -amount - counted.expense, n + 1);
+            units.sell(*date, -counted.quantity, -amount - expense, n + 1);
         }
     }
     if (kind == QuantityKind::Currency)

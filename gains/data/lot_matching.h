@@ -41,7 +41,7 @@ struct RealizedLine {
 
 // The lots of one investment matched from its first transaction to its last.
 struct LotMatching {
-    std::vector<RealizedLine> lines;  // every year, in the order realized
+    std::vector<RealizedLine> lines;  // in the order realized
     double unitsHeld = 0;             // long units still held
     double basisHeld = 0;             // their cost
     double shortUnitsOpen = 0;        // units sold short and not yet covered
@@ -70,7 +70,9 @@ bool heldMoreThanAYear(const CalendarDate& acquired, const CalendarDate& sold);
 // a gain realized on the day of the return, dated acquired by the first
 // amount put in since the cost was last used up.
 // Dates are the stored dates in month/day/year order (toMonthDayYear).
+// With a year, only the lines realized in it are kept; the lots and what is
+// held are matched over the whole history all the same.
 LotMatching matchLots(const std::vector<Transaction>& monthDayYearDated, QuantityKind kind, bool reinvested,
-                      CostMethod method);
+                      CostMethod method, std::optional<int> realizedYear = std::nullopt);
 
 }  // namespace quorbit

@@ -25,13 +25,10 @@ InvestmentGains gainsOf(InvestmentToMatch& investment, const GainsChoice& choice
         for (Transaction& transaction : dated)
             transaction.date = toMonthDayYear(transaction.date, storedStyle);
     const bool reinvested = investment.contents.header.reinvestmentFlag == "Y";
-    const LotMatching matched = matchLots(dated, type->quantityKind, reinvested, choice.method);
+    LotMatching matched = matchLots(dated, type->quantityKind, reinvested, choice.method, choice.year);
     gains.unreadableTransaction = matched.unreadableTransaction;
-    for (const RealizedLine& line : matched.lines) {
-        if (line.realized().year != choice.year) continue;
-        gains.lines.push_back(line);
-        gains.totals.add(line);
-    }
+    for (const RealizedLine& line : matched.lines) gains.totals.add(line);
+    gains.lines = std::move(matched.lines);
     return gains;
 }
 

@@ -20,6 +20,10 @@ std::uint64_t recordOf(HeaderRecord record) { return static_cast<std::uint64_t>(
 
 std::string storedHeaderText(std::string_view bytes) { return fieldAt(bytes, 0, InvestmentRecordLength); }
 
+std::string tooLong(std::string_view fileName) {
+    return "investment file " + std::string(fileName) + " is longer than one ever grows";
+}
+
 }  // namespace
 
 std::string encodeHeaderRecord(std::string_view text) { return fixedText(text, InvestmentRecordLength); }
@@ -82,8 +86,7 @@ Transaction decodeTransaction(std::string_view bytes) {
 
 InvestmentFile::InvestmentFile(Drive& drive, std::string_view fileName)
     : file_(drive, fileName, InvestmentRecordLength) {
-    if (file_.count() > HeaderRecordCount + MostTransactions)
-        throw FileError("investment file " + std::string(fileName) + " is longer than one ever grows");
+    if (file_.count() > HeaderRecordCount + MostTransactions) throw FileError(tooLong(fileName));
 }
 
 std::string InvestmentFile::readHeaderRecord(HeaderRecord record) const {
@@ -114,21 +117,19 @@ std::vector<Transaction> InvestmentFile::readTransactions() const {
     return transactions;
 }
 
-InvestmentContents InvestmentFile::readContents() const {
-    // One read of the whole file: the reports go through every investment of
-    // an account, and record-by-record reads of the header cost more than
-    // the transactions.
-    const std::string bytes = file_.readAllBytes(HeaderRecordCount + MostTransactions);
-    const std::string_view all(bytes);
-    const std::size_t records = bytes.size() / InvestmentRecordLength;
+namespace {
+
+// The bytes of a whole file, a partial last record included: a header cut
+// short keeps the bytes of its partial record, padded with zeros, as reading
+// it record by record gives them.
+InvestmentContents contentsOf(std::string_view all) {
+    const std::size_t records = all.size() / InvestmentRecordLength;
     auto record = [&](std::size_t n) {
         return all.substr(n * InvestmentRecordLength, InvestmentRecordLength);
     };
     std::array<std::string, HeaderRecordCount> header;
     for (std::size_t n = 0; n < HeaderRecordCount; ++n)
-        // A header cut short keeps the bytes of its partial record, padded
-        // with zeros, as reading it record by record gives them.
-        header[n] = n < records ? std::string(record(n)) : file_.read(n + 1);
+        header[n] = fieldAt(all, n * InvestmentRecordLength, InvestmentRecordLength);
     InvestmentContents contents;
     contents.hasHeader = isHeaderRecordPresent(header[0]);
     contents.header = decodeHeader(header);
@@ -136,6 +137,18 @@ InvestmentContents InvestmentFile::readContents() const {
     for (std::size_t n = HeaderRecordCount; n < records; ++n)
         decodeInto(record(n), contents.transactions[n - HeaderRecordCount]);
     return contents;
+}
+
+}  // namespace
+
+InvestmentContents InvestmentFile::readContents() const {
+    // One read of the whole file: the reports go through every investment of
+    // an account, and record-by-record reads of the header cost more than
+    // the transactions.
+    std::string bytes = file_.readAllBytes(HeaderRecordCount + MostTransactions);
+    const std::size_t records = bytes.size() / InvestmentRecordLength;
+    if (records < HeaderRecordCount) bytes += file_.read(records + 1);
+    return contentsOf(bytes);
 }
 
 void InvestmentFile::writeTransaction(std::uint64_t number, const Transaction& transaction) {
@@ -152,9 +165,16 @@ std::uint64_t InvestmentFile::appendTransaction(const Transaction& transaction) 
 }
 
 std::optional<InvestmentContents> readInvestmentFile(Drive& drive, std::string_view fileName) {
-    if (!drive.exists(fileName)) return std::nullopt;
-    const InvestmentFile file(drive, fileName);
-    return file.readContents();
+    // One open, one look at the length and one read per file: the reports
+    // read every investment of an account this way.
+    const std::unique_ptr<BlockFile> file = drive.openIfPresent(fileName);
+    if (!file) return std::nullopt;
+    const std::uint64_t length = file->size();
+    if (length / InvestmentRecordLength > HeaderRecordCount + MostTransactions)
+        throw FileError(tooLong(fileName));
+    std::string bytes(length, '\0');
+    bytes.resize(file->readAt(0, bytes.data(), bytes.size()));
+    return contentsOf(bytes);
 }
 
 }  // namespace quorbit

@@ -11,7 +11,7 @@ Transaction countedTransaction(const Transaction& stored, QuantityKind kind, boo
 }
 
 double costOrProceeds(const Transaction& counted, QuantityKind kind) {
-    return kind == QuantityKind::Currency ? counted.quantity : counted.quantity * counted.unitPrice;
+    return costOrProceeds(CountedQuantity{counted.quantity, counted.unitPrice}, kind);
 }
 
 }  // namespace quorbit

@@ -40,5 +40,8 @@ inline CountedQuantity countedQuantity(const Transaction& stored, QuantityKind k
 // Cost (a purchase) or proceeds (a sale, negative) of a transaction:
 // quantity x unit price; for a currency investment the quantity itself.
 double costOrProceeds(const Transaction& counted, QuantityKind kind);
+inline double costOrProceeds(const CountedQuantity& counted, QuantityKind kind) {
+    return kind == QuantityKind::Currency ? counted.quantity : counted.quantity * counted.unitPrice;
+}
 
 }  // namespace quorbit

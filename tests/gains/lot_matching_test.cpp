@@ -143,6 +143,31 @@ TEST(LotMatching, WorkedCases) {
     }
 }
 
+// A year keeps the lines realized in it (a short sale by the day it is
+// covered), and what is held comes of the whole history all the same.
+TEST(LotMatching, AYearKeepsOnlyItsLinesAndMatchesTheWholeHistory) {
+    const std::vector<Transaction> history{buy("01/10/19", 10, 10), sell("06/01/19", 4, 12),
+                                           sell("02/01/20", 8, 13), buy("03/01/21", 5, 9),
+                                           sell("04/01/21", 1, 14), buy("01/02/22", 3, 8)};
+    const LotMatching all = matchLots(history, Units, false, Fifo);
+    for (const int year : {2019, 2020, 2021, 2023}) {
+        SCOPED_TRACE(year);
+        const LotMatching kept = matchLots(history, Units, false, Fifo, year);
+        std::vector<RealizedLine> expected;
+        for (const RealizedLine& line : all.lines)
+            if (line.realized().year == year) expected.push_back(line);
+        ASSERT_EQ(kept.lines.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(kept.lines[i].transaction, expected[i].transaction);
+            EXPECT_EQ(kept.lines[i].units, expected[i].units);
+        }
+        EXPECT_EQ(kept.unitsHeld, all.unitsHeld);
+        EXPECT_EQ(kept.basisHeld, all.basisHeld);
+    }
+    // 2021 holds the short sale of 2020 covered by the purchase of 2021.
+    EXPECT_EQ(matchLots(history, Units, false, Fifo, 2021).lines.size(), 2u);
+}
+
 TEST(LotMatching, AShortSaleIsClosedByTheNextPurchaseAndRealizedOnItsDay) {
     const LotMatching matched =
         matchLots({sell("03/01/20", 10, 20), buy("05/01/21", 14, 15, 7)}, Units, false, Fifo);

@@ -153,5 +153,27 @@ TEST_F(InvestmentFileTest, ReadingChangesNothingAndTakesWholeRecordsOnly) {
     EXPECT_EQ(account.tree(), before);
 }
 
+// The one-read reader and the open file's agree however the file is cut:
+// inside the header, mid-record, and into the transactions.
+TEST_F(InvestmentFileTest, BothReadersTakeAFileCutAnywhereAlike) {
+    std::string whole;
+    for (const char* text : {"ACME", "SELF", "41G", "ACM", "ONE", "TWO", "Y"}) whole += padded(text, 40);
+    whole += PurchaseBytes + PurchaseBytes;
+    for (const std::size_t length : {0u, 17u, 40u, 95u, 279u, 280u, 301u, 360u}) {
+        SCOPED_TRACE(length);
+        account.put("S1", whole.substr(0, length));
+        const auto read = readInvestmentFile(account.host, "S1");
+        ASSERT_TRUE(read);
+        const InvestmentContents open = InvestmentFile(account.host, "S1").readContents();
+        EXPECT_EQ(read->hasHeader, open.hasHeader);
+        EXPECT_EQ(read->header.name, open.header.name);
+        EXPECT_EQ(read->header.heldBy, open.header.heldBy);
+        EXPECT_EQ(read->header.riskCode, open.header.riskCode);
+        EXPECT_EQ(read->header.firstComment, open.header.firstComment);
+        EXPECT_EQ(read->header.reinvestmentFlag, open.header.reinvestmentFlag);
+        EXPECT_EQ(read->transactions.size(), open.transactions.size());
+    }
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -209,6 +209,20 @@ TEST_F(HostDriveTest, OpenReadsAndWritesAtOffsets) {
     EXPECT_EQ(file->size(), 9u);
 }
 
+// Readers that must not create anything open this way: a missing or
+// impossible name is null, a file is opened where it is, a directory fails.
+TEST_F(HostDriveTest, OpenIfPresentCreatesNothing) {
+    EXPECT_EQ(drive.openIfPresent("MISSING"), nullptr);
+    EXPECT_EQ(drive.openIfPresent("NO/NAME"), nullptr);
+    EXPECT_EQ(entries(), (std::set<std::string>{"ACNT7", "ACNT8", "NOTES"}));
+    const auto file = drive.openIfPresent("notes");
+    ASSERT_NE(file, nullptr);
+    char bytes[5] = {};
+    EXPECT_EQ(file->readAt(0, bytes, sizeof bytes), 5u);
+    EXPECT_EQ(std::string(bytes, 5), "notes");
+    EXPECT_THROW(drive.openIfPresent("ACNT7"), FileError);
+}
+
 // Links planted in the drive lead outside it; no operation may follow them.
 TEST_F(HostDriveTest, PlantedLinksAreNotFollowed) {
     TemporaryDirectory outside;
@@ -222,6 +236,8 @@ TEST_F(HostDriveTest, PlantedLinksAreNotFollowed) {
 
     EXPECT_THROW(drive.open("FILELINK"), FileError);
     EXPECT_THROW(drive.open("DANGLING"), FileError);
+    EXPECT_THROW(drive.openIfPresent("FILELINK"), FileError);
+    EXPECT_THROW(drive.openIfPresent("DANGLING"), FileError);
     EXPECT_THROW(drive.replace("FILELINK", "NOTES"), FileError);
     EXPECT_THROW(drive.changeDirectory("DIRLINK"), FileError);
     EXPECT_THROW(drive.changeDirectory("\\OUTLINK\\DIR"), FileError);
