@@ -10,11 +10,7 @@ namespace {
 TEST_F(ProgramTest, ASecondCopySaysTheDataAreInUseAndEnds) {
     install("1");
     start();
-    ASSERT_TRUE(pane().waitForText("P r e s s   a n y   k e y"));
-    pane().sendKeys({"Enter"});
-    ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
-    pane().sendKeys({"x"});
-    ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
+    ASSERT_NO_FATAL_FAILURE(passTheOpeningScreens());
     const std::string store = readFile("FOLIO/STORE");
 
     SessionOptions options;

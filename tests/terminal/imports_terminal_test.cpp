@@ -14,11 +14,7 @@ TEST_F(ProgramTest, TransactionsAreImportedFromTheSupplementaryMenuAfterThePrevi
               "2024-01-15,Buy,ACME,100,10,5,-1005\r\n"
               "2024-03-15,Dividend,ACME,,,,12.5\r\n");
     start();
-    ASSERT_TRUE(pane().waitForText("P r e s s   a n y   k e y"));
-    pane().sendKeys({"Enter"});
-    ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
-    pane().sendKeys({"x"});
-    ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
+    ASSERT_NO_FATAL_FAILURE(passTheOpeningScreens());
     pane().sendKeys({"p"});
     ASSERT_TRUE(pane().waitForText("TO IMPORT TRANSACTIONS FROM A CSV FILE - PRESS 6")) << pane().capture();
     pane().sendKeys({"6"});

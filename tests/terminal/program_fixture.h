@@ -83,6 +83,16 @@ protected:
 
     TmuxSession& pane() { return *session_; }
 
+    // From the opening picture (in colour) and the title to the
+    // introductory menu, as the user passes them.
+    void passTheOpeningScreens() {
+        ASSERT_TRUE(pane().waitForText("P r e s s   a n y   k e y"));
+        pane().sendKeys({"Enter"});
+        ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
+        pane().sendKeys({"x"});
+        ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
+    }
+
     // From the opening picture to the master menu of account 1 (without a
     // password), as the user reaches it.
     void openAccountOne() {

@@ -8,6 +8,19 @@ namespace {
 
 class ReportsInTerminal : public ProgramTest {
 protected:
+    // From the account master menu to the exclusion menu of the printed
+    // portfolio, with the printer put on line.
+    void printThePortfolioUpToItsExclusions() {
+        pane().sendKeys({"5"});
+        ASSERT_TRUE(pane().waitForText("PRINTING MENU"));
+        pane().sendKeys({"2"});
+        ASSERT_TRUE(pane().waitForText("PUT PRINTER ON LINE"));
+        pane().sendKeys({"x"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
+        pane().sendKeys({"0"});
+        ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
+    }
+
     // One account without a password holding a stock, a bond and a house.
     void accountOfThreeInvestments(const std::string& colour = "0") {
         install(colour);
@@ -76,14 +89,7 @@ TEST_F(ReportsInTerminal, PrintingThePortfolioTwiceMakesTwoPdfs) {
     for (const char* pdf : {"out.pdf", "out-2.pdf"}) {
         SCOPED_TRACE(pdf);
         ASSERT_TRUE(pane().waitForText("ACCOUNT MASTER MENU"));
-        pane().sendKeys({"5"});
-        ASSERT_TRUE(pane().waitForText("PRINTING MENU"));
-        pane().sendKeys({"2"});
-        ASSERT_TRUE(pane().waitForText("PUT PRINTER ON LINE"));
-        pane().sendKeys({"x"});
-        ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
-        pane().sendKeys({"0"});
-        ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
+        ASSERT_NO_FATAL_FAILURE(printThePortfolioUpToItsExclusions());
         pane().sendKeys({"1"});
         ASSERT_TRUE(pane().waitForText("PORTFOLIO BREAKDOWN MENU"));
         ASSERT_TRUE(std::filesystem::exists(hostPath(pdf))) << pane().capture();
@@ -107,14 +113,7 @@ TEST_F(ReportsInTerminal, ThePortfolioItsBreakdownAndTheRiskTableAreThreePdfs) {
     accountOfThreeInvestments();
     start({"QUORBIT_PRINTER=pdf:" + home_ + "/out.pdf"});
     ASSERT_NO_FATAL_FAILURE(openAccountOne());
-    pane().sendKeys({"5"});
-    ASSERT_TRUE(pane().waitForText("PRINTING MENU"));
-    pane().sendKeys({"2"});
-    ASSERT_TRUE(pane().waitForText("PUT PRINTER ON LINE"));
-    pane().sendKeys({"x"});
-    ASSERT_TRUE(pane().waitForText("PORTFOLIO MENU"));
-    pane().sendKeys({"0"});
-    ASSERT_TRUE(pane().waitForText("PORTFOLIO EXCLUSION MENU"));
+    ASSERT_NO_FATAL_FAILURE(printThePortfolioUpToItsExclusions());
     const struct {
         const char* key;  // on the breakdown menu; nullptr for the portfolio itself
         const char* pdf;

@@ -10,11 +10,7 @@ TEST_F(ProgramTest, PChangesTheColourSettingAndComesBackToTheMenuInTheNewColours
     install("1");
     ASSERT_TRUE(std::filesystem::exists(hostPath("FOLIO/SUPLPROG")));
     start();
-    ASSERT_TRUE(pane().waitForText("P r e s s   a n y   k e y"));
-    pane().sendKeys({"Enter"});
-    ASSERT_TRUE(pane().waitForText("PRESS ANY KEY TO CONTINUE"));
-    pane().sendKeys({"x"});
-    ASSERT_TRUE(pane().waitForText("INTRODUCTORY MENU"));
+    ASSERT_NO_FATAL_FAILURE(passTheOpeningScreens());
 
     pane().sendKeys({"p"});
     ASSERT_TRUE(pane().waitForText("SUPPLEMENTARY PROGRAMS")) << pane().capture();
