@@ -77,8 +77,11 @@ std::string fixedText(std::string_view text, std::size_t width) {
 }
 
 std::string storedText(std::string_view field) {
-    const auto end = field.find_last_not_of(std::string_view(" \0", 2));
-    return std::string(end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1));
+    // A plain loop: every header of every investment comes through here, and
+    // find_last_not_of looks each blank up in its set of two.
+    std::size_t end = field.size();
+    while (end > 0 && (field[end - 1] == ' ' || field[end - 1] == '\0')) --end;
+    return std::string(field.substr(0, end));
 }
 
 std::string fieldAt(std::string_view record, std::size_t offset, std::size_t width) {

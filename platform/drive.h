@@ -70,9 +70,10 @@ public:
     void replace(std::string_view workFile, std::string_view original);
     // Opens a file for random access; a missing file is created empty.
     virtual std::unique_ptr<BlockFile> open(std::string_view name) = 0;
-    // Opens a file only if it is there (nothing is created): null for a
-    // missing one. Readers that go through every file of an account use it to
-    // spare a look at the directory before each open.
+    // Opens a file for reading only if it is there (nothing is created; a
+    // write may fail): null for a missing one. Readers that go through every
+    // file of an account use it to spare a look at the directory before each
+    // open.
     virtual std::unique_ptr<BlockFile> openIfPresent(std::string_view name);
     // The host path of a file, for handing it to the operating system.
     virtual std::string hostPath(std::string_view name) const = 0;

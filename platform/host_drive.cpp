@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/dos_name.h"
 #include "platform/errors.h"
@@ -21,11 +22,17 @@ namespace {
 class HostFile final : public BlockFile {
 public:
     HostFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    // A file opened for reading only, whose length was taken as it was
+    // opened: nothing written through it can change that, and the readers of
+    // a whole account spare a call to the system for each file.
+    HostFile(int fd, std::string path, std::uint64_t readOnlySize)
+        : fd_(fd), path_(std::move(path)), readOnlySize_(readOnlySize) {}
     ~HostFile() override { ::close(fd_); }
     HostFile(const HostFile&) = delete;
     HostFile& operator=(const HostFile&) = delete;
 
     std::uint64_t size() const override {
+        if (readOnlySize_) return *readOnlySize_;
         struct stat st {};
         if (::fstat(fd_, &st) != 0) fail("stat " + path_);
         return static_cast<std::uint64_t>(st.st_size);
@@ -61,6 +68,7 @@ public:
 private:
     int fd_;
     std::string path_;
+    std::optional<std::uint64_t> readOnlySize_;
 };
 
 bool isDirectory(const std::string& path) {
@@ -206,11 +214,26 @@ std::unique_ptr<BlockFile> HostDrive::openIfPresent(std::string_view name) {
     if (!isSafeName(name)) return nullptr;
     const std::string path = hostPath(name);
     // Without O_CREAT a missing file is ENOENT, told apart from every other
-    // failure in the same call; a link is refused as open() refuses it.
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    // failure in the same call; a link is refused as open() refuses it. Read
+    // only: a reader never needs more, a file kept read-only still reads, and
+    // a file open for writing costs the system more to open and to close.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return nullptr;
     if (fd < 0) fail("open " + path);
-    return std::make_unique<HostFile>(fd, path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        fail("stat " + path);
+    }
+    auto file = std::make_unique<HostFile>(fd, path, static_cast<std::uint64_t>(st.st_size));
+    // A directory opens for reading; it is no file, as open() says.
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        fail("open " + path);
+    }
+    return file;
 }
 
 std::string HostDrive::hostPath(std::string_view name) const {

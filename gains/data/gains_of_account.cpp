@@ -1,19 +1,30 @@
 #include "gains/data/gains_of_account.h"
 
-#include "tools/data/account_export.h"
+#include "core/data_directory_name.h"
+#include "platform/drive.h"
+#include "tools/data/account_to_read.h"
 
 namespace quorbit {
 
 AccountGains gainsOfAccount(Drive& drive, long accountNumber, GainsChoice choice) {
     AccountGains result;
     try {
-        AccountContents account = readAccountContents(drive, accountNumber);
+        const AccountToRead account = enterAccountToRead(drive, accountNumber);
         choice.accountName = account.name;
         choice.dateStyle = account.dateStyle;
-        std::vector<InvestmentToMatch> investments;
-        for (ExportedInvestment& investment : account.investments)
-            investments.push_back({investment.fileName, std::move(investment.contents)});
-        result.year = realizedGainsOfYear(std::move(investments), choice);
+        result.year.year = choice.year;
+        // Each file is matched as it is read, from its bytes, before the next
+        // one: an account of hundreds of investments is never held whole.
+        std::string bytes;
+        for (const std::string& name : everyInvestmentFileName()) {
+            if (!readInvestmentBytes(drive, name, bytes)) continue;
+            const InvestmentBytes file(bytes);
+            if (!file.hasHeader()) continue;
+            const InvestmentHeader header = file.header();
+            if (isInChoice(header, choice))
+                addToYear(result.year, gainsOfInvestment(name, header, file, choice));
+        }
+        drive.changeDirectory(DataDirectory);
     } catch (const ExportRefused& refused) {
         result.refusal = refused.what();
     }

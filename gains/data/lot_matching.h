@@ -6,6 +6,7 @@
 #include "investments/data/investment_file.h"
 #include "investments/data/investment_type.h"
 #include "platform/clock.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit {
 
@@ -69,10 +70,17 @@ bool heldMoreThanAYear(const CalendarDate& acquired, const CalendarDate& sold);
 // cost; a return of principal lowers it, and what is returned beyond it is
 // a gain realized on the day of the return, dated acquired by the first
 // amount put in since the cost was last used up.
-// Dates are the stored dates in month/day/year order (toMonthDayYear).
+// Dates are read where their pairs lie, at the places given: month/day/year
+// order unless told otherwise (storedDatePlaces for the dates as an account
+// stores them).
 // With a year, only the lines realized in it are kept; the lots and what is
 // held are matched over the whole history all the same.
-LotMatching matchLots(const std::vector<Transaction>& monthDayYearDated, QuantityKind kind, bool reinvested,
-                      CostMethod method, std::optional<int> realizedYear = std::nullopt);
+LotMatching matchLots(const std::vector<Transaction>& transactions, QuantityKind kind, bool reinvested,
+                      CostMethod method, std::optional<int> realizedYear = std::nullopt,
+                      const DatePairPlaces& datePlaces = MonthDayYearPlaces);
+// The same over the bytes of an investment file, each transaction taken
+// where it lies: a reader of a whole account keeps no copy of them.
+LotMatching matchLots(const InvestmentBytes& file, QuantityKind kind, bool reinvested, CostMethod method,
+                      std::optional<int> realizedYear, const DatePairPlaces& datePlaces);
 
 }  // namespace quorbit

@@ -13,19 +13,16 @@ void GainTotals::add(const RealizedLine& line) {
 
 namespace {
 
-InvestmentGains gainsOf(InvestmentToMatch& investment, const GainsChoice& choice) {
-    InvestmentGains gains{investment.fileName, investment.contents.header.name, {}, {}, std::nullopt};
-    const InvestmentType* type = investmentTypeOfFile(investment.fileName);
+// The gains of one investment, its lots matched by `match` (given the kind
+// of quantity and the places of the date pairs as the account stores them).
+template <class Match>
+InvestmentGains gainsOf(const std::string& fileName, const InvestmentHeader& header,
+                        const GainsChoice& choice, Match match) {
+    InvestmentGains gains{fileName, header.name, {}, {}, std::nullopt};
+    const InvestmentType* type = investmentTypeOfFile(fileName);
     if (type == nullptr) return gains;
-    // The dates in month/day/year order, in place: the report owns the
-    // transactions, and an account holds a great many of them.
-    std::vector<Transaction>& dated = investment.contents.transactions;
-    const char storedStyle = storedDateStyle(choice.dateStyle, choice.accountName);
-    if (storedStyle != '1')
-        for (Transaction& transaction : dated)
-            transaction.date = toMonthDayYear(transaction.date, storedStyle);
-    const bool reinvested = investment.contents.header.reinvestmentFlag == "Y";
-    LotMatching matched = matchLots(dated, type->quantityKind, reinvested, choice.method, choice.year);
+    const DatePairPlaces places = storedDatePlaces(storedDateStyle(choice.dateStyle, choice.accountName));
+    LotMatching matched = match(type->quantityKind, places);
     gains.unreadableTransaction = matched.unreadableTransaction;
     for (const RealizedLine& line : matched.lines) gains.totals.add(line);
     gains.lines = std::move(matched.lines);
@@ -34,17 +31,35 @@ InvestmentGains gainsOf(InvestmentToMatch& investment, const GainsChoice& choice
 
 }  // namespace
 
-YearGains realizedGainsOfYear(std::vector<InvestmentToMatch> investments, const GainsChoice& choice) {
+bool isInChoice(const InvestmentHeader& header, const GainsChoice& choice) {
+    return choice.subportfolio == 0 || subportfolioCodeOf(header.riskCode) == choice.subportfolio;
+}
+
+InvestmentGains gainsOfInvestment(const std::string& fileName, const InvestmentHeader& header,
+                                  const InvestmentBytes& file, const GainsChoice& choice) {
+    return gainsOf(fileName, header, choice, [&](QuantityKind kind, const DatePairPlaces& places) {
+        return matchLots(file, kind, header.reinvested(), choice.method, choice.year, places);
+    });
+}
+
+void addToYear(YearGains& year, InvestmentGains gains) {
+    if (gains.lines.empty() && !gains.unreadableTransaction) return;
+    for (const RealizedLine& line : gains.lines) year.totals.add(line);
+    year.investments.push_back(std::move(gains));
+}
+
+YearGains realizedGainsOfYear(const std::vector<InvestmentToMatch>& investments, const GainsChoice& choice) {
     YearGains year;
     year.year = choice.year;
-    for (InvestmentToMatch& investment : investments) {
-        if (choice.subportfolio != 0 &&
-            subportfolioCodeOf(investment.contents.header.riskCode) != choice.subportfolio)
-            continue;
-        InvestmentGains gains = gainsOf(investment, choice);
-        if (gains.lines.empty() && !gains.unreadableTransaction) continue;
-        for (const RealizedLine& line : gains.lines) year.totals.add(line);
-        year.investments.push_back(std::move(gains));
+    for (const InvestmentToMatch& investment : investments) {
+        const InvestmentContents& contents = investment.contents;
+        if (!isInChoice(contents.header, choice)) continue;
+        addToYear(year, gainsOf(investment.fileName, contents.header, choice,
+                                [&](QuantityKind kind, const DatePairPlaces& places) {
+                                    return matchLots(contents.transactions, kind,
+                                                     contents.header.reinvested(), choice.method, choice.year,
+                                                     places);
+                                }));
     }
     return year;
 }

@@ -53,6 +53,15 @@ struct InvestmentToMatch {
     std::string fileName;
     InvestmentContents contents;
 };
-YearGains realizedGainsOfYear(std::vector<InvestmentToMatch> investments, const GainsChoice& choice);
+YearGains realizedGainsOfYear(const std::vector<InvestmentToMatch>& investments, const GainsChoice& choice);
+
+// The same one investment at a time, for a reader that decodes each file
+// where it lies: whether the investment of the header counts in the choice,
+// its gains, and the year with them (kept when they have a line, or an
+// unreadable transaction).
+bool isInChoice(const InvestmentHeader& header, const GainsChoice& choice);
+InvestmentGains gainsOfInvestment(const std::string& fileName, const InvestmentHeader& header,
+                                  const InvestmentBytes& file, const GainsChoice& choice);
+void addToYear(YearGains& year, InvestmentGains gains);
 
 }  // namespace quorbit

@@ -10,11 +10,7 @@ namespace quorbit {
 
 namespace {
 
-constexpr std::size_t QuantityOffset = 8;
-constexpr std::size_t UnitPriceOffset = 16;
-constexpr std::size_t ExpenseOffset = 24;
-constexpr std::size_t IncomeOffset = 32;
-constexpr std::size_t NumberLength = 8;
+using namespace transaction_layout;
 
 std::uint64_t recordOf(HeaderRecord record) { return static_cast<std::uint64_t>(static_cast<int>(record)); }
 
@@ -117,25 +113,34 @@ std::vector<Transaction> InvestmentFile::readTransactions() const {
     return transactions;
 }
 
+bool InvestmentBytes::hasHeader() const {
+    return isHeaderRecordPresent(all_.substr(0, InvestmentRecordLength));
+}
+
+InvestmentHeader InvestmentBytes::header() const {
+    std::array<std::string, HeaderRecordCount> records;
+    for (std::size_t n = 0; n < HeaderRecordCount; ++n)
+        records[n] = fieldAt(all_, n * InvestmentRecordLength, InvestmentRecordLength);
+    return decodeHeader(records);
+}
+
+void InvestmentBytes::decodeTransaction(std::size_t index, Transaction& into) const {
+    decodeInto(recordAt(index), into);
+}
+
 namespace {
 
 // The bytes of a whole file, a partial last record included: a header cut
 // short keeps the bytes of its partial record, padded with zeros, as reading
 // it record by record gives them.
 InvestmentContents contentsOf(std::string_view all) {
-    const std::size_t records = all.size() / InvestmentRecordLength;
-    auto record = [&](std::size_t n) {
-        return all.substr(n * InvestmentRecordLength, InvestmentRecordLength);
-    };
-    std::array<std::string, HeaderRecordCount> header;
-    for (std::size_t n = 0; n < HeaderRecordCount; ++n)
-        header[n] = fieldAt(all, n * InvestmentRecordLength, InvestmentRecordLength);
+    const InvestmentBytes file(all);
     InvestmentContents contents;
-    contents.hasHeader = isHeaderRecordPresent(header[0]);
-    contents.header = decodeHeader(header);
-    contents.transactions.resize(transactionCountOf(records));
-    for (std::size_t n = HeaderRecordCount; n < records; ++n)
-        decodeInto(record(n), contents.transactions[n - HeaderRecordCount]);
+    contents.hasHeader = file.hasHeader();
+    contents.header = file.header();
+    contents.transactions.resize(file.transactionCount());
+    for (std::size_t n = 0; n < contents.transactions.size(); ++n)
+        file.decodeTransaction(n, contents.transactions[n]);
     return contents;
 }
 
@@ -165,16 +170,22 @@ std::uint64_t InvestmentFile::appendTransaction(const Transaction& transaction) 
 }
 
 std::optional<InvestmentContents> readInvestmentFile(Drive& drive, std::string_view fileName) {
+    std::string bytes;
+    if (!readInvestmentBytes(drive, fileName, bytes)) return std::nullopt;
+    return contentsOf(bytes);
+}
+
+bool readInvestmentBytes(Drive& drive, std::string_view fileName, std::string& bytes) {
     // One open, one look at the length and one read per file: the reports
     // read every investment of an account this way.
     const std::unique_ptr<BlockFile> file = drive.openIfPresent(fileName);
-    if (!file) return std::nullopt;
+    if (!file) return false;
     const std::uint64_t length = file->size();
     if (length / InvestmentRecordLength > HeaderRecordCount + MostTransactions)
         throw FileError(tooLong(fileName));
-    std::string bytes(length, '\0');
+    bytes.resize(length);
     bytes.resize(file->readAt(0, bytes.data(), bytes.size()));
-    return contentsOf(bytes);
+    return true;
 }
 
 }  // namespace quorbit

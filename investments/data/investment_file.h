@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +87,13 @@ bool isHeaderRecordPresent(std::string_view firstRecord);
 
 // A transaction record: bytes 0-7 the date text, then four 64-bit numbers:
 // 8-15 quantity, 16-23 unit price, 24-31 expense, 32-39 income.
+namespace transaction_layout {
+inline constexpr std::size_t QuantityOffset = 8;
+inline constexpr std::size_t UnitPriceOffset = 16;
+inline constexpr std::size_t ExpenseOffset = 24;
+inline constexpr std::size_t IncomeOffset = 32;
+inline constexpr std::size_t NumberLength = 8;
+}  // namespace transaction_layout
 struct Transaction {
     std::string date = std::string(DateLength, ' ');  // 8 characters as stored
     double quantity = 0;                              // units or amount; negative for a sale or return
@@ -92,6 +101,17 @@ struct Transaction {
     double expense = 0;                               // commission, load or other expense
     double income = 0;                                // earnings, less any return of capital
 };
+// The four numbers of a transaction, for readers that take them where the
+// record lies instead of decoding a Transaction with its date text.
+struct TransactionFigures {
+    double quantity = 0;
+    double unitPrice = 0;
+    double expense = 0;
+    double income = 0;
+};
+inline TransactionFigures figuresOf(const Transaction& transaction) {
+    return {transaction.quantity, transaction.unitPrice, transaction.expense, transaction.income};
+}
 // The date is cut or blank-padded to 8 characters.
 std::string encodeTransaction(const Transaction& transaction);
 // Any bytes decode (a short record is padded with zeros); numbers come back
@@ -152,5 +172,51 @@ private:
 // the file is missing; a file cut short gives what it holds (its header
 // padded with zeros, its whole transaction records). Throws FileError.
 std::optional<InvestmentContents> readInvestmentFile(Drive& drive, std::string_view fileName);
+
+// The same read into bytes the caller keeps, for a reader that goes through
+// every investment of an account one at a time and needs no copy of their
+// transactions: the buffer grows to the longest file once. False when the
+// file is missing. Throws FileError.
+bool readInvestmentBytes(Drive& drive, std::string_view fileName, std::string& bytes);
+
+// The bytes of a whole investment file, decoded where they lie: a header
+// cut short reads as padded with zeros, a partial last transaction record
+// is not one.
+class InvestmentBytes {
+public:
+    explicit InvestmentBytes(std::string_view all) : all_(all) {}
+
+    bool hasHeader() const;
+    InvestmentHeader header() const;
+    std::size_t transactionCount() const {
+        return static_cast<std::size_t>(transactionCountOf(all_.size() / InvestmentRecordLength));
+    }
+    // Transaction index + 1 into one the caller keeps (its date is
+    // overwritten in place, so a loop over a file allocates nothing).
+    void decodeTransaction(std::size_t index, Transaction& into) const;
+    // Its date text and its numbers where they lie (every index counted by
+    // transactionCount is a whole record).
+    std::string_view dateAt(std::size_t index) const { return recordAt(index).substr(0, DateLength); }
+    TransactionFigures figuresAt(std::size_t index) const {
+        using namespace transaction_layout;
+        const std::string_view record = recordAt(index);
+        if constexpr (std::endian::native != std::endian::little)
+            return figuresOf(quorbit::decodeTransaction(record));
+        // A stored number is its own value on a little-endian machine.
+        TransactionFigures figures;
+        std::memcpy(&figures.quantity, record.data() + QuantityOffset, NumberLength);
+        std::memcpy(&figures.unitPrice, record.data() + UnitPriceOffset, NumberLength);
+        std::memcpy(&figures.expense, record.data() + ExpenseOffset, NumberLength);
+        std::memcpy(&figures.income, record.data() + IncomeOffset, NumberLength);
+        return figures;
+    }
+
+private:
+    std::string_view recordAt(std::size_t index) const {
+        return all_.substr((index + HeaderRecordCount) * InvestmentRecordLength, InvestmentRecordLength);
+    }
+
+    std::string_view all_;
+};
 
 }  // namespace quorbit

@@ -8,9 +8,10 @@ namespace quorbit {
 // portfolio, the rate of return, the investment report build on them).
 
 // Quantity 0, income 0 and an expense: a record of an expense alone.
-inline bool isExpenseOnly(const Transaction& transaction) {
-    return transaction.quantity == 0 && transaction.income == 0 && transaction.expense > 0;
+inline bool isExpenseOnly(const TransactionFigures& figures) {
+    return figures.quantity == 0 && figures.income == 0 && figures.expense > 0;
 }
+inline bool isExpenseOnly(const Transaction& transaction) { return isExpenseOnly(figuresOf(transaction)); }
 
 // The transaction as readers count it, in this order:
 // - earnings paid out (reinvested false) and quantity 0: the unit price is 0;
@@ -27,7 +28,7 @@ struct CountedQuantity {
     double quantity;
     double unitPrice;
 };
-inline CountedQuantity countedQuantity(const Transaction& stored, QuantityKind kind, bool reinvested) {
+inline CountedQuantity countedQuantity(const TransactionFigures& stored, QuantityKind kind, bool reinvested) {
     CountedQuantity counted{stored.quantity, stored.unitPrice};
     if (!reinvested && counted.quantity == 0) counted.unitPrice = 0;
     if (kind == QuantityKind::Currency) counted.unitPrice = 1;
@@ -35,6 +36,9 @@ inline CountedQuantity countedQuantity(const Transaction& stored, QuantityKind k
     if (counted.quantity == 0 && counted.unitPrice != 0) counted.quantity = stored.income / counted.unitPrice;
     if (counted.unitPrice == 0 && counted.quantity != 0) counted.unitPrice = stored.income / counted.quantity;
     return counted;
+}
+inline CountedQuantity countedQuantity(const Transaction& stored, QuantityKind kind, bool reinvested) {
+    return countedQuantity(figuresOf(stored), kind, reinvested);
 }
 
 // Cost (a purchase) or proceeds (a sale, negative) of a transaction:

@@ -11,7 +11,7 @@ namespace {
 
 // The month and year from the digits at the given places of a date, or
 // nothing when one is not a digit or the month is not 1 to 12.
-constexpr std::array<std::size_t, 4> MonthDayYearPlaces{0, 1, 6, 7};
+constexpr std::array<std::size_t, 4> MonthAndYearDigitsAt{0, 1, 6, 7};
 [[gnu::always_inline]] inline std::optional<CalendarMonth> monthAndYearAt(
     std::string_view date, const std::array<std::size_t, 4>& at) {
     if (date.size() < DateLength) return std::nullopt;
@@ -36,15 +36,13 @@ RateFailure failure(RateFault fault, std::size_t record = 0, std::size_t previou
 }
 
 // Where the month and year digits of a stored date stand: found once a run
-// by rearranging a text of position digits, so the rule stays the one of
-// the dates module, and no text is built for each record.
+// from the places of the date's pairs, so no text is built for each record.
 struct DatePositions {
     std::array<std::size_t, 4> at;  // month tens, month units, year tens, year units
 };
 DatePositions positionsOf(char storedStyle) {
-    const std::string probe = toMonthDayYear("01234567", storedStyle);
-    auto from = [&](std::size_t i) { return static_cast<std::size_t>(probe[i] - '0'); };
-    return DatePositions{{from(0), from(1), from(6), from(7)}};
+    const DatePairPlaces places = storedDatePlaces(storedStyle);
+    return DatePositions{{places.month, places.month + 1, places.year, places.year + 1}};
 }
 
 // A stored transaction date on the grid, in the style of the account's
@@ -85,7 +83,7 @@ CountedAmounts amountsOf(const RateOfReturnRun& run, const Transaction& stored) 
 }  // namespace
 
 std::optional<CalendarMonth> calendarMonthOf(std::string_view monthDayYear) {
-    return monthAndYearAt(monthDayYear, MonthDayYearPlaces);
+    return monthAndYearAt(monthDayYear, MonthAndYearDigitsAt);
 }
 
 std::optional<RateFailure> checkFirstRecord(const RateOfReturnRun& run) {

@@ -2,10 +2,12 @@
 
 #include <sstream>
 
+#include "gains/data/gains_of_account.h"
 #include "gains/data/realized_gains.h"
 #include "platform/host_file.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/command_line.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit::testing {
 namespace {
@@ -131,6 +133,49 @@ TEST(GainsCommand, AnAccountWithAPasswordNeedsIt) {
     const CommandRun opened = run(drive, {"gains", "--password-stdin", "1", "2022"}, "SECRET\n");
     EXPECT_EQ(opened.status, 0) << opened.err;
     EXPECT_NE(opened.out.find("TOTAL FOR 2022"), std::string::npos);
+}
+
+// The report reads each stored date where its pairs lie: in every date
+// style the account's sales are the same sales, and the TUTORIAL account's
+// dates stay month/day/year whatever the style.
+TEST(GainsOfAccount, ReadsTheDatesInTheStyleTheAccountStoresThem) {
+    const std::vector<Transaction> monthDayYear{
+        {"01/10/20", 100, 10, 10, 0}, {"06/01/21", 100, 12, 10, 0}, {"03/01/22", -150, 15, 15, 0}};
+    const auto gainsIn = [&](char style, const std::string& accountName, bool rearranged) {
+        ToolsDrive drive(style);
+        std::vector<Transaction> stored = monthDayYear;
+        if (rearranged)
+            for (Transaction& transaction : stored)
+                transaction.date = fromMonthDayYear(transaction.date, style);
+        drive.addAccount(1, accountName, {{StockType, "ACME STEEL", "N", stored, {15}}});
+        GainsChoice choice;
+        choice.year = 2022;
+        return gainsOfAccount(drive.host, 1, choice);
+    };
+    const AccountGains expected = gainsIn('1', "SMITH", false);
+    ASSERT_EQ(expected.year.investments.size(), 1u);
+    ASSERT_EQ(expected.year.investments[0].lines.size(), 2u);
+    EXPECT_EQ(expected.year.investments[0].lines[1].acquired, (CalendarDate{2021, 6, 1}));
+    const struct {
+        char style;
+        const char* account;
+        bool rearranged;
+    } cases[] = {
+        {'2', "SMITH", true}, {'3', "SMITH", true}, {'2', "TUTORIAL", false}, {'3', "TUTORIAL", false}};
+    for (const auto& c : cases) {
+        const AccountGains gains = gainsIn(c.style, c.account, c.rearranged);
+        ASSERT_FALSE(gains.refusal) << *gains.refusal;
+        ASSERT_EQ(gains.year.investments.size(), 1u) << c.style << ' ' << c.account;
+        const InvestmentGains& investment = gains.year.investments[0];
+        EXPECT_FALSE(investment.unreadableTransaction) << c.style << ' ' << c.account;
+        ASSERT_EQ(investment.lines.size(), 2u) << c.style << ' ' << c.account;
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(investment.lines[i].acquired, expected.year.investments[0].lines[i].acquired);
+            EXPECT_EQ(investment.lines[i].sold, expected.year.investments[0].lines[i].sold);
+        }
+        EXPECT_DOUBLE_EQ(gains.year.totals.gain(), expected.year.totals.gain())
+            << c.style << ' ' << c.account;
+    }
 }
 
 TEST(GainsCommand, OnlyTheChosenSubportfolioCounts) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/data/investment_ledger.h"
+#include "utilities/data/dates.h"
 
 namespace quorbit {
 namespace {
@@ -183,6 +184,34 @@ TEST(LotMatching, AShortSaleIsClosedByTheNextPurchaseAndRealizedOnItsDay) {
     EXPECT_DOUBLE_EQ(matched.unitsHeld, 4);
     EXPECT_DOUBLE_EQ(matched.basisHeld, 62);
     EXPECT_DOUBLE_EQ(matched.shortUnitsOpen, 0);
+}
+
+// Decades of monthly purchases, each sold a hundred months later: every
+// sale takes the oldest lot still held, at what it cost, however many lots
+// have been used up before it.
+TEST(LotMatching, ALongHistoryTakesTheOldestLotEveryTime) {
+    const auto dateOf = [](int month) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d/01/%02d", month % 12 + 1, (60 + month / 12) % 100);
+        return std::string(text);
+    };
+    std::vector<Transaction> history;
+    constexpr int Months = 480;
+    for (int month = 0; month < Months; ++month) {
+        history.push_back({dateOf(month), 1, 10.0 + month, 0, 0});
+        if (month >= 100) history.push_back({dateOf(month), -1, 1000, 0, 0});
+    }
+    const LotMatching matched = matchLots(history, Units, false, Fifo);
+    ASSERT_EQ(matched.lines.size(), static_cast<std::size_t>(Months - 100));
+    for (std::size_t i = 0; i < matched.lines.size(); ++i) {
+        const int bought = static_cast<int>(i);
+        EXPECT_EQ(matched.lines[i].acquired, calendarDateOf(dateOf(bought))) << "sale " << i;
+        EXPECT_DOUBLE_EQ(matched.lines[i].costBasis, 10.0 + bought) << "sale " << i;
+    }
+    EXPECT_DOUBLE_EQ(matched.unitsHeld, 100);
+    double heldCost = 0;
+    for (int month = Months - 100; month < Months; ++month) heldCost += 10.0 + month;
+    EXPECT_DOUBLE_EQ(matched.basisHeld, heldCost);
 }
 
 TEST(LotMatching, HeldMoreThanAYearMeansSoldAfterTheAnniversary) {

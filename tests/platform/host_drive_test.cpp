@@ -210,16 +210,20 @@ TEST_F(HostDriveTest, OpenReadsAndWritesAtOffsets) {
 }
 
 // Readers that must not create anything open this way: a missing or
-// impossible name is null, a file is opened where it is, a directory fails.
+// impossible name is null, a file is opened where it is, for reading only
+// (nothing written through it reaches the file), a directory fails.
 TEST_F(HostDriveTest, OpenIfPresentCreatesNothing) {
     EXPECT_EQ(drive.openIfPresent("MISSING"), nullptr);
     EXPECT_EQ(drive.openIfPresent("NO/NAME"), nullptr);
     EXPECT_EQ(entries(), (std::set<std::string>{"ACNT7", "ACNT8", "NOTES"}));
     const auto file = drive.openIfPresent("notes");
     ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->size(), 5u);
     char bytes[5] = {};
     EXPECT_EQ(file->readAt(0, bytes, sizeof bytes), 5u);
     EXPECT_EQ(std::string(bytes, 5), "notes");
+    EXPECT_THROW(file->writeAt(0, "NOTES!"), FileError);
+    EXPECT_EQ(readHostFile(root / "FOLIO" / "NOTES"), "notes");
     EXPECT_THROW(drive.openIfPresent("ACNT7"), FileError);
 }
 

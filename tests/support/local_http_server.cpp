@@ -82,13 +82,16 @@ void LocalHttpServer::answer(int connection) {
     if (!route.location.empty()) head += "Location: " + route.location + "\r\n";
     head += "Content-Length: " + std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n";
     const std::string whole = head + route.body;
+    // The request counts as answered before the answer goes out: once the
+    // client has read it, it may start its next request before this thread
+    // has closed the connection, and that one must not count as a third.
+    --open_;
     for (std::size_t sent = 0; sent < whole.size();) {
         const ssize_t wrote = ::send(connection, whole.data() + sent, whole.size() - sent, MSG_NOSIGNAL);
         if (wrote <= 0) break;
         sent += static_cast<std::size_t>(wrote);
     }
     ::close(connection);
-    --open_;
 }
 
 }  // namespace quorbit::testing

@@ -52,6 +52,21 @@ TEST(ToMonthDayYear, RearrangesByStyleExceptForTheTutorialAccount) {
     EXPECT_EQ(toMonthDayYear("93/09/25", '3'), "09/25/93");
 }
 
+// The readers that go through every transaction parse a stored date where
+// its pairs lie; they must read each one as its rearranged copy reads.
+TEST(CalendarDateAt, ReadsAStoredDateAsItsRearrangedCopyReads) {
+    const char* const dates[] = {"09/25/93", "25.09.93", "93-09-25", "02/30/93", "30/02/93", "93/02/30",
+                                 "00/00/00", "13/01/01", "01/13/01", "12/31/49", "01/01/50", "2509",
+                                 "",         "AB/CD/EF", "9/25/93 ", "29/02/00"};
+    for (const char style : {'1', '2', '3', '\0', 'X'})
+        for (const char* date : dates)
+            EXPECT_EQ(calendarDateAt(date, storedDatePlaces(style)),
+                      calendarDateOf(toMonthDayYear(date, style)))
+                << date << " style " << style;
+    EXPECT_EQ(calendarDateAt("30/02/93", storedDatePlaces('2')), (CalendarDate{1993, 2, 28}));
+    EXPECT_EQ(calendarDateAt("00/02/29", storedDatePlaces('3')), (CalendarDate{2000, 2, 29}));
+}
+
 TEST(FromMonthDayYear, WritesADateBackInTheInstalledStyle) {
     for (const char style : {'1', '2', '3', '\0'}) {
         const std::string shown = fromMonthDayYear("09/25/93", style);

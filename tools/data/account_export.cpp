@@ -1,17 +1,12 @@
 #include "tools/data/account_export.h"
 
-#include "accounts/data/account_store.h"
 #include "core/data_directory_name.h"
-#include "core/whole_file.h"
 #include "history/data/price_history_file.h"
-#include "investments/data/investment_type.h"
-#include "investments/data/name_register.h"
 #include "platform/drive_root.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"
 #include "tools/data/export_text.h"
 #include "tools/data/journal.h"
-#include "utilities/data/settings_file.h"
 
 namespace quorbit {
 namespace {
@@ -50,30 +45,15 @@ std::string portfolioCsv(const std::vector<PortfolioRecord>& portfolio) {
 }  // namespace
 
 AccountContents readAccountContents(Drive& drive, long accountNumber) {
-    drive.changeDirectory(DataDirectory);
-    const std::vector<std::string> store = readAllRecords(drive, "STORE", AccountRecordLength);
-    if (accountNumber < 1 || accountNumber > static_cast<long>(store.size()))
-        throw ExportRefused("there is no account " + std::to_string(accountNumber));
-    const AccountRecord record = decodeAccountRecord(store[static_cast<std::size_t>(accountNumber - 1)]);
-    if (isDeleted(record)) throw ExportRefused("account " + std::to_string(accountNumber) + " was deleted");
-
+    const AccountToRead entered = enterAccountToRead(drive, accountNumber);
     AccountContents account;
-    account.number = accountNumber;
-    account.name = trimmedName(record);
-    const std::vector<std::string> settings = readAllRecords(drive, SettingsFileName, SettingsRecordLength);
-    account.dateStyle = decodeSettings(settings.empty() ? std::string() : settings.front()).dateStyle;
-
-    const std::string directory = accountDirectoryName(accountNumber);
-    if (!drive.exists(directory))
-        throw ExportRefused("the directory " + directory + " of the account is missing");
-    drive.changeDirectory(directory);
-    for (const InvestmentType& type : InvestmentTypes) {
-        for (int n = 1; n <= HighestInvestmentNumber; ++n) {
-            const std::string name = investmentFileName(type, n);
-            // Missing names come back empty: one look at the directory each.
-            std::optional<InvestmentContents> contents = readInvestmentFile(drive, name);
-            if (contents && contents->hasHeader) account.investments.push_back({name, std::move(*contents)});
-        }
+    account.number = entered.number;
+    account.name = entered.name;
+    account.dateStyle = entered.dateStyle;
+    for (const std::string& name : everyInvestmentFileName()) {
+        // Missing names come back empty: one look at the directory each.
+        std::optional<InvestmentContents> contents = readInvestmentFile(drive, name);
+        if (contents && contents->hasHeader) account.investments.push_back({name, std::move(*contents)});
     }
     account.portfolio = readPortfolio(drive);
     account.history = readPriceHistory(drive);

@@ -1,5 +1,4 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "investments/data/portfolio_file.h"
 #include "investments/data/subportfolio_list.h"
 #include "platform/clock.h"
+#include "tools/data/account_to_read.h"
 
 namespace quorbit {
 
@@ -39,12 +39,6 @@ struct AccountContents {
     std::vector<PortfolioRecord> portfolio;
     PriceHistory history;                     // of every ticker, for the journal's dated prices
     std::vector<Subportfolio> subportfolios;  // LIMITED, in its order
-};
-
-// The account is not there, or was deleted.
-class ExportRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Reads the account of the number without creating or changing anything.

@@ -94,4 +94,10 @@ std::string toMonthDayYear(std::string_view date, char dateStyle, std::string_vi
     return toMonthDayYear(date, storedDateStyle(dateStyle, accountName));
 }
 
+DatePairPlaces storedDatePlaces(char storedStyle) {
+    const std::string probe = toMonthDayYear("01234567", storedStyle);
+    auto at = [&](std::size_t i) { return static_cast<std::size_t>(probe[i] - '0'); };
+    return DatePairPlaces{at(0), at(3), at(6)};
+}
+
 }  // namespace quorbit

@@ -60,6 +60,22 @@ std::string toMonthDayYear(std::string_view date, char dateStyle);
 // and a call returning the optional through memory cost more than the parse.
 inline std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear);
 
+// Where the month, day and year pairs of a date start: month/day/year
+// order, or the order a style stores them in (storedDatePlaces, worked out
+// by toMonthDayYear so the rule stays in one place), for readers that parse
+// every stored date where it lies instead of rearranging a copy.
+struct DatePairPlaces {
+    std::size_t month;
+    std::size_t day;
+    std::size_t year;
+};
+inline constexpr DatePairPlaces MonthDayYearPlaces{0, 3, 6};
+DatePairPlaces storedDatePlaces(char storedStyle);
+// calendarDateOf for the pairs at those places (always inline: returned
+// through memory, the date costs more than its parse).
+[[gnu::always_inline]] inline std::optional<CalendarDate> calendarDateAt(std::string_view date,
+                                                                         const DatePairPlaces& places);
+
 // The other way: a month/day/year date written in the installed style for
 // showing it, with "/" between the pairs.
 std::string fromMonthDayYear(std::string_view date, char dateStyle);
@@ -79,15 +95,29 @@ inline int daysInMonth(int year, int month) {
     return month == 2 && leapYear ? 29 : Days[month - 1];
 }
 
-}  // namespace date_parts
-
-inline std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear) {
-    using date_parts::pairAt;
-    const int month = pairAt(monthDayYear, 0), day = pairAt(monthDayYear, 3), year = pairAt(monthDayYear, 6);
+// The pairs at the places of month, day and year: -1 for any that is not two
+// digits.
+inline std::optional<CalendarDate> calendarDateOfPairs(int month, int day, int year) {
     if (day < 0 || year < 0 || month < 1 || month > 12) return std::nullopt;
     const int fullYear = year < 50 ? 2000 + year : 1900 + year;
-    const int lastDay = date_parts::daysInMonth(fullYear, month);
-    return CalendarDate{fullYear, month, day < 1 ? 1 : day > lastDay ? lastDay : day};
+    // Every month has 28 days: the length of the month is looked up only
+    // for a day beyond them.
+    if (day <= 28) return CalendarDate{fullYear, month, day < 1 ? 1 : day};
+    const int lastDay = daysInMonth(fullYear, month);
+    return CalendarDate{fullYear, month, day > lastDay ? lastDay : day};
+}
+
+}  // namespace date_parts
+
+[[gnu::always_inline]] inline std::optional<CalendarDate> calendarDateAt(std::string_view date,
+                                                                         const DatePairPlaces& places) {
+    using date_parts::pairAt;
+    return date_parts::calendarDateOfPairs(pairAt(date, places.month), pairAt(date, places.day),
+                                           pairAt(date, places.year));
+}
+
+inline std::optional<CalendarDate> calendarDateOf(std::string_view monthDayYear) {
+    return calendarDateAt(monthDayYear, MonthDayYearPlaces);
 }
 
 }  // namespace quorbit
