@@ -10,7 +10,6 @@
 #include "bench/large_account.h"
 #include "core/data_directory_name.h"
 #include "gains/data/gains_of_account.h"
-#include "tools/data/account_export.h"
 
 namespace quorbit {
 namespace {
@@ -45,18 +44,6 @@ void BM_RealizedGainsOfAYear(benchmark::State& state) {
     peakMemory(state);
 }
 BENCHMARK(BM_RealizedGainsOfAYear)->Unit(benchmark::kMillisecond);
-
-// The account read and decoded by the reader the report uses, nothing
-// matched: what the report costs before its own work.
-void BM_RealizedGainsAccountRead(benchmark::State& state) {
-    Drive& drive = account().drive();
-    for (auto _ : state) {
-        const AccountContents contents = readAccountContents(drive, 1);
-        benchmark::DoNotOptimize(contents.investments.data());
-    }
-    peakMemory(state);
-}
-BENCHMARK(BM_RealizedGainsAccountRead)->Unit(benchmark::kMillisecond);
 
 // The files the report reads (the account list, the settings, the
 // investment files), each by one plain read().
