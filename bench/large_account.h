@@ -52,6 +52,14 @@ public:
     }
 
     Drive& drive() { return drive_; }
+    // The host paths of the account's investment files, as its portfolio
+    // lists them.
+    std::vector<std::string> investmentPaths() {
+        std::vector<std::string> paths;
+        for (const PortfolioRecord& record : readPortfolio(drive_))
+            paths.push_back(drive_.hostPath(record.fileName));
+        return paths;
+    }
 
 private:
     void write(const std::string& path, const std::string& bytes) {

@@ -52,8 +52,7 @@ void BM_RealizedGainsPlainRead(benchmark::State& state) {
     drive.changeDirectory(DataDirectory);
     std::vector<std::string> paths{drive.hostPath("STORE"), drive.hostPath("SETIT")};
     drive.changeDirectory("ACNT1");
-    for (const PortfolioRecord& record : readPortfolio(drive))
-        paths.push_back(drive.hostPath(record.fileName));
+    for (std::string& path : account().investmentPaths()) paths.push_back(std::move(path));
     for (auto _ : state) benchmark::DoNotOptimize(bench::readEachFileOnce(paths));
     peakMemory(state);
 }

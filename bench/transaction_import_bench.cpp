@@ -42,6 +42,15 @@ struct Setting {
     std::string path;
 };
 
+// The broker's file planned and written into the account, as the command
+// does it.
+void importTheBrokersFile(benchmark::State& state, Setting& setting, long account) {
+    const TransactionImportPlan plan = planImportOfFile(
+        setting.drive.host, account, readHostFile(setting.path), *shippedMapping("generic"), "BROKER");
+    applyTransactionImport(setting.drive.host, account, plan);
+    if (plan.added != Lines) state.SkipWithError("not every line was added");
+}
+
 void BM_TransactionImportOf100000LinesInto99Investments(benchmark::State& state) {
     Setting setting;
     long account = 0;
@@ -49,10 +58,7 @@ void BM_TransactionImportOf100000LinesInto99Investments(benchmark::State& state)
         state.PauseTiming();
         setting.drive.addAccount(++account, "BENCH", {});
         state.ResumeTiming();
-        const TransactionImportPlan plan = planImportOfFile(
-            setting.drive.host, account, readHostFile(setting.path), *shippedMapping("generic"), "BROKER");
-        applyTransactionImport(setting.drive.host, account, plan);
-        if (plan.added != Lines) state.SkipWithError("not every line was added");
+        importTheBrokersFile(state, setting, account);
     }
 }
 BENCHMARK(BM_TransactionImportOf100000LinesInto99Investments)->Unit(benchmark::kMillisecond);
@@ -71,10 +77,7 @@ void BM_TransactionImportOf100000LinesInto99HeldInvestments(benchmark::State& st
             setting.drive.host, account,
             planImportOfFile(setting.drive.host, account, firsts, *shippedMapping("generic"), "FIRSTS"));
         state.ResumeTiming();
-        const TransactionImportPlan plan = planImportOfFile(
-            setting.drive.host, account, readHostFile(setting.path), *shippedMapping("generic"), "BROKER");
-        applyTransactionImport(setting.drive.host, account, plan);
-        if (plan.added != Lines) state.SkipWithError("not every line was added");
+        importTheBrokersFile(state, setting, account);
     }
 }
 BENCHMARK(BM_TransactionImportOf100000LinesInto99HeldInvestments)->Unit(benchmark::kMillisecond);

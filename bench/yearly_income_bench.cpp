@@ -35,10 +35,7 @@ BENCHMARK(BM_YearlyIncomeReport)->Unit(benchmark::kMillisecond);
 // The same files, each read whole by one plain read() of the operating
 // system and nothing computed: the floor any report over them stands on.
 void BM_YearlyIncomePlainRead(benchmark::State& state) {
-    Drive& drive = account().drive();
-    std::vector<std::string> paths;
-    for (const PortfolioRecord& record : readPortfolio(drive))
-        paths.push_back(drive.hostPath(record.fileName));
+    const std::vector<std::string> paths = account().investmentPaths();
     for (auto _ : state) benchmark::DoNotOptimize(bench::readEachFileOnce(paths));
     peakMemory(state);
 }

@@ -133,18 +133,18 @@ void askMasterPassword(App& app, SettingsChoices& choices) {
     beginToolScreen(app, "MASTER PASSWORD");
     writeAt(app, 6, 5, "THE MASTER PASSWORD OPENS EVERY ACCOUNT. IT IS KEPT ONLY AS A SALTED HASH.");
     writeAt(app, 7, 5, "UP TO 8 CHARACTERS; ENTER ALONE REMOVES IT.");
-    app.screen().setColours(palette::Prompt);
-    writeAt(app, 10, 5, "NEW MASTER PASSWORD: ");
-    app.screen().setColours(palette::Standard);
-    const std::string first = passwordEntry(app, 10, 25, true);
+    const auto ask = [&](int row, std::string_view question) {
+        app.screen().setColours(palette::Prompt);
+        writeAt(app, row, 5, question);
+        app.screen().setColours(palette::Standard);
+        return passwordEntry(app, row, 25, true);
+    };
+    const std::string first = ask(10, "NEW MASTER PASSWORD: ");
     if (first.empty()) {
         choices.newMasterPassword = std::string();
         return;
     }
-    app.screen().setColours(palette::Prompt);
-    writeAt(app, 12, 5, "TYPE IT AGAIN:       ");
-    app.screen().setColours(palette::Standard);
-    const std::string again = passwordEntry(app, 12, 25, true);
+    const std::string again = ask(12, "TYPE IT AGAIN:       ");
     if (again != first) {
         toolMessage(app, "THE TWO DID NOT MATCH - NOTHING CHANGED");
         return;

@@ -1,6 +1,7 @@
 #include "gains/data/gains_of_account.h"
 
 #include "core/data_directory_name.h"
+#include "investments/data/name_register.h"
 #include "platform/drive.h"
 #include "tools/data/account_to_read.h"
 

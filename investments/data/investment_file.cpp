@@ -10,8 +10,6 @@ namespace quorbit {
 
 namespace {
 
-using namespace transaction_layout;
-
 std::uint64_t recordOf(HeaderRecord record) { return static_cast<std::uint64_t>(static_cast<int>(record)); }
 
 std::string storedHeaderText(std::string_view bytes) { return fieldAt(bytes, 0, InvestmentRecordLength); }
@@ -66,10 +64,11 @@ void decodeInto(std::string_view bytes, Transaction& transaction) {
     }
     transaction.date.resize(DateLength);
     std::memcpy(transaction.date.data(), bytes.data(), DateLength);
-    transaction.quantity = decodeDouble(bytes.substr(QuantityOffset, NumberLength));
-    transaction.unitPrice = decodeDouble(bytes.substr(UnitPriceOffset, NumberLength));
-    transaction.expense = decodeDouble(bytes.substr(ExpenseOffset, NumberLength));
-    transaction.income = decodeDouble(bytes.substr(IncomeOffset, NumberLength));
+    const TransactionFigures figures = figuresOfRecord(bytes);
+    transaction.quantity = figures.quantity;
+    transaction.unitPrice = figures.unitPrice;
+    transaction.expense = figures.expense;
+    transaction.income = figures.income;
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #pragma once
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/number_field.h"
 #include "platform/record_file.h"
 #include "utilities/data/dates.h"
 
@@ -112,6 +111,15 @@ struct TransactionFigures {
 inline TransactionFigures figuresOf(const Transaction& transaction) {
     return {transaction.quantity, transaction.unitPrice, transaction.expense, transaction.income};
 }
+// The numbers of a whole 40-byte record (the caller makes sure it is whole),
+// decoded where they lie.
+inline TransactionFigures figuresOfRecord(std::string_view record) {
+    using namespace transaction_layout;
+    const auto number = [&](std::size_t offset) {
+        return decodeDouble(std::string_view(record.data() + offset, NumberLength));
+    };
+    return {number(QuantityOffset), number(UnitPriceOffset), number(ExpenseOffset), number(IncomeOffset)};
+}
 // The date is cut or blank-padded to 8 characters.
 std::string encodeTransaction(const Transaction& transaction);
 // Any bytes decode (a short record is padded with zeros); numbers come back
@@ -197,19 +205,7 @@ public:
     // Its date text and its numbers where they lie (every index counted by
     // transactionCount is a whole record).
     std::string_view dateAt(std::size_t index) const { return recordAt(index).substr(0, DateLength); }
-    TransactionFigures figuresAt(std::size_t index) const {
-        using namespace transaction_layout;
-        const std::string_view record = recordAt(index);
-        if constexpr (std::endian::native != std::endian::little)
-            return figuresOf(quorbit::decodeTransaction(record));
-        // A stored number is its own value on a little-endian machine.
-        TransactionFigures figures;
-        std::memcpy(&figures.quantity, record.data() + QuantityOffset, NumberLength);
-        std::memcpy(&figures.unitPrice, record.data() + UnitPriceOffset, NumberLength);
-        std::memcpy(&figures.expense, record.data() + ExpenseOffset, NumberLength);
-        std::memcpy(&figures.income, record.data() + IncomeOffset, NumberLength);
-        return figures;
-    }
+    TransactionFigures figuresAt(std::size_t index) const { return figuresOfRecord(recordAt(index)); }
 
 private:
     std::string_view recordAt(std::size_t index) const {

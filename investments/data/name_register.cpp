@@ -21,6 +21,13 @@ std::string investmentFileName(const InvestmentType& type, int number) {
     return std::string(1, type.letter) + std::to_string(number);
 }
 
+std::vector<std::string> everyInvestmentFileName() {
+    std::vector<std::string> names;
+    for (const InvestmentType& type : InvestmentTypes)
+        for (int n = 1; n <= HighestInvestmentNumber; ++n) names.push_back(investmentFileName(type, n));
+    return names;
+}
+
 std::optional<InvestmentFileNameParts> parseInvestmentFileName(std::string_view fileName) {
     const InvestmentType* type = investmentTypeOfFile(fileName);
     if (type == nullptr) return std::nullopt;

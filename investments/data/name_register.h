@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "investments/data/investment_type.h"
 
@@ -26,6 +27,10 @@ int decodeRegisterRecord(std::string_view bytes);
 
 // "S1", "B12": the type letter and the number without leading zeros.
 std::string investmentFileName(const InvestmentType& type, int number);
+// Every name an investment file of an account may have (S1 ... S99, B1 ...,
+// D1 ..., P1 ...), in the order the readers of a whole account go through
+// them.
+std::vector<std::string> everyInvestmentFileName();
 
 // A file name taken apart: the type of its first letter (either case) and
 // the numeric value of the rest.

@@ -2,6 +2,7 @@
 
 #include "core/data_directory_name.h"
 #include "history/data/price_history_file.h"
+#include "investments/data/name_register.h"
 #include "platform/drive_root.h"
 #include "platform/errors.h"
 #include "platform/host_drive.h"

@@ -3,8 +3,6 @@
 #include "accounts/data/account_store.h"
 #include "core/data_directory_name.h"
 #include "core/whole_file.h"
-#include "investments/data/investment_type.h"
-#include "investments/data/name_register.h"
 #include "platform/drive.h"
 #include "utilities/data/settings_file.h"
 
@@ -29,13 +27,6 @@ AccountToRead enterAccountToRead(Drive& drive, long accountNumber) {
         throw ExportRefused("the directory " + directory + " of the account is missing");
     drive.changeDirectory(directory);
     return account;
-}
-
-std::vector<std::string> everyInvestmentFileName() {
-    std::vector<std::string> names;
-    for (const InvestmentType& type : InvestmentTypes)
-        for (int n = 1; n <= HighestInvestmentNumber; ++n) names.push_back(investmentFileName(type, n));
-    return names;
 }
 
 }  // namespace quorbit

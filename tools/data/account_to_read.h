@@ -1,7 +1,6 @@
 #pragma once
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace quorbit {
 
@@ -24,9 +23,5 @@ struct AccountToRead {
 // changing anything, and leaves the drive in the account's directory.
 // Throws ExportRefused or FileError.
 AccountToRead enterAccountToRead(Drive& drive, long accountNumber);
-
-// The names an investment file of an account may have (S1 ... S99, B1 ...,
-// D1 ..., P1 ...), in the order the readers go through them.
-std::vector<std::string> everyInvestmentFileName();
 
 }  // namespace quorbit
