@@ -178,10 +178,12 @@ namespace {
 
 TEST_F(InstalledSettings, TheMasterPasswordIsSetFromAnOptionOrTheInputAndCleared) {
     const std::filesystem::path hashFile = settingsFile.parent_path() / "MASTERPW";
-    ASSERT_EQ(run({"--defaults", "--master-password", "abc"}), 0);
+    // A password with a character no hash text is made of, so that finding
+    // it in the file means it is kept in the clear, never a chance match.
+    ASSERT_EQ(run({"--defaults", "--master-password", "ab-c"}), 0);
     ASSERT_TRUE(std::filesystem::exists(hashFile));
-    EXPECT_EQ(testing::readHostFile(hashFile).find("ABC"), std::string::npos);
-    EXPECT_EQ(testing::readHostFile(hashFile).find("abc"), std::string::npos);
+    EXPECT_EQ(testing::readHostFile(hashFile).find("AB-C"), std::string::npos);
+    EXPECT_EQ(testing::readHostFile(hashFile).find("ab-c"), std::string::npos);
     EXPECT_EQ(testing::readHostFile(settingsFile), expectedRecord('1', '1', 0, 0, 0, 0)) << "settings kept";
 
     const std::string before = testing::readHostFile(hashFile);
